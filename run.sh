@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the program and starts it on the demo game.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+"$here/tools/ensure-packages.sh"
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$here/build" --target gub -j "$(nproc)" >/dev/null
+game="$here/demo"
+[ -d "$game" ] || game="$here"
+cd "$game"
+exec "$here/build/bin/gub" "$@"

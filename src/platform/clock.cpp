@@ -1,0 +1,81 @@
+#include "platform/clock.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
+namespace gub::platform {
+
+namespace {
+
+std::optional<DateTime> fixed;
+bool envRead = false;
+
+int DayOfWeek(int y, int m, int d) {
+  // Sakamoto's method
+  static const int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  if (m < 3) y -= 1;
+  return (y + y / 4 - y / 100 + y / 400 + t[m - 1] + d) % 7;
+}
+
+}  // namespace
+
+bool ParseTestTime(const std::string& text, DateTime& out) {
+  if (text.size() != 14 && text.size() != 16) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  auto num = [&](std::size_t pos, std::size_t len) { return std::stoi(text.substr(pos, len)); };
+  DateTime t;
+  t.year = num(0, 4);
+  t.month = num(4, 2);
+  t.day = num(6, 2);
+  t.hour = num(8, 2);
+  t.minute = num(10, 2);
+  t.second = num(12, 2);
+  t.hundredths = text.size() == 16 ? num(14, 2) : 0;
+  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
+      t.second > 59)
+    return false;
+  t.dayOfWeek = DayOfWeek(t.year, t.month, t.day);
+  out = t;
+  return true;
+}
+
+void SetTestTime(std::optional<DateTime> t) {
+  fixed = t;
+  envRead = true;
+}
+
+DateTime Now() {
+  if (!envRead) {
+    envRead = true;
+    if (const char* env = std::getenv("GUB_TEST_TIME")) {
+      DateTime t;
+      if (ParseTestTime(env, t)) fixed = t;
+    }
+  }
+  if (fixed) return *fixed;
+  auto now = std::chrono::system_clock::now();
+  std::time_t secs = std::chrono::system_clock::to_time_t(now);
+  std::tm tm{};
+  localtime_r(&secs, &tm);
+  auto since = now.time_since_epoch();
+  auto hs = std::chrono::duration_cast<std::chrono::milliseconds>(since).count() % 1000 / 10;
+  DateTime t;
+  t.year = tm.tm_year + 1900;
+  t.month = tm.tm_mon + 1;
+  t.day = tm.tm_mday;
+  t.hour = tm.tm_hour;
+  t.minute = tm.tm_min;
+  t.second = tm.tm_sec;
+  t.hundredths = static_cast<int>(hs);
+  t.dayOfWeek = tm.tm_wday;
+  return t;
+}
+
+int32_t TimeOfDayHundredths() {
+  DateTime t = Now();
+  return ((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredths;
+}
+
+}  // namespace gub::platform

@@ -1,0 +1,173 @@
+#include "platform/crt.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+namespace gub::platform {
+
+uint8_t TextAttr = 7;
+
+namespace {
+
+int minX = 1, minY = 1, maxX = kScreenColumns, maxY = 25;
+int curX = 1, curY = 1;  // relative to the window
+int pendingScan = -1;
+bool delaysReal = false;
+
+void SyncCursor() { SetCursorPosition(minX + curX - 1, minY + curY - 1); }
+
+void FillRow(int y, int fromX, int toX) {
+  for (int x = fromX; x <= toX; ++x) PutCell(x, y, ' ', TextAttr);
+}
+
+void CopyRow(int fromY, int toY) {
+  Cell* v = VideoMemory();
+  for (int x = minX; x <= maxX; ++x) {
+    Cell c = (fromY <= ScreenRows()) ? v[(fromY - 1) * kScreenColumns + x - 1] : MakeCell(' ', TextAttr);
+    if (toY <= ScreenRows()) v[(toY - 1) * kScreenColumns + x - 1] = c;
+  }
+}
+
+void NewLine() {
+  curX = 1;
+  if (minY + curY - 1 < maxY) {
+    ++curY;
+  } else {
+    ScrollUp();
+  }
+}
+
+}  // namespace
+
+int WindMinX() { return minX; }
+int WindMinY() { return minY; }
+int WindMaxX() { return maxX; }
+int WindMaxY() { return maxY; }
+
+void Window(int x1, int y1, int x2, int y2) {
+  if (x1 < 1 || y1 < 1 || x2 > kScreenColumns || y2 > ScreenRows() + 1 || x1 > x2 || y1 > y2) return;
+  minX = x1;
+  minY = y1;
+  maxX = x2;
+  maxY = y2;
+  curX = curY = 1;
+  SyncCursor();
+}
+
+void GotoXY(int x, int y) {
+  if (x < 1 || y < 1 || minX + x - 1 > maxX || minY + y - 1 > maxY) return;
+  curX = x;
+  curY = y;
+  SyncCursor();
+}
+
+int WhereX() { return curX; }
+int WhereY() { return curY; }
+
+void ClrScr() {
+  for (int y = minY; y <= maxY; ++y) FillRow(y, minX, maxX);
+  curX = curY = 1;
+  SyncCursor();
+}
+
+void ClrEol() { FillRow(minY + curY - 1, minX + curX - 1, maxX); }
+
+void InsLine() {
+  for (int y = maxY; y > minY + curY - 1; --y) CopyRow(y - 1, y);
+  FillRow(minY + curY - 1, minX, maxX);
+}
+
+void DelLine() {
+  for (int y = minY + curY - 1; y < maxY; ++y) CopyRow(y + 1, y);
+  FillRow(maxY, minX, maxX);
+}
+
+void ScrollUp() {
+  for (int y = minY; y < maxY; ++y) CopyRow(y + 1, y);
+  FillRow(maxY, minX, maxX);
+}
+
+void ScrollDown() {
+  for (int y = maxY; y > minY; --y) CopyRow(y - 1, y);
+  FillRow(minY, minX, maxX);
+}
+
+void WriteChar(char c) {
+  switch (static_cast<unsigned char>(c)) {
+    case 7:
+      Bell();
+      break;
+    case 8:
+      if (curX > 1) --curX;
+      break;
+    case 10:
+      if (minY + curY - 1 < maxY) {
+        ++curY;
+      } else {
+        ScrollUp();
+      }
+      break;
+    case 13:
+      curX = 1;
+      break;
+    default:
+      PutCell(minX + curX - 1, minY + curY - 1, static_cast<unsigned char>(c), TextAttr);
+      if (minX + curX - 1 < maxX) {
+        ++curX;
+      } else {
+        NewLine();
+      }
+  }
+}
+
+void Write(std::string_view s) {
+  for (char c : s) WriteChar(c);
+  SyncCursor();
+  FlushSoon();
+}
+
+void WriteLn(std::string_view s) {
+  for (char c : s) WriteChar(c);
+  WriteChar('\r');
+  WriteChar('\n');
+  SyncCursor();
+  FlushSoon();
+}
+
+bool KeyPressed() { return pendingScan >= 0 || KeyWaiting(); }
+
+char ReadKey() {
+  if (pendingScan >= 0) {
+    char c = static_cast<char>(pendingScan);
+    pendingScan = -1;
+    return c;
+  }
+  DosKey k = ReadKeyboard();
+  if (k.ch == 0) pendingScan = k.scan;
+  return static_cast<char>(k.ch);
+}
+
+void Delay(int ms) {
+  if (delaysReal && ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void Sound(int) {}
+void NoSound() {}
+
+void ResetCrt() {
+  TextAttr = 7;
+  minX = minY = 1;
+  maxX = kScreenColumns;
+  maxY = ScreenRows();
+  curX = curY = 1;
+  pendingScan = -1;
+  SyncCursor();
+}
+
+void EnableRealDelays(bool on) { delaysReal = on; }
+
+}  // namespace gub::platform

@@ -1,0 +1,116 @@
+#include "platform/screen.h"
+
+#include <array>
+#include <chrono>
+
+namespace gub::platform {
+
+namespace {
+
+struct HeadlessPresenter final : Presenter {
+  void Show() override {}
+  void Bell() override {}
+  void Suspend() override {}
+  void Resume() override {}
+};
+
+HeadlessPresenter headless;
+Presenter* presenter = &headless;
+
+std::array<Cell, kScreenColumns * kMaxScreenRows> video;
+int rows = 25;
+int cursorX = 1;
+int cursorY = 1;
+uint8_t shapeFirst = 6;
+uint8_t shapeLast = 7;
+int bells = 0;
+std::chrono::steady_clock::time_point lastShow;
+
+void Blank() { video.fill(MakeCell(' ', 7)); }
+
+struct Init {
+  Init() { Blank(); }
+} init;
+
+}  // namespace
+
+int ScreenRows() { return rows; }
+
+void SetScreenRows(int r) {
+  rows = (r == 43 || r == 50) ? r : 25;
+  Blank();
+  cursorX = cursorY = 1;
+}
+
+Cell* VideoMemory() { return video.data(); }
+
+Cell GetCell(int x, int y) {
+  if (x < 1 || x > kScreenColumns || y < 1 || y > rows) return 0;
+  return video[(y - 1) * kScreenColumns + (x - 1)];
+}
+
+void PutCell(int x, int y, unsigned char ch, unsigned char attr) {
+  if (x < 1 || x > kScreenColumns || y < 1 || y > rows) return;
+  video[(y - 1) * kScreenColumns + (x - 1)] = MakeCell(ch, attr);
+}
+
+void SetCursorPosition(int x, int y) {
+  cursorX = x;
+  cursorY = y;
+}
+int CursorX() { return cursorX; }
+int CursorY() { return cursorY; }
+
+void SetCursorShape(uint8_t first, uint8_t last) {
+  shapeFirst = first;
+  shapeLast = last;
+}
+uint8_t CursorShapeFirst() { return shapeFirst; }
+uint8_t CursorShapeLast() { return shapeLast; }
+bool CursorVisible() { return (shapeFirst & 0x20) == 0 && shapeFirst <= shapeLast; }
+
+Presenter* SetPresenter(Presenter* p) {
+  Presenter* old = presenter == &headless ? nullptr : presenter;
+  presenter = p ? p : &headless;
+  return old;
+}
+
+void Flush() {
+  presenter->Show();
+  lastShow = std::chrono::steady_clock::now();
+}
+
+void FlushSoon() {
+  if (presenter == &headless) return;
+  auto now = std::chrono::steady_clock::now();
+  if (now - lastShow >= std::chrono::milliseconds(30)) Flush();
+}
+
+void Bell() {
+  ++bells;
+  presenter->Bell();
+}
+
+void SuspendDisplay() { presenter->Suspend(); }
+void ResumeDisplay() { presenter->Resume(); }
+
+std::string RowText(int y) {
+  std::string s;
+  for (int x = 1; x <= kScreenColumns; ++x) s += static_cast<char>(CellChar(GetCell(x, y)));
+  return s;
+}
+
+unsigned char AttrAt(int x, int y) { return CellAttr(GetCell(x, y)); }
+unsigned char CharAt(int x, int y) { return CellChar(GetCell(x, y)); }
+int BellCount() { return bells; }
+
+void ResetScreen() {
+  rows = 25;
+  Blank();
+  cursorX = cursorY = 1;
+  shapeFirst = 6;
+  shapeLast = 7;
+  bells = 0;
+}
+
+}  // namespace gub::platform

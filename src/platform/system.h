@@ -1,0 +1,48 @@
+// The program's surroundings: command line, environment, program
+// directory, memory budget, and the one way out of the program.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace gub::platform {
+
+// Command line arguments as code page 437 texts; ParamStr(0) is the program.
+int ParamCount();
+std::string ParamStr(int i);
+void SetCommandLine(std::vector<std::string> args);
+
+// An environment variable as code page 437 text; empty when unset.
+std::string GetEnv(const std::string& name);
+
+// The directory of the executable, where the data files are installed
+// (no trailing '/'). Tests may point it elsewhere.
+std::string ProgramDirectory();
+void SetProgramDirectory(const std::string& dir);
+
+// The largest free heap block: a budget, large unless a test sets it low.
+long MaxAvail();
+void SetMemoryBudget(long bytes);
+
+// Exit procedures, as modules chain them at start-up: at the end of the
+// program, however it ends, they run last installed first.
+using ExitProc = void (*)();
+void AddExitProc(ExitProc proc);
+
+// Ends the program: exit procedures, terminal restored, exit code.
+[[noreturn]] void Halt(int code);
+
+// Ends the program on an internal error: exit procedures (windows closed),
+// terminal restored, then the message (code page 437) on stderr, exit 2.
+[[noreturn]] void FatalError(const std::string& message);
+
+// Restores the terminal (installed by the terminal front end); also run on
+// SIGTERM and SIGHUP.
+void SetTerminalRestore(void (*restore)(), void (*emergency)());
+
+// Runs the program's body with the command line: a ProgramError or any
+// other escaping exception reaches FatalError; a normal end is Halt(0).
+[[noreturn]] void RunMain(int argc, char** argv, const std::function<void()>& body);
+
+}  // namespace gub::platform

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs the system packages the build needs, only those that are missing.
+set -euo pipefail
+need=()
+for pkg in cmake g++ libgtest-dev libncurses-dev tmux; do
+  dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
+done
+if [ ${#need[@]} -gt 0 ]; then
+  echo "Installing: ${need[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq "${need[@]}"
+fi
