@@ -1,0 +1,81 @@
+#include "platform/runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace gub {
+namespace {
+
+struct StrRealCase {
+  double x;
+  int width;
+  int decimals;
+  const char* expected;
+};
+
+TEST(StrRealTest, RoundsTheExactBinaryValueHalfAwayFromZero) {
+  const StrRealCase cases[] = {
+      {2.5, 0, 0, "3"},       // exact half: away from zero
+      {-2.5, 0, 0, "-3"},
+      {0.125, 0, 2, "0.13"},  // 0.125 is exact in binary
+      {0.375, 6, 2, "  0.38"},
+      {2.675, 0, 2, "2.67"},  // the double lies below 2.675
+      {1.005, 0, 2, "1.00"},  // likewise below 1.005
+      {9.995, 0, 2, "9.99"},
+      {99.5, 0, 0, "100"},    // the carry runs into a new digit
+      {-0.004, 0, 2, "0.00"}, // no minus for a value that shows as zero
+      {1234.5678, 12, 3, "    1234.568"},
+      {0.0, 5, 1, "  0.0"},
+      {1e-300, 0, 3, "0.000"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StrReal(c.x, c.width, c.decimals), c.expected)
+        << "x=" << c.x << " w=" << c.width << " d=" << c.decimals;
+  }
+}
+
+TEST(NarrowTest, KeepsValuesInRangeAndRefusesTheRest) {
+  EXPECT_EQ(Narrow<int16_t>(32767, "x"), 32767);
+  EXPECT_EQ(Narrow<int16_t>(-32768, "x"), -32768);
+  EXPECT_EQ(Narrow<uint8_t>(255, "x"), 255);
+  EXPECT_THROW(Narrow<int16_t>(32768, "x"), ProgramError);
+  EXPECT_THROW(Narrow<uint8_t>(-1, "x"), ProgramError);
+  EXPECT_THROW(Narrow<int32_t>(2147483648LL, "x"), ProgramError);
+  try {
+    Narrow<uint16_t>(70000, "Menge");
+    FAIL();
+  } catch (const ProgramError& e) {
+    EXPECT_NE(e.message.find("Menge"), std::string::npos);
+  }
+}
+
+TEST(SaturateTest, ClampsAtTheBounds) {
+  EXPECT_EQ(Saturate<int16_t>(100000), 32767);
+  EXPECT_EQ(Saturate<int16_t>(-100000), -32768);
+  EXPECT_EQ(Saturate<uint8_t>(-5), 0);
+  EXPECT_EQ(Saturate<int32_t>(12), 12);
+}
+
+TEST(TruncRoundTest, TowardZeroAndHalfAwayFromZero) {
+  EXPECT_EQ(Trunc(2.9), 2);
+  EXPECT_EQ(Trunc(-2.9), -2);
+  EXPECT_EQ(Round(2.5), 3);
+  EXPECT_EQ(Round(-2.5), -3);
+  EXPECT_EQ(Round(2.4999), 2);
+  EXPECT_THROW(Trunc(3e9), ProgramError);
+}
+
+TEST(BoundedTextTest, CutsOnAssignment) {
+  BoundedText<5> t = "abcdefgh";
+  EXPECT_EQ(t.str(), "abcde");
+  t = std::string("xy");
+  EXPECT_EQ(t.str(), "xy");
+  BoundedText<3> u;
+  u = "Größe";  // code page 437: one byte per character
+  EXPECT_EQ(u.str(), "Grö");
+}
+
+}  // namespace
+}  // namespace gub
