@@ -1,5 +1,35 @@
+// The game master's program. Until the start-up proper exists it shows its
+// title window and ends on Esc.
+#include <cstdio>
+
+#include "platform/crt.h"
 #include "platform/system.h"
+#include "platform/terminal.h"
+#include "ui/bastool.h"
+#include "ui/windows.h"
+
+namespace {
+
+void ShowTitle() {
+  gub::OpenWindowHeader(20, 9, 60, 15, "PC-GUB - Version 2.50a");
+  gub::platform::GotoXY(12, 3);
+  gub::platform::Write("ESC beendet.");
+  gub::CursorOff();
+  gub::WarteAufEsc();
+  gub::CursorOn();
+  gub::CloseWindow();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  gub::platform::RunMain(argc, argv, [] {});
+  gub::platform::RunMain(argc, argv, [] {
+    if (!gub::platform::StartTerminal()) {
+      std::fprintf(stderr, "gub: standard input and output must be a terminal\n");
+      gub::platform::Halt(1);
+    }
+    gub::InitBasTool();
+    gub::InitWindowsModule();
+    ShowTitle();
+  });
 }

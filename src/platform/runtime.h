@@ -75,6 +75,8 @@ class BoundedText {
 
   friend bool operator==(const BoundedText& a, const BoundedText& b) { return a.s_ == b.s_; }
   friend bool operator==(const BoundedText& a, std::string_view b) { return a.s_ == b; }
+  friend bool operator==(const BoundedText& a, const char* b) { return a.s_ == b; }
+  friend bool operator==(const BoundedText& a, const std::string& b) { return a.s_ == b; }
   friend std::string operator+(const BoundedText& a, std::string_view b) {
     return a.s_ + std::string(b);
   }

@@ -1,0 +1,781 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/printer.h"
+#include "platform/runtime.h"
+
+namespace gub::platform {
+
+namespace {
+
+// ---- Names -----------------------------------------------------------------
+
+// Upper case as the program's file names have it: ASCII and the umlauts.
+char UpperNameChar(char c) {
+  switch (static_cast<unsigned char>(c)) {
+    case 132:
+      return Chr(142);  // ä → Ä
+    case 148:
+      return Chr(153);  // ö → Ö
+    case 129:
+      return Chr(154);  // ü → Ü
+    default:
+      return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpperNameChar(a[i]) != UpperNameChar(b[i])) return false;
+  }
+  return true;
+}
+
+// Our texts are code page 437; the file system's names are UTF-8.
+std::string Os(const std::string& path) { return Cp437ToUtf8(path); }
+
+std::string ParentDir(const std::string& nativePath) {
+  std::size_t slash = nativePath.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : nativePath.substr(0, slash);
+}
+
+bool StatPath(const std::string& nativePath, struct stat& st) {
+  return stat(Os(nativePath).c_str(), &st) == 0;
+}
+
+bool IsDir(const std::string& nativePath) {
+  struct stat st;
+  return StatPath(nativePath, st) && S_ISDIR(st.st_mode);
+}
+
+// ---- Errors ----------------------------------------------------------------
+
+uint16_t pending = 0;
+CriticalErrorHandler criticalHandler = nullptr;
+
+enum class Only { Any, Read, Write };
+
+struct ErrnoMapping {
+  int err;
+  Only only;
+  uint16_t code;
+  int critical;  // -1: not a device error
+};
+
+// errno to the run time's codes; device errors carry their critical code.
+constexpr ErrnoMapping kErrnoTable[] = {
+    {ENOENT, Only::Any, kIoFileNotFound, -1},
+    {ENOTDIR, Only::Any, kIoPathNotFound, -1},
+    {ENAMETOOLONG, Only::Any, kIoPathNotFound, -1},
+    {ELOOP, Only::Any, kIoPathNotFound, -1},
+    {EMFILE, Only::Any, kIoTooManyFiles, -1},
+    {ENFILE, Only::Any, kIoTooManyFiles, -1},
+    {EACCES, Only::Any, kIoAccessDenied, -1},
+    {EPERM, Only::Any, kIoAccessDenied, -1},
+    {EISDIR, Only::Any, kIoAccessDenied, -1},
+    {EEXIST, Only::Any, kIoAccessDenied, -1},
+    {ENOTEMPTY, Only::Any, kIoAccessDenied, -1},
+    {EBUSY, Only::Any, kIoAccessDenied, -1},
+    {ETXTBSY, Only::Any, kIoAccessDenied, -1},
+    {EBADF, Only::Any, kIoInvalidHandle, -1},
+    {ENOMEM, Only::Any, kIoOutOfMemory, -1},
+    {EXDEV, Only::Any, kIoNotSameDevice, -1},
+    {EFBIG, Only::Any, kIoWriteError, -1},
+    {ENOSPC, Only::Any, kIoWriteError, kCritWriteFault},
+    {EDQUOT, Only::Any, kIoWriteError, kCritWriteFault},
+    {EROFS, Only::Any, kIoWriteProtected, kCritWriteProtected},
+    {ENXIO, Only::Any, kIoNotReady, kCritNotReady},
+    {ENODEV, Only::Any, kIoNotReady, kCritNotReady},
+    {EPIPE, Only::Any, kIoWriteFault, kCritWriteFault},
+    {EIO, Only::Read, kIoReadFault, kCritReadFault},
+    {EIO, Only::Write, kIoWriteFault, kCritWriteFault},
+};
+
+ErrnoMapping Classify(int err, Access access) {
+  Only direction = access == Access::Read ? Only::Read : Only::Write;
+  for (const ErrnoMapping& m : kErrnoTable) {
+    if (m.err == err && (m.only == Only::Any || m.only == direction)) return m;
+  }
+  return {err, Only::Any, access == Access::Read ? kIoReadError : kIoWriteError, -1};
+}
+
+// What a missing entry means: a missing directory on the way is "path not
+// found", as is a missing directory that the operation names.
+uint16_t CodeOf(int err, const std::string& nativePath, Access access, bool namesDirectory) {
+  if (err == ENOENT && (namesDirectory || !IsDir(ParentDir(nativePath)))) {
+    return kIoPathNotFound;
+  }
+  return Classify(err, access).code;
+}
+
+struct Attempted {
+  bool ok = false;       // done, or the error was ignored
+  bool ignored = false;  // the critical-error handler passed the error over
+  uint16_t code = 0;     // the failure's code (also when ignored)
+};
+
+// Runs op (which leaves errno on failure) until it succeeds, offering device
+// errors to the critical-error handler; a failure makes its code pending.
+Attempted Attempt(const std::function<bool()>& op, const std::string& nativePath, Access access,
+                  bool namesDirectory = false) {
+  for (;;) {
+    if (op()) return {true, false, 0};
+    int err = errno;
+    ErrnoMapping m = Classify(err, access);
+    uint16_t code = CodeOf(err, nativePath, access, namesDirectory);
+    if (m.critical >= 0) {
+      CriticalAnswer answer = AskCriticalError(m.critical, nativePath, access);
+      if (answer == CriticalAnswer::Retry) continue;
+      if (answer == CriticalAnswer::Ignore) return {true, true, code};
+    }
+    SetIOResult(code);
+    return {false, false, code};
+  }
+}
+
+bool SysOk(int result) { return result == 0; }
+
+// ---- File contents ---------------------------------------------------------
+
+bool ReadWholeFd(int fd, std::string& out) {
+  char buf[65536];
+  for (;;) {
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+// Reads a whole file; false with the code pending.
+bool LoadFile(const std::string& nativePath, std::string& out) {
+  out.clear();
+  int fd = -1;
+  std::string os = Os(nativePath);
+  if (!Attempt([&] { return (fd = open(os.c_str(), O_RDONLY | O_CLOEXEC)) >= 0; }, nativePath,
+               Access::Read)
+           .ok) {
+    return false;
+  }
+  if (fd < 0) return true;  // ignored: nothing to read
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    close(fd);
+    SetIOResult(kIoAccessDenied);
+    return false;
+  }
+  Attempted r = Attempt(
+      [&] {
+        out.clear();
+        lseek(fd, 0, SEEK_SET);
+        return ReadWholeFd(fd, out);
+      },
+      nativePath, Access::Read);
+  close(fd);
+  if (r.ignored) out.clear();
+  return r.ok;
+}
+
+bool WriteWholeFd(int fd, const std::string& data, std::size_t& done) {
+  while (done < data.size()) {
+    ssize_t n = write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+constexpr std::size_t kFlushSize = 65536;
+
+// Writes the pending output bytes of f to its file.
+void FlushOutput(TextFile& f) {
+  if (f.data.empty() || f.printer) return;
+  if (f.error != 0 || f.fd < 0) {
+    f.data.clear();
+    return;
+  }
+  std::size_t done = 0;
+  const std::string& device = f.target;
+  Attempted r = Attempt([&] { return WriteWholeFd(f.fd, f.data, done); }, device, Access::Write);
+  // A rewritten disk file with lost bytes must not replace the old one.
+  if (!f.temp.empty() && (!r.ok || r.ignored)) f.error = r.code;
+  f.data.clear();
+}
+
+void ResetState(TextFile& f) {
+  f.mode = TextFile::Mode::Closed;
+  f.data.clear();
+  f.data.shrink_to_fit();
+  f.pos = 0;
+  f.fd = -1;
+  f.target.clear();
+  f.temp.clear();
+  f.printer = false;
+  f.error = 0;
+}
+
+// Drops an open file without committing anything.
+void Discard(TextFile& f) {
+  if (f.fd >= 0) close(f.fd);
+  if (!f.temp.empty()) unlink(Os(f.temp).c_str());
+  ResetState(f);
+}
+
+bool IsBackupExtension(const std::string& path) {
+  return SameNameIgnoringCase(SplitPath(path).ext, ".BAK");
+}
+
+mode_t NewFileMode(const std::string& target) {
+  struct stat st;
+  if (StatPath(target, st)) return st.st_mode & 07777;
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// The old file becomes its backup and the temporary file takes its name;
+// any failure leaves the old file in its place.
+void Commit(TextFile& f) {
+  const std::string target = f.target;
+  std::string backup;
+  struct stat st;
+  if (f.keepBackup && !IsBackupExtension(target) && StatPath(target, st)) {
+    backup = BackupName(target);
+    std::string oldBackup = ResolveExisting(backup);
+    if (StatPath(oldBackup, st)) {
+      std::string os = Os(oldBackup);
+      if (!Attempt([&] { return SysOk(unlink(os.c_str())); }, oldBackup, Access::Write).ok) {
+        Discard(f);
+        return;
+      }
+    }
+    std::string from = Os(target), to = Os(backup);
+    if (!Attempt([&] { return SysOk(rename(from.c_str(), to.c_str())); }, backup, Access::Write)
+             .ok) {
+      Discard(f);
+      return;
+    }
+  }
+  std::string from = Os(f.temp), to = Os(target);
+  Attempted r =
+      Attempt([&] { return SysOk(rename(from.c_str(), to.c_str())); }, target, Access::Write);
+  if (!r.ok || r.ignored) {
+    if (r.ignored) SetIOResult(r.code);
+    if (!backup.empty()) rename(Os(backup).c_str(), to.c_str());
+    Discard(f);
+    return;
+  }
+  f.temp.clear();
+  ResetState(f);
+}
+
+// Opens f's output: direct for a device, else a temporary file beside the
+// target.
+void OpenOutput(TextFile& f, const std::string& target) {
+  struct stat st;
+  bool exists = StatPath(target, st);
+  if (exists && S_ISDIR(st.st_mode)) {
+    SetIOResult(kIoAccessDenied);
+    return;
+  }
+  f.mode = TextFile::Mode::Output;
+  f.target = target;
+  if (exists && !S_ISREG(st.st_mode)) {
+    std::string os = Os(target);
+    Attempt([&] { return (f.fd = open(os.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)) >= 0; }, target,
+            Access::Write);
+    if (f.fd < 0) ResetState(f);
+    return;
+  }
+  std::string dir = SplitPath(target).dir;
+  std::string templ;
+  Attempted r = Attempt(
+      [&] {
+        templ = Os(dir + ".gubtmp.XXXXXX");
+        return (f.fd = mkostemp(templ.data(), O_CLOEXEC)) >= 0;
+      },
+      target, Access::Write);
+  if (!r.ok) {
+    ResetState(f);
+    return;
+  }
+  if (f.fd < 0) {  // ignored: nothing can be written, nothing committed
+    f.error = r.code;
+    return;
+  }
+  f.temp = Utf8ToCp437(templ);
+  fchmod(f.fd, NewFileMode(target));
+}
+
+void CloseIfOpen(TextFile& f) {
+  if (f.mode != TextFile::Mode::Closed) Close(f);
+}
+
+// ---- Times -----------------------------------------------------------------
+
+int DayOfWeek(int y, int m, int d) {
+  static const int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  if (m < 3) y -= 1;
+  return (y + y / 4 - y / 100 + y / 400 + t[(m - 1) % 12] + d) % 7;
+}
+
+DateTime FromTimeT(time_t t) {
+  struct tm tm {};
+  localtime_r(&t, &tm);
+  DateTime d;
+  d.year = tm.tm_year + 1900;
+  d.month = tm.tm_mon + 1;
+  d.day = tm.tm_mday;
+  d.hour = tm.tm_hour;
+  d.minute = tm.tm_min;
+  d.second = tm.tm_sec;
+  d.hundredths = 0;
+  d.dayOfWeek = tm.tm_wday;
+  return d;
+}
+
+// ---- Masks -----------------------------------------------------------------
+
+bool MatchPart(std::string_view text, std::string_view pattern) {
+  if (pattern.empty()) return text.empty();
+  if (pattern[0] == '*') {
+    return MatchPart(text, pattern.substr(1)) ||
+           (!text.empty() && MatchPart(text.substr(1), pattern));
+  }
+  if (pattern[0] == '?') {
+    return MatchPart(text.empty() ? text : text.substr(1), pattern.substr(1));
+  }
+  return !text.empty() && UpperNameChar(text[0]) == UpperNameChar(pattern[0]) &&
+         MatchPart(text.substr(1), pattern.substr(1));
+}
+
+}  // namespace
+
+// ---- Paths -----------------------------------------------------------------
+
+std::string NativePath(const std::string& path) {
+  std::string out;
+  out.reserve(path.size());
+  for (char c : path) {
+    char s = c == '\\' ? '/' : c;
+    if (s == '/' && !out.empty() && out.back() == '/') continue;
+    out += s;
+  }
+  return out;
+}
+
+PathParts SplitPath(const std::string& path) {
+  std::string p = NativePath(path);
+  std::size_t slash = p.rfind('/');
+  PathParts parts;
+  std::string rest = p;
+  if (slash != std::string::npos) {
+    parts.dir = p.substr(0, slash + 1);
+    rest = p.substr(slash + 1);
+  }
+  std::size_t dot = rest.rfind('.');
+  if (dot == std::string::npos || rest == "." || rest == "..") {
+    parts.name = rest;
+  } else {
+    parts.name = rest.substr(0, dot);
+    parts.ext = rest.substr(dot);
+  }
+  return parts;
+}
+
+std::string UpperFileName(const std::string& path) {
+  std::string out = path;
+  std::size_t slash = out.find_last_of("/\\");
+  for (std::size_t i = slash == std::string::npos ? 0 : slash + 1; i < out.size(); ++i) {
+    out[i] = UpperNameChar(out[i]);
+  }
+  return out;
+}
+
+std::string ResolveExisting(const std::string& path) {
+  std::string p = NativePath(path);
+  struct stat st;
+  if (p.empty() || lstat(Os(p).c_str(), &st) == 0) return p;
+  std::size_t slash = p.rfind('/');
+  std::string prefix = slash == std::string::npos ? "" : p.substr(0, slash + 1);
+  std::string last = slash == std::string::npos ? p : p.substr(slash + 1);
+  if (last.empty()) return p;
+  DIR* d = opendir(Os(prefix.empty() ? "." : prefix).c_str());
+  if (!d) return p;
+  std::string best;
+  while (dirent* e = readdir(d)) {
+    std::string name = Utf8ToCp437(e->d_name);
+    if (SameNameIgnoringCase(name, last) && (best.empty() || name < best)) best = name;
+  }
+  closedir(d);
+  return best.empty() ? p : prefix + best;
+}
+
+// ---- Input/output result ---------------------------------------------------
+
+uint16_t IOResult() {
+  uint16_t code = pending;
+  pending = 0;
+  return code;
+}
+
+void SetIOResult(uint16_t code) {
+  if (pending == 0) pending = code;
+}
+
+// ---- Critical errors -------------------------------------------------------
+
+CriticalErrorHandler SetCriticalErrorHandler(CriticalErrorHandler handler) {
+  CriticalErrorHandler old = criticalHandler;
+  criticalHandler = handler;
+  return old;
+}
+
+CriticalAnswer AskCriticalError(int code, const std::string& device, Access access) {
+  return criticalHandler ? criticalHandler(code, device, access) : CriticalAnswer::Fail;
+}
+
+// ---- Text files ------------------------------------------------------------
+
+TextFile::~TextFile() { Discard(*this); }
+
+void Assign(TextFile& f, const std::string& name) {
+  CloseIfOpen(f);
+  f.name = name;
+}
+
+void Reset(TextFile& f) {
+  CloseIfOpen(f);
+  if (IsPrinterName(f.name)) {
+    SetIOResult(kIoAccessDenied);
+    return;
+  }
+  std::string target = ResolveExisting(f.name);
+  if (!LoadFile(target, f.data)) return;
+  if (!f.data.empty() && f.data.back() == '\x1A') f.data.pop_back();
+  f.mode = TextFile::Mode::Input;
+  f.pos = 0;
+  f.target = target;
+}
+
+void Rewrite(TextFile& f) {
+  CloseIfOpen(f);
+  if (IsPrinterName(f.name)) {
+    f.mode = TextFile::Mode::Output;
+    f.printer = true;
+    f.target = f.name;
+    return;
+  }
+  OpenOutput(f, ResolveExisting(f.name));
+}
+
+void Append(TextFile& f) {
+  CloseIfOpen(f);
+  if (IsPrinterName(f.name)) {
+    Rewrite(f);
+    return;
+  }
+  std::string target = ResolveExisting(f.name);
+  std::string os = Os(target);
+  int fd = -1;
+  Attempted r = Attempt([&] { return (fd = open(os.c_str(), O_RDWR | O_APPEND | O_CLOEXEC)) >= 0; },
+                        target, Access::Write);
+  if (!r.ok || fd < 0) return;
+  struct stat st;
+  char last = 0;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+      pread(fd, &last, 1, st.st_size - 1) == 1 && last == '\x1A') {
+    if (ftruncate(fd, st.st_size - 1) != 0) SetIOResult(Classify(errno, Access::Write).code);
+  }
+  f.mode = TextFile::Mode::Output;
+  f.fd = fd;
+  f.target = target;
+}
+
+std::string ReadLn(TextFile& f) {
+  if (f.mode != TextFile::Mode::Input) {
+    SetIOResult(f.mode == TextFile::Mode::Closed ? kIoNotOpen : kIoNotOpenForInput);
+    return std::string();
+  }
+  std::size_t end = f.data.find_first_of("\r\n", f.pos);
+  if (end == std::string::npos) end = f.data.size();
+  std::string line = f.data.substr(f.pos, std::min<std::size_t>(end - f.pos, kMaxText));
+  f.pos = end;
+  if (f.pos < f.data.size()) {
+    bool crlf = f.data[f.pos] == '\r' && f.pos + 1 < f.data.size() && f.data[f.pos + 1] == '\n';
+    f.pos += crlf ? 2 : 1;
+  }
+  return line;
+}
+
+bool Eof(const TextFile& f) {
+  if (f.mode != TextFile::Mode::Input) {
+    SetIOResult(f.mode == TextFile::Mode::Closed ? kIoNotOpen : kIoNotOpenForInput);
+    return true;
+  }
+  return f.pos >= f.data.size();
+}
+
+void Write(TextFile& f, const std::string& text) {
+  if (f.mode != TextFile::Mode::Output) {
+    SetIOResult(f.mode == TextFile::Mode::Closed ? kIoNotOpen : kIoNotOpenForOutput);
+    return;
+  }
+  f.data += text;
+  if (f.data.size() >= kFlushSize) FlushOutput(f);
+}
+
+void WriteLn(TextFile& f, const std::string& text) {
+  Write(f, text + (f.lineEnd == LineEnd::CrLf ? "\r\n" : "\n"));
+}
+
+void Close(TextFile& f) {
+  switch (f.mode) {
+    case TextFile::Mode::Closed:
+      SetIOResult(kIoNotOpen);
+      return;
+    case TextFile::Mode::Input:
+      ResetState(f);
+      return;
+    case TextFile::Mode::Output:
+      break;
+  }
+  if (f.printer) {
+    PrintJob(f.data);
+    ResetState(f);
+    return;
+  }
+  FlushOutput(f);
+  if (f.fd >= 0 && close(f.fd) != 0 && f.error == 0) f.error = Classify(errno, Access::Write).code;
+  f.fd = -1;
+  if (f.error != 0) {
+    SetIOResult(f.error);
+    Discard(f);
+    return;
+  }
+  if (f.temp.empty()) {  // a device or an appended file: nothing to commit
+    ResetState(f);
+    return;
+  }
+  Commit(f);
+}
+
+std::string BackupName(const std::string& path) {
+  PathParts parts = SplitPath(path);
+  return parts.dir + UpperFileName(parts.name + ".BAK");
+}
+
+// ---- Whole files -----------------------------------------------------------
+
+std::string ReadAllBytes(const std::string& path) {
+  std::string bytes;
+  LoadFile(ResolveExisting(path), bytes);
+  return bytes;
+}
+
+void WriteAllBytes(const std::string& path, const std::string& bytes, bool keepBackup) {
+  TextFile f;
+  Assign(f, path);
+  f.keepBackup = keepBackup;
+  Rewrite(f);
+  if (f.mode != TextFile::Mode::Output) return;
+  Write(f, bytes);
+  Close(f);
+}
+
+// ---- Directories -----------------------------------------------------------
+
+void Erase(const std::string& path) {
+  std::string p = ResolveExisting(path);
+  std::string os = Os(p);
+  Attempt([&] { return SysOk(unlink(os.c_str())); }, p, Access::Write);
+}
+
+void Rename(const std::string& oldPath, const std::string& newPath) {
+  std::string from = ResolveExisting(oldPath);
+  std::string to = NativePath(newPath);
+  struct stat st;
+  if (!StatPath(from, st)) {
+    SetIOResult(CodeOf(ENOENT, from, Access::Write, false));
+    return;
+  }
+  // DOS never replaces an existing file by renaming.
+  if (StatPath(ResolveExisting(to), st)) {
+    SetIOResult(kIoAccessDenied);
+    return;
+  }
+  std::string a = Os(from), b = Os(to);
+  Attempt([&] { return SysOk(rename(a.c_str(), b.c_str())); }, to, Access::Write);
+}
+
+void MkDir(const std::string& path) {
+  std::string p = NativePath(path);
+  std::string os = Os(p);
+  Attempt([&] { return SysOk(mkdir(os.c_str(), 0777)); }, p, Access::Write);
+}
+
+void RmDir(const std::string& path) {
+  std::string p = ResolveExisting(path);
+  std::string os = Os(p);
+  Attempt([&] { return SysOk(rmdir(os.c_str())); }, p, Access::Write, true);
+}
+
+void ChDir(const std::string& path) {
+  std::string p = ResolveExisting(path);
+  std::string os = Os(p);
+  Attempt([&] { return SysOk(chdir(os.c_str())); }, p, Access::Read, true);
+}
+
+std::string GetDir() {
+  char buf[PATH_MAX];
+  if (!getcwd(buf, sizeof buf)) return ".";
+  return Utf8ToCp437(buf);
+}
+
+std::string FExpand(const std::string& path) {
+  std::string p = NativePath(path);
+  if (p.empty() || p[0] != '/') p = GetDir() + "/" + p;
+  std::vector<std::string> parts;
+  std::size_t start = 1;
+  while (start <= p.size()) {
+    std::size_t end = p.find('/', start);
+    if (end == std::string::npos) end = p.size();
+    std::string part = p.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string out;
+  for (const std::string& part : parts) out += "/" + part;
+  return out.empty() ? "/" : out;
+}
+
+bool FileExists(const std::string& path) {
+  std::string p = ResolveExisting(path);
+  struct stat st;
+  if (!StatPath(p, st) || !S_ISREG(st.st_mode)) return false;
+  int fd = open(Os(p).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
+}
+
+bool DirectoryExists(const std::string& path) { return IsDir(ResolveExisting(path)); }
+
+std::vector<DirEntry> FindFiles(const std::string& dir, const std::string& mask) {
+  std::vector<DirEntry> entries;
+  std::string d = dir.empty() ? std::string(".") : ResolveExisting(dir);
+  std::string os = Os(d);
+  DIR* handle = nullptr;
+  if (!Attempt([&] { return (handle = opendir(os.c_str())) != nullptr; }, d, Access::Read, true)
+           .ok ||
+      !handle) {
+    return entries;
+  }
+  while (dirent* e = readdir(handle)) {
+    std::string name = Utf8ToCp437(e->d_name);
+    bool dots = name == "." || name == "..";
+    if ((!dots && name[0] == '.') || !MatchesMask(name, mask)) continue;
+    struct stat st;
+    if (fstatat(dirfd(handle), e->d_name, &st, 0) != 0) continue;
+    DirEntry entry;
+    entry.name = name;
+    entry.isDirectory = S_ISDIR(st.st_mode);
+    entry.size = st.st_size;
+    entry.time = FromTimeT(st.st_mtime);
+    entries.push_back(entry);
+  }
+  closedir(handle);
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+bool MatchesMask(const std::string& name, const std::string& mask) {
+  PathParts n = SplitPath(name);
+  std::size_t dot = mask.rfind('.');
+  std::string maskName = dot == std::string::npos ? mask : mask.substr(0, dot);
+  std::string maskExt = dot == std::string::npos ? std::string() : mask.substr(dot + 1);
+  std::string ext = n.ext.empty() ? std::string() : n.ext.substr(1);
+  return MatchPart(n.name, maskName) && MatchPart(ext, maskExt);
+}
+
+DateTime FileTime(const std::string& path) {
+  std::string p = ResolveExisting(path);
+  struct stat st;
+  std::string os = Os(p);
+  if (!Attempt([&] { return stat(os.c_str(), &st) == 0; }, p, Access::Read).ok) return DateTime{};
+  return FromTimeT(st.st_mtime);
+}
+
+void SetFileTime(const std::string& path, const DateTime& time) {
+  struct tm tm {};
+  tm.tm_year = time.year - 1900;
+  tm.tm_mon = time.month - 1;
+  tm.tm_mday = time.day;
+  tm.tm_hour = time.hour;
+  tm.tm_min = time.minute;
+  tm.tm_sec = time.second;
+  tm.tm_isdst = -1;
+  struct timespec times[2];
+  times[0].tv_sec = times[1].tv_sec = mktime(&tm);
+  times[0].tv_nsec = times[1].tv_nsec = 0;
+  std::string p = ResolveExisting(path);
+  std::string os = Os(p);
+  Attempt([&] { return SysOk(utimensat(AT_FDCWD, os.c_str(), times, 0)); }, p, Access::Write);
+}
+
+int32_t PackTime(const DateTime& t) {
+  if (t.year < 1980) return PackTime(DateTime{1980, 1, 1, 0, 0, 0, 0, 2});
+  if (t.year > 2107) return PackTime(DateTime{2107, 12, 31, 23, 59, 59, 0, 6});
+  uint32_t packed = static_cast<uint32_t>(t.year - 1980) << 25 |
+                    static_cast<uint32_t>(t.month) << 21 | static_cast<uint32_t>(t.day) << 16 |
+                    static_cast<uint32_t>(t.hour) << 11 | static_cast<uint32_t>(t.minute) << 5 |
+                    static_cast<uint32_t>(t.second / 2);
+  return static_cast<int32_t>(packed);
+}
+
+DateTime UnpackTime(int32_t packed) {
+  uint32_t p = static_cast<uint32_t>(packed);
+  DateTime t;
+  t.year = static_cast<int>(p >> 25) + 1980;
+  t.month = static_cast<int>((p >> 21) & 0x0F);
+  t.day = static_cast<int>((p >> 16) & 0x1F);
+  t.hour = static_cast<int>((p >> 11) & 0x1F);
+  t.minute = static_cast<int>((p >> 5) & 0x3F);
+  t.second = static_cast<int>(p & 0x1F) * 2;
+  t.hundredths = 0;
+  t.dayOfWeek = DayOfWeek(t.year, t.month < 1 ? 1 : t.month, t.day);
+  return t;
+}
+
+int64_t DiskFree(const std::string& path) {
+  std::string p = path.empty() ? std::string(".") : ResolveExisting(path);
+  struct statvfs vfs;
+  if (statvfs(Os(p).c_str(), &vfs) != 0) return -1;
+  return static_cast<int64_t>(vfs.f_bavail) * static_cast<int64_t>(vfs.f_frsize);
+}
+
+}  // namespace gub::platform

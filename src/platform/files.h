@@ -1,0 +1,216 @@
+// Files and directories: our stand-ins for the DOS file services and the
+// run time's text files, with the input/output result the callers read
+// after every operation.
+//
+// Paths are code page 437 texts; '\' and '/' both separate, and paths are
+// built with '/'. An existing file is found case-insensitively in its
+// directory when the exact name is absent. No operation throws or stops
+// the program: a failure leaves its code pending for IOResult().
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace gub::platform {
+
+// ---- Paths -----------------------------------------------------------------
+
+// '\' turned into '/', runs of separators collapsed into one.
+std::string NativePath(const std::string& path);
+
+// A path split as the DOS services split it: directory with its trailing
+// '/' (empty when none), name, extension with its point (empty when none).
+struct PathParts {
+  std::string dir, name, ext;
+};
+PathParts SplitPath(const std::string& path);
+
+// The path with only the part after the last separator upper-cased (ASCII
+// and the umlauts ä ö ü); directories keep their case.
+std::string UpperFileName(const std::string& path);
+
+// The native path of an existing entry: the path itself when it exists,
+// else the entry of its directory whose name matches the last component
+// ignoring case; the native path unchanged when neither exists.
+std::string ResolveExisting(const std::string& path);
+
+// ---- Input/output result ---------------------------------------------------
+
+// The run time's codes (0 = success).
+constexpr uint16_t kIoFileNotFound = 2;
+constexpr uint16_t kIoPathNotFound = 3;
+constexpr uint16_t kIoTooManyFiles = 4;
+constexpr uint16_t kIoAccessDenied = 5;
+constexpr uint16_t kIoInvalidHandle = 6;
+constexpr uint16_t kIoOutOfMemory = 8;
+constexpr uint16_t kIoNotSameDevice = 17;
+constexpr uint16_t kIoReadError = 100;
+constexpr uint16_t kIoWriteError = 101;  // also disk full
+constexpr uint16_t kIoNotOpen = 103;
+constexpr uint16_t kIoNotOpenForInput = 104;
+constexpr uint16_t kIoNotOpenForOutput = 105;
+constexpr uint16_t kIoWriteProtected = 150;  // 150 + critical-error code
+constexpr uint16_t kIoNotReady = 152;
+constexpr uint16_t kIoWriteFault = 160;
+constexpr uint16_t kIoReadFault = 161;
+constexpr uint16_t kIoHardwareFailure = 162;
+
+// Reads and clears the pending result of the last failed operation (the
+// first failure stays pending until it is read); 0 when none failed.
+uint16_t IOResult();
+
+// Makes a code pending unless one is pending already (0 does nothing).
+void SetIOResult(uint16_t code);
+
+// ---- Critical errors -------------------------------------------------------
+
+// Device errors are offered to a handler before they fail, as DOS offers
+// them to its critical-error handler. The codes are DOS's.
+constexpr int kCritWriteProtected = 0;  // read-only file system
+constexpr int kCritNotReady = 2;        // printer unreachable, device gone
+constexpr int kCritWriteFault = 10;     // disk full, write error, printer failed
+constexpr int kCritReadFault = 11;      // read error
+constexpr int kCritGeneralFailure = 12;
+
+enum class Access { Read, Write };
+enum class CriticalAnswer { Ignore, Retry, Fail };
+
+// code: the DOS critical-error code; device: the file or device name.
+using CriticalErrorHandler = CriticalAnswer (*)(int code, const std::string& device, Access access);
+
+// Installs the handler (nullptr: every device error fails) and returns the
+// previous one. Retry repeats the operation; Ignore passes the error over
+// (the bytes are lost; a rewritten disk file is then not committed and its
+// Close reports the error); Fail makes 150 + the code (disk full: 101)
+// pending.
+CriticalErrorHandler SetCriticalErrorHandler(CriticalErrorHandler handler);
+
+// Offers a device error to the installed handler; Fail when there is none.
+CriticalAnswer AskCriticalError(int code, const std::string& device, Access access);
+
+// ---- Text files ------------------------------------------------------------
+
+enum class LineEnd { Lf, CrLf };
+
+// A text file as the run time has it. Set the options after Assign and
+// before Rewrite/Close; the rest is the state of the open file.
+struct TextFile {
+  std::string name;               // as assigned
+  LineEnd lineEnd = LineEnd::Lf;  // how WriteLn ends a line
+  bool keepBackup = false;        // Close keeps the replaced file as ".BAK"
+
+  enum class Mode { Closed, Input, Output };
+  Mode mode = Mode::Closed;
+  std::string data;      // input: the whole file; output: bytes not yet written
+  std::size_t pos = 0;   // input: next byte
+  int fd = -1;           // output
+  std::string target;    // output: the file that Close replaces or appends to
+  std::string temp;      // output of Rewrite to a disk file: the temporary file
+  bool printer = false;  // output: the printer job, delivered at Close
+  uint16_t error = 0;    // output: the code of a failed write; Close will not commit
+
+  TextFile() = default;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  ~TextFile();  // an open output is discarded, never committed
+};
+
+// Names the file ("LPT1" and "PRN", any case, are the printer); the file
+// must be closed.
+void Assign(TextFile& f, const std::string& name);
+
+// Opens for reading: the whole file is read; CR LF, LF and CR end lines and
+// a final ^Z is dropped.
+void Reset(TextFile& f);
+
+// Opens for writing anew. A disk file is written to a temporary file in the
+// same directory and takes its name only at a successful Close; a device
+// (the printer, a character device) is written directly.
+void Rewrite(TextFile& f);
+
+// Opens an existing file for writing at its end (a final ^Z is removed).
+void Append(TextFile& f);
+
+// The next line as raw bytes, cut at 255; empty at the end of the file.
+std::string ReadLn(TextFile& f);
+
+// No more lines to read.
+bool Eof(const TextFile& f);
+
+// Writes bytes unconverted; WriteLn ends the line as f.lineEnd says.
+void Write(TextFile& f, const std::string& text);
+void WriteLn(TextFile& f, const std::string& text = std::string());
+
+// Closes. After Rewrite: every write and the close are checked, then (with
+// keepBackup, unless the file is a ".BAK" itself) the old backup is deleted
+// and the old file becomes name.BAK, and the new file takes the name; on
+// any failure the old file stays as it was, the temporary file is removed
+// and the code is pending.
+void Close(TextFile& f);
+
+// The backup name of a file: the same directory and name, the extension
+// replaced by ".BAK" (the file-name part upper-cased).
+std::string BackupName(const std::string& path);
+
+// ---- Whole files -----------------------------------------------------------
+
+// All bytes of a file; empty with the code pending on failure.
+std::string ReadAllBytes(const std::string& path);
+
+// Replaces a file's contents through the safe rewrite of Rewrite/Close.
+void WriteAllBytes(const std::string& path, const std::string& bytes, bool keepBackup = false);
+
+// ---- Directories -----------------------------------------------------------
+
+void Erase(const std::string& path);
+void Rename(const std::string& oldPath, const std::string& newPath);
+void MkDir(const std::string& path);
+void RmDir(const std::string& path);
+void ChDir(const std::string& path);
+
+// The current directory, without a trailing '/' (except the root).
+std::string GetDir();
+
+// The full path: relative to the current directory, "." and ".." resolved.
+std::string FExpand(const std::string& path);
+
+// A regular file that can be opened for reading.
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+
+struct DirEntry {
+  std::string name;
+  bool isDirectory = false;
+  int64_t size = 0;
+  DateTime time;  // last change, local time
+};
+
+// The entries of dir (empty: the current one) whose names match the DOS
+// mask ("*.GUB", "S???Z*.*"), ignoring case, sorted by name; "." and ".."
+// are listed as DOS lists them, other names beginning with '.' are hidden.
+// Empty with the code pending when the directory cannot be read.
+std::vector<DirEntry> FindFiles(const std::string& dir, const std::string& mask);
+
+// A name matches a DOS mask: name and extension matched separately, '*'
+// any run, '?' one character or none at the end of its part; a mask
+// without a point matches only names without an extension ("*.*" all).
+bool MatchesMask(const std::string& name, const std::string& mask);
+
+// The time of a file's last change (local time); the code pending and the
+// 1980-01-01 zero time when the file is absent.
+DateTime FileTime(const std::string& path);
+void SetFileTime(const std::string& path, const DateTime& time);
+
+// The DOS packed date and time: bits 25-31 year - 1980, 21-24 month, 16-20
+// day, 11-15 hour, 5-10 minute, 0-4 seconds / 2. Times before 1980 pack as
+// 1980-01-01 00:00:00, times after 2107 as the last second of 2107.
+int32_t PackTime(const DateTime& time);
+DateTime UnpackTime(int32_t packed);
+
+// Free bytes on the file system holding path; -1 when it cannot be asked.
+int64_t DiskFree(const std::string& path);
+
+}  // namespace gub::platform

@@ -1,0 +1,38 @@
+// Running outside programs: our stand-in for the DOS program start.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gub::platform {
+
+// The DOS start results of ExecOut.
+constexpr int kExecOk = 0;  // started and ended
+constexpr int kExecNotFound = 2;
+constexpr int kExecAccessDenied = 5;
+constexpr int kExecOutOfMemory = 8;
+constexpr int kExecBadFormat = 11;
+
+// Runs program with the argument text split at blanks, directly (never
+// through a shell; a program without '/' is searched in PATH), and waits
+// for its end; the display is handed to the child meanwhile. Returns the
+// start result; the child's exit status is kept for ExitStatus().
+int ExecOut(const std::string& program, const std::string& arguments);
+
+// The words of a command text, split at runs of blanks.
+std::vector<std::string> SplitAtBlanks(const std::string& text);
+
+// The file that runs for a program name: the name itself when it holds a
+// separator, else the first executable of that name in PATH; empty when
+// there is none.
+std::string FindProgram(const std::string& program);
+
+// The exit status of the program ExecOut ran last (128 + the signal when
+// a signal ended it; 0 before any run or after a failed start).
+int ExitStatus();
+
+// The command shell: "COMSPEC" from the environment, else $SHELL, else
+// /bin/sh.
+std::string CommandShell();
+
+}  // namespace gub::platform

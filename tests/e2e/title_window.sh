@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The program in a real terminal: it starts with its framed title window,
+# Esc ends it with exit code 0, and the shell gets a working terminal back.
+# Run for an xterm and for the Linux console. Usage: title_window.sh <gub>
+set -uo pipefail
+
+gub=$(cd "$(dirname "${1:?usage: $0 <path of gub>}")" && pwd)/$(basename "$1")
+[ -x "$gub" ] || { echo "not an executable: $gub" >&2; exit 1; }
+export LC_ALL=C.UTF-8  # capture-pane output is UTF-8; ${#s} counts characters
+unset TMUX             # our own server, also when run inside tmux
+
+socket="gub-e2e-$$-$RANDOM"
+work=$(mktemp -d)
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+tm() { tmux -L "$socket" -f /dev/null -u "$@"; }
+pane() { tm capture-pane -p -t e2e; }
+
+fail() {
+  echo "FAIL ($term): $*" >&2
+  echo "---- pane ----" >&2
+  pane >&2
+  echo "--------------" >&2
+  exit 1
+}
+
+# Polls until the check (a function over the pane text) succeeds, for up
+# to 10 s; fails at once when the optional second check succeeds first.
+wait_for() {
+  local what=$1 check=$2 stop=${3:-} text
+  local deadline=$((${EPOCHREALTIME/./} + 10000000))
+  while ((${EPOCHREALTIME/./} < deadline)); do
+    text=$(pane)
+    if "$check" "$text"; then return 0; fi
+    if [ -n "$stop" ] && "$stop" "$text"; then fail "$stop while waiting for $what"; fi
+    sleep 0.05
+  done
+  fail "timed out waiting for $what"
+}
+
+# Column (in characters) of the first occurrence of $2 in $1; -1 if none.
+column_of() {
+  local prefix=${1%%"$2"*}
+  if [ "$prefix" = "$1" ]; then echo -1; else echo "${#prefix}"; fi
+}
+
+# The title inside a double frame: a top line with ╔…═…╗, a bottom line
+# with ╚…═…╝ below it at the same columns, ║ at both sides of the rows between,
+# and the title on one of the frame's rows.
+title_in_frame() {
+  local -a lines
+  mapfile -t lines <<<"$1"
+  local top=-1 bottom=-1 left right y
+  for ((y = 0; y < ${#lines[@]}; y++)); do
+    if [ "$top" -lt 0 ] && [[ ${lines[y]} == *╔*═*╗* ]]; then
+      top=$y
+      left=$(column_of "${lines[y]}" ╔)
+      right=$(column_of "${lines[y]}" ╗)
+    elif [ "$top" -ge 0 ] && [[ ${lines[y]} == *╚*═*╝* ]]; then
+      bottom=$y
+      break
+    fi
+  done
+  [ "$top" -ge 0 ] && [ "$bottom" -gt "$top" ] || return 1
+  [ "$(column_of "${lines[bottom]}" ╚)" = "$left" ] || return 1
+  [ "$(column_of "${lines[bottom]}" ╝)" = "$right" ] || return 1
+  local titled=0
+  for ((y = top; y <= bottom; y++)); do
+    [[ ${lines[y]} == *"PC-GUB - Version 2.50a"* ]] && titled=1
+    if ((y > top && y < bottom)); then
+      [ "${lines[y]:left:1}" = "║" ] && [ "${lines[y]:right:1}" = "║" ] || return 1
+    fi
+  done
+  [ "$titled" = 1 ]
+}
+
+# The last non-blank line of the pane.
+last_line() { sed -e 's/[[:space:]]*$//' <<<"$1" | grep -v '^$' | tail -n 1; }
+
+ended_with_prompt() {
+  grep -qx 'EXIT=0' <<<"$1" && [ "$(last_line "$1")" = 'e2e$' ]
+}
+program_ended() { grep -q '^EXIT=' <<<"$1"; }
+echo_came_back() { grep -qx 'terminal-ok' <<<"$1"; }
+no_frame() { ! grep -q '[╔╚]' <<<"$1"; }
+
+for term in xterm-256color linux; do
+  tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
+    "env TERM=$term LC_ALL=C.UTF-8 PS1='e2e\$ ' sh -i"
+  tm send-keys -t e2e -l "clear; \"$gub\"; echo EXIT=\$?"
+  tm send-keys -t e2e Enter
+
+  wait_for "the title window" title_in_frame program_ended
+  tm send-keys -t e2e Escape
+  wait_for "the program to end" program_ended
+  ended_with_prompt "$(pane)" || fail "no EXIT=0 followed by the prompt"
+  if [ "$term" = xterm-256color ]; then
+    # The program's screen was an alternate one: the shell's is back.
+    no_frame "$(pane)" || fail "the program's screen is still shown"
+  fi
+
+  # Cooked mode and echo are back: a typed command line runs.
+  tm send-keys -t e2e -l "echo terminal-ok"
+  tm send-keys -t e2e Enter
+  wait_for "the shell to answer" echo_came_back
+
+  tm kill-session -t e2e
+  echo "ok ($term)"
+done
+exit 0

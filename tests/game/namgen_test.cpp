@@ -1,0 +1,293 @@
+#include "game/namgen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "game/rout1.h"
+#include "game/screen_at_key.h"
+#include "platform/files.h"
+#include "platform/system.h"
+#include "support/screen_fixture.h"
+#include "ui/bastool.h"
+#include "ui/inp.h"
+#include "ui/listtool.h"
+#include "ui/windows.h"
+
+namespace gub {
+namespace {
+
+class NamGenTest : public test::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    ResetWindows();
+    ResetBasTool();
+    ResetInp();
+    NamGenUnitInit();
+    RandomSeed = 0;
+  }
+  void TearDown() override {
+    NamGenUnitInit();
+    for (const std::string& p : written_) std::remove(p.c_str());
+    ScreenTest::TearDown();
+  }
+
+  // Writes a syllable file (code page 437 bytes) and reads it.
+  void Load(const std::string& bytes) {
+    const std::string path = ::testing::TempDir() + "GUBNAMEN_" + std::to_string(written_.size());
+    platform::WriteAllBytes(path, bytes);
+    written_.push_back(path);
+    InitZufallsnamen(path);
+  }
+
+  static std::vector<std::string> Entries(TextListe list) {
+    std::vector<std::string> out;
+    SetupTextListe(list);
+    for (; list != nullptr; list = list->Vor) {
+      std::string s;
+      MakeStatString(list->Zeile, s);
+      out.push_back(s);
+    }
+    return out;
+  }
+
+  // One syllable per section: every name is beginning, vowel and ending,
+  // grown by pairs "l" + "ä" (the vowel-start beginning is "e" + "l").
+  static constexpr const char* kSingleSyllables =
+      "#ANFANG\nb\n#MITTE\nl\n#ENDE\no\n#VOKALE\nä\n#UN-R-VOKALE\nx\n#VOKALANFANG\ne\n";
+
+  std::vector<std::string> written_;
+};
+
+TEST_F(NamGenTest, NamesAreEmptyWhileTheFileIsUnread) {
+  EXPECT_EQ(ZufallsName(10, AllesGross), "");
+  EXPECT_EQ(RandomSeed, 0u);  // nothing drawn
+}
+
+TEST_F(NamGenTest, AMissingFileIsReportedAndLeavesTheGeneratorUnread) {
+  test::ScreenAtKey keys;
+  const std::string path = ::testing::TempDir() + "NOSUCHNAMEN";
+  InitZufallsnamen(path);
+  EXPECT_TRUE(keys.Showed(0, "Datei " + path + " existiert nicht."));
+  EXPECT_FALSE(NamenSchoninitialisiert);
+  EXPECT_EQ(ZufallsName(10, AllesGross), "");
+}
+
+TEST_F(NamGenTest, ReadsEntriesBySectionInFileOrder) {
+  Load("b c\n"                      // ahead of the first heading: ignored
+       "## #MITTE is a comment\n"
+       "#ANFANG\n"
+       "Br  Kr\n"
+       "\n"
+       "#SONST\n"
+       "zz\n"                       // a section of another name: ignored
+       "#mitte  \n"                 // trimmed and upper-cased
+       "nd\n"
+       "#ENDE\nrik o\n#VOKALE\na e\n#UN-R-VOKALE\ner\n#VOKALANFANG\nA\n"
+       "#ANFANG\n"                  // a second place collects on
+       "Schw\n");
+  EXPECT_TRUE(NamenSchoninitialisiert);
+  EXPECT_EQ(Entries(Anfang), (std::vector<std::string>{"Br", "Kr", "Schw"}));
+  EXPECT_EQ(Entries(Mitte), (std::vector<std::string>{"nd"}));
+  EXPECT_EQ(MaxAnf, 3);
+  EXPECT_EQ(MaxMitte, 1);
+  EXPECT_EQ(MaxEnde, 2);
+  EXPECT_EQ(MaxVoks, 2);
+  EXPECT_EQ(MaxUnRVoks, 1);
+  EXPECT_EQ(MaxVokalAnf, 1);
+}
+
+// With one syllable per section the name depends only on the first real
+// draw: below 0.2 the beginning is "e" + "l", else "b". Seed 0 steps to 1
+// (a real of 0.0000000002), seed 7 to 943430692 (0.2197).
+TEST_F(NamGenTest, NamesGrowByPairsUpToTheLength) {
+  Load(kSingleSyllables);
+  struct Case {
+    uint32_t seed;
+    uint8_t length;
+    const char* name;
+  };
+  const Case cases[] = {
+      {7, 2, "bäo"},      // beginning, vowel and ending alone are longer
+      {7, 3, "bäo"},
+      {7, 4, "bäo"},      // "bäläo" would overshoot: put back
+      {7, 5, "bäläo"},    // reaching the length exactly stays
+      {7, 6, "bäläo"},
+      {7, 7, "bäläläo"},
+      {0, 4, "eläo"},
+      {0, 6, "eläläo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.seed << " " << int(c.length));
+    RandomSeed = c.seed;
+    EXPECT_EQ(ZufallsName(c.length, AllesKlein), c.name);
+  }
+}
+
+TEST_F(NamGenTest, CasingOfTheName) {
+  Load(kSingleSyllables);
+  const std::pair<uint8_t, const char*> cases[] = {
+      {AllesKlein, "bäo"}, {AnfangsBuchstabeGross, "Bäo"}, {AllesGross, "BÄO"}};
+  for (const auto& [style, name] : cases) {
+    RandomSeed = 7;
+    EXPECT_EQ(ZufallsName(3, style), name);
+  }
+}
+
+TEST_F(NamGenTest, LongEntriesAreCut) {
+  Load("#ANFANG\nabcdefghijklmnopqrstuvwxy\n#MITTE\nl\n#ENDE\no\n"
+       "#VOKALE\näöüäöüx\n#UN-R-VOKALE\nx\n#VOKALANFANG\ne\n");
+  RandomSeed = 7;
+  EXPECT_EQ(ZufallsName(1, AllesKlein), "abcdefghijklmnopqrstäöüäöo");  // 20 and 5 characters
+}
+
+// The beginnings of these files are "B" or "E" with a middle syllable in
+// capitals or "l"/"rn": the vowel and the ending follow the first small "e"
+// or "a".
+std::string AfterBeginning(const std::string& name) {
+  return name.substr(std::min(name.find_first_of("ae"), name.size()));
+}
+
+TEST_F(NamGenTest, VowelsAreDrawnOverTwentyNinePositions) {
+  std::string vowels = "#VOKALE\n";
+  for (int i = 1; i <= 28; ++i) vowels += "a ";
+  vowels += "e z\n";  // e is entry 29; z is entry 30, never drawn
+  Load("#ANFANG\nB\n#MITTE\nl\n#ENDE\no\n" + vowels + "#UN-R-VOKALE\nx\n#VOKALANFANG\nE\n");
+  int e = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string rest = AfterBeginning(ZufallsName(1, AllesKlein));
+    ASSERT_TRUE(rest == "ao" || rest == "eo") << rest;
+    if (rest == "eo") ++e;
+  }
+  EXPECT_GT(e, 30);  // about 2000 / 29
+  EXPECT_LT(e, 110);
+
+  // With two entries the last one takes the other 28 positions.
+  Load("#ANFANG\nB\n#MITTE\nl\n#ENDE\no\n#VOKALE\na e\n#UN-R-VOKALE\nx\n#VOKALANFANG\nE\n");
+  e = 0;
+  for (int i = 0; i < 2000; ++i)
+    if (AfterBeginning(ZufallsName(1, AllesKlein)) == "eo") ++e;
+  EXPECT_GT(e, 1850);
+  EXPECT_LT(e, 2000);
+}
+
+// The vowel is always "er"; the ending ("rik", "r" or "o") is drawn right
+// after it, under its no-"r" rule.
+class RSyllableTest : public NamGenTest {
+ protected:
+  // Vowel and ending of 300 names of length 1.
+  std::set<std::string> EndingsAfter(const std::string& unRVowels) {
+    Load("#ANFANG\nB\n#MITTE\nl\n#ENDE\nrik r o\n#VOKALE\ner\n#UN-R-VOKALE\n" + unRVowels +
+         "\n#VOKALANFANG\nE\n");
+    std::set<std::string> endings;
+    for (int i = 0; i < 300; ++i) endings.insert(AfterBeginning(ZufallsName(1, AllesKlein)));
+    return endings;
+  }
+
+  // How many of 300 names of length 12 hold the middle "rn" right after "er".
+  int RnAfterEr(const std::string& unRVowels) {
+    Load("#ANFANG\nB\n#MITTE\nrn l\n#ENDE\no\n#VOKALE\ner\n#UN-R-VOKALE\n" + unRVowels +
+         "\n#VOKALANFANG\nE\n");
+    int n = 0;
+    for (int i = 0; i < 300; ++i)
+      if (AfterBeginning(ZufallsName(12, AllesKlein)).find("errn") != std::string::npos) ++n;
+    return n;
+  }
+};
+
+TEST_F(RSyllableTest, NoLongRSyllableFollowsAListedVowel) {
+  // Listed as the first entry, or found inside a later one, case ignored.
+  for (const char* listed : {"er", "ER", "x xer", "x ab Aerb"}) {
+    SCOPED_TRACE(listed);
+    EXPECT_EQ(EndingsAfter(listed), (std::set<std::string>{"err", "ero"}));
+    EXPECT_EQ(RnAfterEr(listed), 0);
+  }
+}
+
+TEST_F(RSyllableTest, AnUnlistedVowelTakesAnySyllable) {
+  // Only the first entry must be equal: inside it "er" does not count.
+  for (const char* unlisted : {"xer", "x y"}) {
+    SCOPED_TRACE(unlisted);
+    EXPECT_EQ(EndingsAfter(unlisted), (std::set<std::string>{"errik", "err", "ero"}));
+    EXPECT_GT(RnAfterEr(unlisted), 0);
+  }
+}
+
+TEST_F(NamGenTest, AnUnusableSectionIsReportedAndGivesTheFallbackName) {
+  struct Case {
+    const char* file;
+    const char* section;
+  };
+  const Case cases[] = {
+      {"#ANFANG\nb\n#ENDE\no\n#VOKALE\na\n#UN-R-VOKALE\nx\n#VOKALANFANG\ne\n", "#MITTE"},
+      {"#ANFANG\nb\n#MITTE\nl\n#ENDE\nrik rad\n#VOKALE\na\n#UN-R-VOKALE\nx\n"
+       "#VOKALANFANG\ne\n",
+       "#ENDE"},
+      {"#ANFANG\nb\n#MITTE\nrn r\n#ENDE\no\n#VOKALE\na\n#UN-R-VOKALE\nx\n"
+       "#VOKALANFANG\ne\n",
+       "#MITTE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    test::ScreenAtKey keys;
+    Load(c.file);
+    ASSERT_EQ(keys.screens.size(), 1u);
+    EXPECT_TRUE(keys.Showed(0, c.section));
+    RandomSeed = 5;
+    EXPECT_EQ(ZufallsName(10, AllesGross), "NAMENLOS");
+    EXPECT_EQ(ZufallsName(10, AllesKlein), "Namenlos");
+    EXPECT_EQ(RandomSeed, 5u);  // nothing drawn
+  }
+  // An empty file reports all six sections.
+  test::ScreenAtKey keys;
+  Load("");
+  EXPECT_EQ(keys.screens.size(), 6u);
+}
+
+// ---- The shipped syllable file -------------------------------------------------
+
+class ShippedNamesTest : public NamGenTest {
+ protected:
+  void SetUp() override {
+    NamGenTest::SetUp();
+    InitZufallsnamen(platform::ProgramDirectory() + "/GUBNAMEN");  // no error window
+    ASSERT_TRUE(NamenSchoninitialisiert);
+  }
+};
+
+TEST_F(ShippedNamesTest, EverySectionCanBeDrawnFrom) {
+  EXPECT_GT(MaxAnf, 0);
+  EXPECT_GT(MaxMitte, 0);
+  EXPECT_GT(MaxEnde, 0);
+  EXPECT_GE(MaxVoks, MaxVok);  // every vowel position has its own syllable
+  EXPECT_GT(MaxUnRVoks, 0);
+  EXPECT_GT(MaxVokalAnf, 0);
+}
+
+// The names the rules make from the shipped syllables, worked out step by
+// step from seed 12345.
+TEST_F(ShippedNamesTest, NamesFromAFixedSeed) {
+  RandomSeed = 12345;
+  const char* expected[] = {"KLITHUMANN", "DANNUTRUD", "PERGRAND",
+                            "GIEVODAN",   "EBVÄRICH",  "WRATHEBERT"};
+  for (const char* name : expected) EXPECT_EQ(ZufallsName(10, AllesGross), name);
+  EXPECT_EQ(RandomSeed, 900867069u);
+}
+
+TEST_F(ShippedNamesTest, ThousandsOfDistinctNames) {
+  RandomSeed = 777;
+  std::set<std::string> names;
+  for (int i = 0; i < 5000; ++i) {
+    const std::string name = ZufallsName(10, AllesGross);
+    ASSERT_GE(name.size(), 3u);
+    ASSERT_EQ(name, UpString(name));
+    names.insert(name);
+  }
+  EXPECT_GT(names.size(), 4000u);
+}
+
+}  // namespace
+}  // namespace gub

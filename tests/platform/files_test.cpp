@@ -1,0 +1,602 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace gub::platform {
+namespace {
+
+using FilesTest = test::TempDirTest;
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  TextFile f;
+  Assign(f, path);
+  Reset(f);
+  std::vector<std::string> lines;
+  while (!Eof(f)) lines.push_back(ReadLn(f));
+  Close(f);
+  return lines;
+}
+
+std::string Rewritten(const std::string& path, const std::vector<std::string>& lines,
+                      bool keepBackup = false, LineEnd lineEnd = LineEnd::Lf) {
+  TextFile f;
+  Assign(f, path);
+  f.keepBackup = keepBackup;
+  f.lineEnd = lineEnd;
+  Rewrite(f);
+  for (const std::string& line : lines) WriteLn(f, line);
+  Close(f);
+  return path;
+}
+
+// ---- Paths -----------------------------------------------------------------
+
+TEST(PathTest, SeparatorsAreUnifiedAndCollapsed) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"a\\b\\c.txt", "a/b/c.txt"},
+      {"a\\\\b//c", "a/b/c"},
+      {"\\\\x\\", "/x/"},
+      {"..\\GAME/S001Z001.GUB", "../GAME/S001Z001.GUB"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NativePath(c.in), c.out) << c.in;
+}
+
+TEST(PathTest, SplitGivesDirectoryNameAndExtension) {
+  struct Case {
+    const char* in;
+    const char* dir;
+    const char* name;
+    const char* ext;
+  } cases[] = {
+      {"game\\sub/S001Z002.GUB", "game/sub/", "S001Z002", ".GUB"},
+      {"GUBBEFS", "", "GUBBEFS", ""},
+      {"x.tar.gz", "", "x.tar", ".gz"},
+      {"/abs/dir/", "/abs/dir/", "", ""},
+      {"dir/..", "dir/", "..", ""},
+      {"NAME.", "", "NAME", "."},
+  };
+  for (const Case& c : cases) {
+    PathParts p = SplitPath(c.in);
+    EXPECT_EQ(p.dir, c.dir) << c.in;
+    EXPECT_EQ(p.name, c.name) << c.in;
+    EXPECT_EQ(p.ext, c.ext) << c.in;
+  }
+}
+
+TEST(PathTest, OnlyTheFileNameIsUpperCased) {
+  EXPECT_EQ(UpperFileName("games/old\\s001z002.gub"), "games/old\\S001Z002.GUB");
+  EXPECT_EQ(UpperFileName("spiel/grüße.txt"), "spiel/GRÜßE.TXT");  // ü → Ü, ß stays
+  EXPECT_EQ(UpperFileName("äöü"), "ÄÖÜ");
+  EXPECT_EQ(UpperFileName("dir/"), "dir/");
+}
+
+TEST(PathTest, BackupNameReplacesTheExtension) {
+  EXPECT_EQ(BackupName("game/orders.bef"), "game/ORDERS.BAK");
+  EXPECT_EQ(BackupName("game\\GUBKV.LOG"), "game/GUBKV.BAK");
+  EXPECT_EQ(BackupName("GUBBEFS"), "GUBBEFS.BAK");
+}
+
+// ---- Reading text ----------------------------------------------------------
+
+TEST_F(FilesTest, ReadersAcceptEveryLineEnd) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\nb\r\n\x1A", {"a", "b"}},  // final ^Z
+      {"a\nb", {"a", "b"}},            // no final line end
+      {"", {}},
+      {"\x1A", {}},
+      {"\n", {""}},
+      {"a\n\nb\r\r\nc", {"a", "", "b", "", "c"}},
+      {"\x84\x94\x81\tx\x1A y\n", {"\x84\x94\x81\tx\x1A y"}},  // raw bytes; ^Z inside stays
+      {std::string(300, 'x') + "\nnext\n", {std::string(255, 'x'), "next"}},
+  };
+  for (const Case& c : cases) {
+    Put("T.TXT", c.bytes);
+    EXPECT_EQ(ReadLines(Path("T.TXT")), c.lines) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(IOResult(), 0);
+  }
+}
+
+TEST_F(FilesTest, ReadingPastTheEndGivesEmptyLines) {
+  Put("T.TXT", "only\n");
+  TextFile f;
+  Assign(f, Path("T.TXT"));
+  Reset(f);
+  EXPECT_FALSE(Eof(f));
+  EXPECT_EQ(ReadLn(f), "only");
+  EXPECT_TRUE(Eof(f));
+  EXPECT_EQ(ReadLn(f), "");
+  EXPECT_EQ(IOResult(), 0);
+}
+
+TEST_F(FilesTest, AnExistingFileIsFoundIgnoringCaseInItsDirectory) {
+  std::filesystem::create_directory(Path("game"));
+  Put("game/ORDERS.BEF", "x\n");
+  EXPECT_EQ(ResolveExisting(Path("game/orders.bef")), Path("game/ORDERS.BEF"));
+  EXPECT_EQ(ResolveExisting(Path("game\\Orders.Bef")), Path("game/ORDERS.BEF"));
+  EXPECT_EQ(ReadLines(Path("game/orders.bef")), std::vector<std::string>{"x"});
+  EXPECT_TRUE(FileExists(Path("game/orders.BEF")));
+  // The directory is used as given.
+  EXPECT_EQ(ResolveExisting(Path("GAME/ORDERS.BEF")), Path("GAME/ORDERS.BEF"));
+  EXPECT_FALSE(FileExists(Path("GAME/ORDERS.BEF")));
+  // The exact name wins over another case.
+  Put("game/orders.bef", "y\n");
+  EXPECT_EQ(ResolveExisting(Path("game/orders.bef")), Path("game/orders.bef"));
+  // Nothing matches: the path unchanged.
+  EXPECT_EQ(ResolveExisting(Path("game//none.txt")), Path("game/none.txt"));
+}
+
+TEST_F(FilesTest, UmlautsMatchTheirCapitals) {
+  // On disk the name is UTF-8.
+  Put(reinterpret_cast<const char*>(u8"GR\u00DCN.TXT"), "g\n");
+  EXPECT_TRUE(FileExists(Path("grün.txt")));
+  EXPECT_EQ(ResolveExisting(Path("grün.txt")), Path("GRÜN.TXT"));
+}
+
+// ---- Writing text ----------------------------------------------------------
+
+TEST_F(FilesTest, WritersEndLinesWithLfOrCrLf) {
+  Rewritten(Path("A.TXT"), {"eins", "", "drei"});
+  EXPECT_EQ(Get("A.TXT"), "eins\n\ndrei\n");
+  Rewritten(Path("B.TXT"), {"eins", "zwei"}, false, LineEnd::CrLf);
+  EXPECT_EQ(Get("B.TXT"), "eins\r\nzwei\r\n");
+  TextFile f;
+  Assign(f, Path("C.TXT"));
+  Rewrite(f);
+  Write(f, "a");
+  Write(f, std::string("\0\x84\r", 3));
+  Close(f);
+  EXPECT_EQ(Get("C.TXT"), std::string("a\0\x84\r", 4));
+  EXPECT_EQ(IOResult(), 0);
+}
+
+TEST_F(FilesTest, RewritingAnotherCaseReplacesTheExistingFile) {
+  Put("S001Z001.GUB", "old\n");
+  Rewritten(Path("s001z001.gub"), {"new"});
+  EXPECT_EQ(Listing(), "S001Z001.GUB");
+  EXPECT_EQ(Get("S001Z001.GUB"), "new\n");
+}
+
+TEST_F(FilesTest, AppendAddsAtTheEndAndDropsAFinalCtrlZ) {
+  Put("LOG.TXT", "a\r\n\x1A");
+  TextFile f;
+  Assign(f, Path("log.txt"));
+  Append(f);
+  WriteLn(f, "b");
+  Close(f);
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(Get("LOG.TXT"), "a\r\nb\n");
+  Assign(f, Path("NONE.TXT"));
+  Append(f);
+  EXPECT_EQ(IOResult(), kIoFileNotFound);
+  EXPECT_FALSE(Exists("NONE.TXT"));
+}
+
+TEST_F(FilesTest, LargeOutputIsWrittenWhole) {
+  std::string line(200, 'z');
+  std::vector<std::string> lines(2000, line);  // several flushes
+  Rewritten(Path("BIG.TXT"), lines);
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(Get("BIG.TXT").size(), 2000u * 201u);
+  EXPECT_EQ(ReadLines(Path("BIG.TXT")), lines);
+}
+
+// ---- The safe rewrite ------------------------------------------------------
+
+TEST_F(FilesTest, RewriteWithoutBackupReplacesTheFileAndLeavesNothingElse) {
+  Put("ORDERS.BEF", "old\n");
+  TextFile f;
+  Assign(f, Path("ORDERS.BEF"));
+  Rewrite(f);
+  WriteLn(f, "new");
+  // Until Close the old file is untouched.
+  EXPECT_EQ(Get("ORDERS.BEF"), "old\n");
+  Close(f);
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(Get("ORDERS.BEF"), "new\n");
+  EXPECT_EQ(Listing(), "ORDERS.BEF");
+}
+
+TEST_F(FilesTest, RewriteWithBackupKeepsTheOldFileAsBak) {
+  Put("orders.bef", "old\n");
+  Put("ORDERS.BAK", "older\n");
+  Rewritten(Path("orders.bef"), {"new"}, true);
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(Get("orders.bef"), "new\n");
+  EXPECT_EQ(Get("ORDERS.BAK"), "old\n");
+  EXPECT_EQ(Listing(), "ORDERS.BAK orders.bef");
+}
+
+TEST_F(FilesTest, AnOldBackupInAnotherCaseIsReplaced) {
+  Put("S001Z001.GUB", "old\n");
+  Put("s001z001.bak", "older\n");
+  Rewritten(Path("S001Z001.GUB"), {"new"}, true);
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(Listing(), "S001Z001.BAK S001Z001.GUB");
+  EXPECT_EQ(Get("S001Z001.BAK"), "old\n");
+}
+
+TEST_F(FilesTest, BackupOfANewFileOrOfABakFileIsNotMade) {
+  Rewritten(Path("NEW.GUB"), {"first"}, true);
+  EXPECT_EQ(Listing(), "NEW.GUB");
+  Put("X.BAK", "old\n");
+  Rewritten(Path("X.BAK"), {"new"}, true);
+  EXPECT_EQ(Listing(), "NEW.GUB X.BAK");
+  EXPECT_EQ(Get("X.BAK"), "new\n");
+  EXPECT_EQ(IOResult(), 0);
+}
+
+TEST_F(FilesTest, RewriteKeepsTheFilesPermissions) {
+  Put("KEEP.TXT", "old\n");
+  std::filesystem::permissions(Path("KEEP.TXT"), std::filesystem::perms(0640));
+  Rewritten(Path("KEEP.TXT"), {"new"});
+  struct stat st;
+  ASSERT_EQ(stat(Path("KEEP.TXT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// Limits the size of files this process may write, as a full disk does.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, SIG_DFL);
+  }
+
+ private:
+  rlimit old_{};
+};
+
+TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+  for (bool keepBackup : {false, true}) {
+    Put("STATE.GUB", "old\n");
+    {
+      FileSizeLimit limit(10000);
+      Rewritten(Path("STATE.GUB"), std::vector<std::string>(1000, std::string(99, 'n')),
+                keepBackup);
+    }
+    EXPECT_EQ(IOResult(), kIoWriteError) << keepBackup;
+    EXPECT_EQ(Get("STATE.GUB"), "old\n") << keepBackup;
+    EXPECT_EQ(Listing(), "STATE.GUB") << keepBackup;
+  }
+}
+
+TEST_F(FilesTest, ADirectoryInPlaceOfTheFileFailsTheRewrite) {
+  std::filesystem::create_directory(Path("STATE.GUB"));
+  TextFile f;
+  Assign(f, Path("STATE.GUB"));
+  Rewrite(f);
+  EXPECT_EQ(IOResult(), kIoAccessDenied);
+  WriteLn(f, "x");
+  EXPECT_EQ(IOResult(), kIoNotOpen);
+  EXPECT_EQ(Listing(), "STATE.GUB");
+  EXPECT_TRUE(std::filesystem::is_directory(Path("STATE.GUB")));
+}
+
+TEST_F(FilesTest, ABackupThatCannotBeDeletedKeepsTheOldFile) {
+  Put("STATE.GUB", "old\n");
+  std::filesystem::create_directory(Path("STATE.BAK"));
+  Put("STATE.BAK/inside", "");
+  Rewritten(Path("STATE.GUB"), {"new"}, true);
+  EXPECT_EQ(IOResult(), kIoAccessDenied);
+  EXPECT_EQ(Get("STATE.GUB"), "old\n");
+  EXPECT_EQ(Listing(), "STATE.BAK STATE.GUB");
+}
+
+TEST_F(FilesTest, AnOpenRewriteThatIsDroppedIsNeverCommitted) {
+  Put("STATE.GUB", "old\n");
+  {
+    TextFile f;
+    Assign(f, Path("STATE.GUB"));
+    Rewrite(f);
+    WriteLn(f, "half");
+  }
+  EXPECT_EQ(Get("STATE.GUB"), "old\n");
+  EXPECT_EQ(Listing(), "STATE.GUB");
+}
+
+TEST_F(FilesTest, WholeFilesRoundTripTheirBytes) {
+  std::string bytes("\0\r\n\x1A\xFF", 5);
+  WriteAllBytes(Path("RAW.DAT"), bytes);
+  EXPECT_EQ(ReadAllBytes(Path("raw.dat")), bytes);
+  WriteAllBytes(Path("RAW.DAT"), "second", true);
+  EXPECT_EQ(Get("RAW.DAT"), "second");
+  EXPECT_EQ(Get("RAW.BAK"), bytes);
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(ReadAllBytes(Path("NONE.DAT")), "");
+  EXPECT_EQ(IOResult(), kIoFileNotFound);
+}
+
+// ---- Input/output result ---------------------------------------------------
+
+TEST_F(FilesTest, FailuresLeaveTheirCodes) {
+  TextFile f;
+  Assign(f, Path("NONE.TXT"));
+  Reset(f);
+  EXPECT_EQ(IOResult(), kIoFileNotFound);
+  EXPECT_EQ(IOResult(), 0);  // read and cleared
+
+  Assign(f, Path("NODIR/NONE.TXT"));
+  Reset(f);
+  EXPECT_EQ(IOResult(), kIoPathNotFound);
+  Rewrite(f);
+  EXPECT_EQ(IOResult(), kIoPathNotFound);
+
+  EXPECT_EQ(ReadLn(f), "");
+  EXPECT_EQ(IOResult(), kIoNotOpen);
+  Close(f);
+  EXPECT_EQ(IOResult(), kIoNotOpen);
+
+  Assign(f, Path("OUT.TXT"));
+  Rewrite(f);
+  ReadLn(f);
+  EXPECT_EQ(IOResult(), kIoNotOpenForInput);
+  Close(f);
+  Reset(f);
+  Write(f, "x");
+  EXPECT_EQ(IOResult(), kIoNotOpenForOutput);
+  Close(f);
+
+  // The first failure stays pending until it is read.
+  Erase(Path("NONE.TXT"));
+  ChDir(Path("NODIR"));
+  EXPECT_EQ(IOResult(), kIoFileNotFound);
+  ChDir(Path("NODIR"));
+  EXPECT_EQ(IOResult(), kIoPathNotFound);
+}
+
+TEST_F(FilesTest, DirectoryServices) {
+  MkDir(Path("SUB"));
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_TRUE(DirectoryExists(Path("sub")));
+  MkDir(Path("SUB"));
+  EXPECT_EQ(IOResult(), kIoAccessDenied);
+
+  Put("SUB/A.TXT", "a");
+  RmDir(Path("SUB"));
+  EXPECT_EQ(IOResult(), kIoAccessDenied);  // not empty
+  EXPECT_FALSE(FileExists(Path("SUB")));   // a directory is no file
+
+  Rename(Path("SUB/a.txt"), Path("SUB/B.TXT"));
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(Get("SUB/B.TXT"), "a");
+  Put("SUB/C.TXT", "c");
+  Rename(Path("SUB/B.TXT"), Path("SUB/c.txt"));  // never replaces a file
+  EXPECT_EQ(IOResult(), kIoAccessDenied);
+  EXPECT_EQ(Get("SUB/B.TXT"), "a");
+  EXPECT_EQ(Get("SUB/C.TXT"), "c");
+  Rename(Path("SUB/NONE.TXT"), Path("SUB/D.TXT"));
+  EXPECT_EQ(IOResult(), kIoFileNotFound);
+
+  Erase(Path("SUB/b.txt"));
+  Erase(Path("SUB/C.TXT"));
+  EXPECT_EQ(IOResult(), 0);
+  RmDir(Path("SUB"));
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_FALSE(DirectoryExists(Path("SUB")));
+  RmDir(Path("SUB"));
+  EXPECT_EQ(IOResult(), kIoPathNotFound);
+
+  EXPECT_GT(DiskFree(dir_), 0);
+  EXPECT_EQ(DiskFree(Path("NODIR")), -1);
+}
+
+TEST_F(FilesTest, CurrentDirectoryAndExpansion) {
+  std::string before = GetDir();
+  std::filesystem::create_directory(Path("GAME"));
+  ChDir(Path("game"));
+  EXPECT_EQ(IOResult(), 0);
+  std::string here = std::filesystem::canonical(Path("GAME")).string();
+  EXPECT_EQ(GetDir(), here);
+  EXPECT_EQ(FExpand("S001Z001.GUB"), here + "/S001Z001.GUB");
+  EXPECT_EQ(FExpand("..\\x\\.\\y\\..\\Z.TXT"),
+            std::filesystem::path(here).parent_path().string() + "/x/Z.TXT");
+  EXPECT_EQ(FExpand("/a//b/../c/"), "/a/c");
+  EXPECT_EQ(FExpand("/.."), "/");
+  ChDir(before);
+  EXPECT_EQ(GetDir(), before);
+  EXPECT_EQ(IOResult(), 0);
+}
+
+// ---- Finding files ---------------------------------------------------------
+
+TEST(MaskTest, DosMasksMatchNameAndExtensionIgnoringCase) {
+  struct Case {
+    const char* name;
+    const char* mask;
+    bool matches;
+  } cases[] = {
+      {"S001Z002.GUB", "S???Z*.*", true},
+      {"s001z002.gub", "S???Z*.GUB", true},
+      {"S01Z002.GUB", "S???Z*.*", false},
+      {"S001Z002.GUB", "*.BEF", false},
+      {"GUBKONF.KFG", "*.KFG", true},
+      {"GUBKONF.KFGX", "*.KFG", false},
+      {"GUBKONF.KF", "*.KFG", false},
+      {"README", "*.*", true},
+      {"README", "*", true},
+      {"A.TXT", "*", false},      // no point in the mask: no extension
+      {"A.TXT", "A?.TXT", true},  // '?' at the end of its part matches nothing too
+      {"AB.TXT", "A?.TXT", true},
+      {"ABC.TXT", "A?.TXT", false},
+      {"AB.TXT", "?B.TXT", true},
+      {"B.TXT", "?B.TXT", false},
+      {"x.tar.gz", "*.GZ", true},
+      {"GUBKV.LOG", "GUB*.L?G", true},
+      {"grün.txt", "GRÜ*.*", true},
+      {"..", "*.*", true},
+      {"..", "*.GUB", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " " << c.mask;
+  }
+}
+
+TEST_F(FilesTest, FindFilesListsMatchingEntriesSorted) {
+  Put("S001Z002.GUB", "22");
+  Put("s001z001.gub", "1");
+  Put("S001Z001.BEF", "");
+  Put(".hidden.GUB", "");
+  std::filesystem::create_directory(Path("SUB"));
+  DateTime when{2003, 4, 5, 6, 7, 8, 0, 6};
+  SetFileTime(Path("S001Z002.GUB"), when);
+
+  std::vector<DirEntry> found = FindFiles(dir_, "*.GUB");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].name, "S001Z002.GUB");
+  EXPECT_EQ(found[0].size, 2);
+  EXPECT_FALSE(found[0].isDirectory);
+  EXPECT_EQ(PackTime(found[0].time), PackTime(when));
+  EXPECT_EQ(found[1].name, "s001z001.gub");
+
+  std::vector<std::string> all;
+  for (const DirEntry& e : FindFiles(dir_ + "/", "*.*")) {
+    all.push_back(e.name + (e.isDirectory ? "/" : ""));
+  }
+  EXPECT_EQ(all, (std::vector<std::string>{"./", "../", "S001Z001.BEF", "S001Z002.GUB", "SUB/",
+                                           "s001z001.gub"}));
+  EXPECT_EQ(IOResult(), 0);
+
+  EXPECT_TRUE(FindFiles(Path("NODIR"), "*.*").empty());
+  EXPECT_EQ(IOResult(), kIoPathNotFound);
+}
+
+// ---- Times -----------------------------------------------------------------
+
+TEST(PackedTimeTest, PacksIntoTheDosLayout) {
+  EXPECT_EQ(PackTime(DateTime{2024, 5, 17, 13, 45, 30, 0, 5}), 0x58B16DAF);
+  // Odd seconds lose their last bit; hundredths are not kept.
+  EXPECT_EQ(PackTime(DateTime{2024, 5, 17, 13, 45, 31, 99, 5}), 0x58B16DAF);
+  EXPECT_EQ(PackTime(DateTime{1980, 1, 1, 0, 0, 0, 0, 2}), 0x00210000);
+  EXPECT_EQ(PackTime(DateTime{1975, 6, 1, 12, 0, 0, 0, 0}), 0x00210000);
+  EXPECT_EQ(static_cast<uint32_t>(PackTime(DateTime{2050, 12, 31, 23, 59, 58, 0, 6})), 0x8D9FBF7Du);
+  EXPECT_EQ(PackTime(DateTime{2200, 1, 1, 0, 0, 0, 0, 0}),
+            PackTime(DateTime{2107, 12, 31, 23, 59, 58, 0, 0}));
+}
+
+TEST(PackedTimeTest, UnpackingGivesTheTimeBack) {
+  DateTime cases[] = {
+      {1980, 1, 1, 0, 0, 0, 0, 2},      {1999, 12, 31, 23, 59, 58, 0, 5},
+      {2024, 2, 29, 12, 30, 44, 0, 4},  {2050, 12, 31, 23, 59, 58, 0, 6},
+      {2107, 12, 31, 23, 59, 58, 0, 6},
+  };
+  for (const DateTime& t : cases) {
+    DateTime u = UnpackTime(PackTime(t));
+    EXPECT_EQ((std::vector<int>{u.year, u.month, u.day, u.hour, u.minute, u.second, u.dayOfWeek}),
+              (std::vector<int>{t.year, t.month, t.day, t.hour, t.minute, t.second, t.dayOfWeek}))
+        << t.year;
+  }
+}
+
+TEST_F(FilesTest, FileTimesAreSetAndRead) {
+  Put("T.TXT", "");
+  SetFileTime(Path("t.txt"), DateTime{2001, 2, 3, 4, 5, 7, 0, 6});
+  DateTime t = FileTime(Path("T.TXT"));
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ((std::vector<int>{t.year, t.month, t.day, t.hour, t.minute, t.second, t.dayOfWeek}),
+            (std::vector<int>{2001, 2, 3, 4, 5, 7, 6}));
+  t = FileTime(Path("NONE.TXT"));
+  EXPECT_EQ(IOResult(), kIoFileNotFound);
+  EXPECT_EQ(PackTime(t), PackTime(DateTime{}));
+}
+
+// ---- Critical errors -------------------------------------------------------
+
+struct HandlerLog {
+  int calls = 0;
+  int code = -1;
+  std::string device;
+  Access access = Access::Read;
+  CriticalAnswer later = CriticalAnswer::Fail;  // the answer after two retries
+};
+HandlerLog handlerLog;
+
+CriticalAnswer RetryTwice(int code, const std::string& device, Access access) {
+  ++handlerLog.calls;
+  handlerLog.code = code;
+  handlerLog.device = device;
+  handlerLog.access = access;
+  return handlerLog.calls <= 2 ? CriticalAnswer::Retry : handlerLog.later;
+}
+
+class CriticalErrorTest : public test::TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    handlerLog = HandlerLog{};
+    old_ = SetCriticalErrorHandler(RetryTwice);
+  }
+  void TearDown() override {
+    SetCriticalErrorHandler(old_);
+    TempDirTest::TearDown();
+  }
+  CriticalErrorHandler old_ = nullptr;
+};
+
+// /dev/full is a device that is always full.
+void WriteToFullDevice() {
+  TextFile f;
+  Assign(f, "/dev/full");
+  Rewrite(f);
+  WriteLn(f, "x");
+  Close(f);
+}
+
+TEST_F(CriticalErrorTest, ADeviceErrorIsOfferedToTheHandlerAndRetried) {
+  WriteToFullDevice();
+  EXPECT_EQ(handlerLog.calls, 3);
+  EXPECT_EQ(handlerLog.code, kCritWriteFault);
+  EXPECT_EQ(handlerLog.device, "/dev/full");
+  EXPECT_EQ(handlerLog.access, Access::Write);
+  EXPECT_EQ(IOResult(), kIoWriteError);
+}
+
+TEST_F(CriticalErrorTest, AnIgnoredDeviceErrorLeavesNoCode) {
+  handlerLog.later = CriticalAnswer::Ignore;
+  WriteToFullDevice();
+  EXPECT_EQ(handlerLog.calls, 3);
+  EXPECT_EQ(IOResult(), 0);
+}
+
+TEST_F(CriticalErrorTest, WithoutAHandlerADeviceErrorFails) {
+  SetCriticalErrorHandler(nullptr);
+  WriteToFullDevice();
+  EXPECT_EQ(IOResult(), kIoWriteError);
+  EXPECT_EQ(handlerLog.calls, 0);
+}
+
+TEST_F(CriticalErrorTest, AMissingFileIsNoDeviceError) {
+  TextFile f;
+  Assign(f, Path("NONE.TXT"));
+  Reset(f);
+  EXPECT_EQ(IOResult(), kIoFileNotFound);
+  EXPECT_EQ(handlerLog.calls, 0);
+}
+
+}  // namespace
+}  // namespace gub::platform
