@@ -152,8 +152,8 @@ double RealPreis(int32_t Stamm, int32_t ProduktCode, int32_t Menge) {
   double r = Preistabelle[p][1] / std::exp(Preistabelle[p][2] * std::log(all.Ernte[p] / 100.0));
   r = r * tribe.Preisprofil[p] / 100;
   if (p <= Grundprodzahl) {
-    // A home on See or Vulkan (terraforming makes them) has no yield factor:
-    // the price goes on without the terrain step.
+    // A home on See or Vulkan (terraforming makes them) has no yield factor,
+    // nor has a terrain never set: the price goes on without this step.
     const int terrain = feld[std::max<int32_t>(tribe.Feldnr, 1)].Terrainart;
     if (terrain >= 1 && terrain <= Terrainzahl && ProdErtrTb[p][terrain] != 0.0)
       r = r / ProdErtrTb[p][terrain];

@@ -63,11 +63,11 @@ int16_t MystikOg();                         // TruncUp(sqrt(FeldOg) / 1.5)
 
 // The price of Menge units of product ProduktCode (1..24) for tribe Stamm:
 // base price over the harvest index to the product's exponent, times the
-// tribe's price profile and the market factor, divided for products 1..9
-// by the yield factor of the home field's terrain (skipped where that
-// factor is 0: See, Vulkan), rounded to a whole unit price of at least 1
-// under game switch 15, times Menge. A harvest index of 0 becomes 100 in
-// the game record.
+// tribe's price profile and the market factor, for products 1..9 divided
+// by the yield factor of the home field's terrain (skipped where there is
+// none: See, Vulkan, a terrain never set); under game switch 15 the unit
+// price is rounded to a whole number of at least 1; times Menge. A harvest
+// index of 0 becomes 100 in the game record.
 double RealPreis(int32_t Stamm, int32_t ProduktCode, int32_t Menge);
 
 // RealPreis truncated towards zero.
@@ -84,7 +84,8 @@ void IncGold(int32_t sp, int32_t Goldohren);
 // The case markers, index 1..4 (0 unused).
 extern const std::array<std::string_view, 5> Fallkuerzel;
 
-// Terrain map letters, index Terrainart 1..6 (0 unused): ≈ ≡ Ω √ ░ V.
+// Terrain map letters, index Terrainart 1..6: ≈ ≡ Ω √ ░ V; 0 (a terrain
+// never set) '?'.
 extern const std::array<char, 7> Terr;
 
 // Name text a in case Fall (1..4): per word the form after "|N", "|G",
@@ -115,7 +116,7 @@ std::string Sibn(int32_t Nr, int32_t Fall, bool MitNr);
 // The title of rank Rang (0..7): female with tribe switch 132 (Weiblich).
 std::string RangName(int32_t sp, int32_t Rang);
 
-// The map letter of field f's terrain; '?' for a terrain outside 1..6.
+// The map letter of field f's terrain; Terr[0] for a terrain outside 1..6.
 char TerrainKuerzel(int32_t f);
 
 // Nullzahl for 0, Einzahl for 1, Mehrzahl for more, the first "#" replaced

@@ -56,7 +56,6 @@ constexpr uint16_t kIoWriteProtected = 150;  // 150 + critical-error code
 constexpr uint16_t kIoNotReady = 152;
 constexpr uint16_t kIoWriteFault = 160;
 constexpr uint16_t kIoReadFault = 161;
-constexpr uint16_t kIoHardwareFailure = 162;
 
 // Reads and clears the pending result of the last failed operation (the
 // first failure stays pending until it is read); 0 when none failed.
@@ -73,7 +72,6 @@ constexpr int kCritWriteProtected = 0;  // read-only file system
 constexpr int kCritNotReady = 2;        // printer unreachable, device gone
 constexpr int kCritWriteFault = 10;     // disk full, write error, printer failed
 constexpr int kCritReadFault = 11;      // read error
-constexpr int kCritGeneralFailure = 12;
 
 enum class Access { Read, Write };
 enum class CriticalAnswer { Ignore, Retry, Fail };

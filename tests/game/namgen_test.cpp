@@ -144,9 +144,8 @@ TEST_F(NamGenTest, LongEntriesAreCut) {
   EXPECT_EQ(ZufallsName(1, AllesKlein), "abcdefghijklmnopqrstäöüäöo");  // 20 and 5 characters
 }
 
-// The beginnings of these files are "B" or "E" with a middle syllable in
-// capitals or "l"/"rn": the vowel and the ending follow the first small "e"
-// or "a".
+// In these files a beginning is "B", or "E" and a middle syllable ("l" or
+// "rn"): the vowel and the ending start at the first small "a" or "e".
 std::string AfterBeginning(const std::string& name) {
   return name.substr(std::min(name.find_first_of("ae"), name.size()));
 }
