@@ -33,7 +33,7 @@ namespace {
 // Control keys as LiesZeichen delivers them.
 constexpr char kCtrlA = 1, kCtrlC = 3, kCtrlD = 4, kCtrlE = 5, kCtrlF = 6, kCtrlG = 7,
                kCtrlH = 8, kCtrlJ = 10, kCtrlL = 12, kCtrlQ = 17, kCtrlR = 18, kCtrlS = 19,
-               kCtrlT = 20, kCtrlU = 21, kCtrlV = 22, kCtrlX = 24, kCtrlY = 25;
+               kCtrlT = 20, kCtrlV = 22, kCtrlX = 24, kCtrlY = 25;
 constexpr uint8_t kScanF1 = 59;
 
 // The current window made one row taller while a field is drawn, so that

@@ -353,7 +353,7 @@ TEST_F(RulesTest, ProfileTerrainAndMarketFactor) {
 
 TEST_F(RulesTest, AHomeWithoutYieldFactorSkipsTheTerrainStep) {
   NormalMarket();
-  for (uint8_t terrain : {uint8_t(See), uint8_t(Vulkan)}) {
+  for (uint8_t terrain : {uint8_t(See), uint8_t(Vulkan), uint8_t(0)}) {  // 0: never set
     feld[1].Terrainart = terrain;
     EXPECT_DOUBLE_EQ(RealPreis(1, HolzCode, 1), 15.0);
     EXPECT_DOUBLE_EQ(RealPreis(1, SteinCode, 2), 10.0);
