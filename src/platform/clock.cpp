@@ -11,14 +11,29 @@ namespace {
 std::optional<DateTime> fixed;
 bool envRead = false;
 
+}  // namespace
+
 int DayOfWeek(int y, int m, int d) {
   // Sakamoto's method
   static const int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
   if (m < 3) y -= 1;
-  return (y + y / 4 - y / 100 + y / 400 + t[m - 1] + d) % 7;
+  return (y + y / 4 - y / 100 + y / 400 + t[(m - 1) % 12] + d) % 7;
 }
 
-}  // namespace
+DateTime LocalDateTime(int64_t epochSeconds) {
+  std::time_t secs = static_cast<std::time_t>(epochSeconds);
+  std::tm tm{};
+  localtime_r(&secs, &tm);
+  DateTime t;
+  t.year = tm.tm_year + 1900;
+  t.month = tm.tm_mon + 1;
+  t.day = tm.tm_mday;
+  t.hour = tm.tm_hour;
+  t.minute = tm.tm_min;
+  t.second = tm.tm_sec;
+  t.dayOfWeek = tm.tm_wday;
+  return t;
+}
 
 bool ParseTestTime(const std::string& text, DateTime& out) {
   if (text.size() != 14 && text.size() != 16) return false;
@@ -56,20 +71,9 @@ DateTime Now() {
   }
   if (fixed) return *fixed;
   auto now = std::chrono::system_clock::now();
-  std::time_t secs = std::chrono::system_clock::to_time_t(now);
-  std::tm tm{};
-  localtime_r(&secs, &tm);
-  auto since = now.time_since_epoch();
-  auto hs = std::chrono::duration_cast<std::chrono::milliseconds>(since).count() % 1000 / 10;
-  DateTime t;
-  t.year = tm.tm_year + 1900;
-  t.month = tm.tm_mon + 1;
-  t.day = tm.tm_mday;
-  t.hour = tm.tm_hour;
-  t.minute = tm.tm_min;
-  t.second = tm.tm_sec;
-  t.hundredths = static_cast<int>(hs);
-  t.dayOfWeek = tm.tm_wday;
+  auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+  DateTime t = LocalDateTime(ms / 1000);
+  t.hundredths = static_cast<int>(ms % 1000 / 10);
   return t;
 }
 

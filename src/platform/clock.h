@@ -23,6 +23,12 @@ void SetTestTime(std::optional<DateTime> t);
 // malformed text.
 bool ParseTestTime(const std::string& text, DateTime& out);
 
+// A moment of the system clock (seconds since 1970) as local date and time.
+DateTime LocalDateTime(int64_t epochSeconds);
+
+// 0 = Sunday .. 6 = Saturday.
+int DayOfWeek(int year, int month, int day);
+
 // The time of day in hundredths of a second since midnight: the value the
 // random generator folds into its seed.
 int32_t TimeOfDayHundredths();

@@ -332,27 +332,6 @@ void CloseIfOpen(TextFile& f) {
 
 // ---- Times -----------------------------------------------------------------
 
-int DayOfWeek(int y, int m, int d) {
-  static const int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-  if (m < 3) y -= 1;
-  return (y + y / 4 - y / 100 + y / 400 + t[(m - 1) % 12] + d) % 7;
-}
-
-DateTime FromTimeT(time_t t) {
-  struct tm tm {};
-  localtime_r(&t, &tm);
-  DateTime d;
-  d.year = tm.tm_year + 1900;
-  d.month = tm.tm_mon + 1;
-  d.day = tm.tm_mday;
-  d.hour = tm.tm_hour;
-  d.minute = tm.tm_min;
-  d.second = tm.tm_sec;
-  d.hundredths = 0;
-  d.dayOfWeek = tm.tm_wday;
-  return d;
-}
-
 // ---- Masks -----------------------------------------------------------------
 
 bool MatchPart(std::string_view text, std::string_view pattern) {
@@ -704,7 +683,7 @@ std::vector<DirEntry> FindFiles(const std::string& dir, const std::string& mask)
     entry.name = name;
     entry.isDirectory = S_ISDIR(st.st_mode);
     entry.size = st.st_size;
-    entry.time = FromTimeT(st.st_mtime);
+    entry.time = LocalDateTime(st.st_mtime);
     entries.push_back(entry);
   }
   closedir(handle);
@@ -727,7 +706,7 @@ DateTime FileTime(const std::string& path) {
   struct stat st;
   std::string os = Os(p);
   if (!Attempt([&] { return stat(os.c_str(), &st) == 0; }, p, Access::Read).ok) return DateTime{};
-  return FromTimeT(st.st_mtime);
+  return LocalDateTime(st.st_mtime);
 }
 
 void SetFileTime(const std::string& path, const DateTime& time) {
@@ -767,7 +746,7 @@ DateTime UnpackTime(int32_t packed) {
   t.minute = static_cast<int>((p >> 5) & 0x3F);
   t.second = static_cast<int>(p & 0x1F) * 2;
   t.hundredths = 0;
-  t.dayOfWeek = DayOfWeek(t.year, t.month < 1 ? 1 : t.month, t.day);
+  t.dayOfWeek = platform::DayOfWeek(t.year, t.month < 1 ? 1 : t.month, t.day);
   return t;
 }
 
