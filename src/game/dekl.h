@@ -249,16 +249,49 @@ struct ModemAusgabeTyp {
   friend bool operator==(const ModemAusgabeTyp&, const ModemAusgabeTyp&) = default;
 };
 
-// The configuration record holds more (directories, file names, page
-// layout, print switches); here are the dimensions of the loaded game,
-// set when a game is loaded or created.
+// The configuration: directories, file names, the page layout and the
+// line-feed and form-feed texts of the three output media (index
+// Bildschirm, Drucker, Disk), the report sections and print switches, and
+// the dimensions of the loaded game (set when a game is loaded or
+// created, never by a configuration file). StandardKfgSetzen (prvar.h)
+// gives the defaults; a value-initialised record is all zero.
 struct KfgTyp {
+  PathStr PfadSpielD;  // the game directory
+  PathStr HilfsD;      // help file, in the program directory
+  PathStr KurzHilfsD;  // short help file
+  BoundedText<20> AusName;  // output file of the disk medium
+  RangeArray<String, 1, 3> ZeileVor{};  // line feed per medium, decimal codes
+  RangeArray<String, 1, 3> SeiteVor{};  // form feed per medium, decimal codes
+  int16_t LinkerRand = 0;
+  int16_t RechterRand = 0;
+  int16_t RechterSchmalrand = 0;  // right margin of narrow print
+  int16_t RechterModemRand = 0;   // margins of disk and mail output
+  int16_t LinkerModemRand = 0;
+  int16_t ZeilenProSeite = 0;
+  int16_t Medium = 0;  // Bildschirm, Drucker or Disk
+  bool ModemDisk = false;  // disk output one file per tribe, packed and mailed
+  bool Rohdruck = false;
+  bool seitenweise = false;  // the screen output stops after every page
+  BoundedText<DruckerlaubtOg> Druckerlaubt;  // '+' or '-' per report section A..R
+  int16_t MaxZuege = 0;  // the most orders of a tribe in one orders file
+  bool SVA = false;      // tribe data before "Aus aller Welt"
+  bool StatusBeiStammesdaten = false;
+  bool LSineineZeile = false;
+  bool ASCIIRahmen = false;
   int16_t Breit = 0;
   int16_t Hoch = 0;
   int16_t FeldOg = 0;
   int32_t SpielerOg = 0;
   int16_t SippenOg = 0;
   int16_t AuftragOg = 0;
+  String NMRString;  // stands for the orders of a tribe that sent none
+  PathStr PrintKfg;  // the print configuration (".DRT")
+  BoundedText<12> Gubkopfdateiname;  // the first-page head
+  bool Sparschalter = false;  // short tribe data
+  PathStr Steuerdateiname;    // the printer control-code table
+  bool AllesPacken = false;   // the single disk output file is packed
+  PathStr Absender;           // sender address of mail jobs
+  PathStr Alltrenner;         // separator line between messages
   friend bool operator==(const KfgTyp&, const KfgTyp&) = default;
 };
 

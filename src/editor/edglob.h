@@ -1,0 +1,28 @@
+// The editor's globals that the game sets too: the key sequences played
+// back on F2 and Alt-F6, the Alt-key macros, and the outline keywords.
+#pragma once
+
+#include "ui/bastool.h"
+#include "ui/listtool.h"
+
+namespace gub {
+
+// Key sequences the editor plays back when F2 / Alt-F6 is pressed; a
+// caller may set them before calling the editor on a text list.
+extern Str10Typ F2String;
+extern Str10Typ AltF6String;
+
+// The Alt-key macros, one line per key: the key, "=" and the definition,
+// written with "#n" for the character of code n ("#27#0#35" is Esc, then
+// the extended key of scan code 35).
+extern TextListe AltCharListe;
+
+// The outline keywords, upper case; with KlappPunktgliederung numbered
+// headings ("2.1.") are outline lines too.
+extern TextListe KlappListe;
+extern bool KlappPunktgliederung;
+
+// Module start: AltCharListe and KlappListe empty.
+void QxEdGlobUnitInit();
+
+}  // namespace gub

@@ -1,0 +1,176 @@
+// The editor's text reader with its line-end rules and outline flags, and
+// the key part of key-macro lines.
+#include "editor/lad.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/edglob.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/system.h"
+#include "support/screen_fixture.h"
+#include "ui/bastool.h"
+#include "ui/dialog_support.h"
+#include "ui/inp.h"
+#include "ui/windows.h"
+
+namespace gub {
+namespace {
+
+class LadTest : public test::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    ResetBasTool();
+    ResetWindows();
+    ResetInp();
+    EraseList(KlappListe);
+    KlappPunktgliederung = false;
+    budget_ = platform::MaxAvail();
+  }
+  void TearDown() override {
+    platform::SetMemoryBudget(budget_);
+    EraseList(KlappListe);
+    KlappPunktgliederung = false;
+    EraseList(T_);
+    ResetWindows();
+    ScreenTest::TearDown();
+  }
+
+  // The lines LiesText reads from a file holding bytes.
+  std::vector<std::string> Read(const std::string& bytes) {
+    dir_.Put("TEXT", bytes);
+    platform::TextFile f;
+    platform::Assign(f, dir_.Path("TEXT"));
+    EraseList(T_);
+    LiesText(f, T_);
+    std::vector<std::string> lines;
+    TextListe t = T_;
+    for (int32_t i = CountLines(T_); i > 0; --i) lines.push_back(ReadLine(t));
+    return lines;
+  }
+
+  test::ScratchDir dir_;
+  TextListe T_ = nullptr;
+  long budget_ = 0;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(LadTest, LineEnds) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Lines lines;
+  };
+  const std::vector<Case> cases = {
+      {"CR LF between two lines", "a\r\nb", {"a", "b"}},
+      {"a final line end gives a last empty line", "a\r\nb\r\n", {"a", "b", ""}},
+      {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+      {"a lone CR and a lone LF", "a\rb\nc", {"a", "b", "c"}},
+      {"an empty file has no line", "", {}},
+      {"a final ^Z is dropped", "x\x1A", {"x"}},
+      {"a ^Z after the last line end", "a\r\n\x1A", {"a", ""}},
+      {"a ^Z alone", "\x1A", {""}},
+      {"a ^Z elsewhere is a character", "a\x1A" "b", {"a\x1A" "b"}},
+      {"trailing blanks are dropped", "ab  \r\n  c  ", {"ab", "  c"}},
+      {"control characters stay", "a\tb\x07", {"a\tb\x07"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Read(c.bytes), c.lines) << c.what;
+}
+
+TEST_F(LadTest, LongLinesAreSplitAfter255Characters) {
+  EXPECT_EQ(Read(std::string(600, 'x')),
+            (Lines{std::string(255, 'x'), std::string(255, 'x'), std::string(90, 'x')}));
+  // A line of exactly 255 characters stays one line.
+  EXPECT_EQ(Read(std::string(255, 'y') + "\r\nz"), (Lines{std::string(255, 'y'), "z"}));
+}
+
+TEST_F(LadTest, ALineEndSplitBetweenTwoChunks) {
+  // Six lines of 254 + CR LF fill 1536 bytes; the next line of 255 puts its
+  // CR on the last byte of the first chunk of 1792 and its LF on the next.
+  std::string bytes;
+  for (int i = 0; i < 6; ++i) bytes += std::string(254, 'y') + "\r\n";
+  bytes += std::string(255, 'z') + "\r\nende";
+  ASSERT_EQ(bytes[1791], '\r');
+  Lines expected(6, std::string(254, 'y'));
+  expected.push_back(std::string(255, 'z'));
+  expected.push_back("ende");
+  EXPECT_EQ(Read(bytes), expected);
+}
+
+TEST_F(LadTest, TheListStandsOnItsFirstLine) {
+  Read("eins\r\nzwei\r\ndrei");
+  std::string first;
+  MakeStatString(T_->Zeile, first);
+  EXPECT_EQ(first, "eins");
+  EXPECT_EQ(T_->Rueck, nullptr);
+}
+
+TEST_F(LadTest, OutlineLinesGetFlag9) {
+  AppendLine(KlappListe, "KAPITEL");
+  AppendLine(KlappListe, "TEIL");
+  struct Case {
+    std::string line;
+    bool punkte;  // KlappPunktgliederung
+    bool outline;
+  };
+  const std::vector<Case> cases = {
+      {"Kapitel 3", false, true}, {"  teil eins", false, true}, {"Kapitelchen", false, false},
+      {"2.1. Titel", false, false}, {"2.1. Titel", true, true}, {"12 Punkte", true, false},
+      {".1 Titel", true, false},    {"2.1a Titel", true, false}, {" ", false, false},
+  };
+  for (const Case& c : cases) {
+    KlappPunktgliederung = c.punkte;
+    const Lines lines = Read(c.line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(GetLineSwitch(T_, 9), c.outline) << "'" << c.line << "'";
+    EXPECT_EQ(KlappPassend(c.line), c.outline) << "'" << c.line << "'";
+  }
+}
+
+TEST_F(LadTest, WithoutOutlineKeywordsNoLineIsAnOutline) {
+  KlappPunktgliederung = true;
+  EXPECT_FALSE(KlappPassend("2.1. Titel"));
+  Read("Kapitel 1");
+  EXPECT_FALSE(GetLineSwitch(T_, 9));
+}
+
+TEST_F(LadTest, ShortMemoryStopsTheReader) {
+  EXPECT_TRUE(EnoughMemory());
+  platform::SetMemoryBudget(5120);
+  EXPECT_TRUE(EnoughMemory());
+  platform::SetMemoryBudget(5119);
+  EXPECT_FALSE(EnoughMemory());
+  test::KeyRecorder keys(test::Chars("\x1B"));
+  EXPECT_EQ(Read("eins\r\nzwei"), Lines{});
+  ASSERT_EQ(keys.Waits(), 1u);
+  EXPECT_NE(keys.At(0).Row(12).find("Zu wenig Speicher!"), std::string::npos);
+}
+
+TEST_F(LadTest, AFileThatCannotBeReadLeavesItsCode) {
+  platform::TextFile f;
+  platform::Assign(f, dir_.Path("FEHLT"));
+  LiesText(f, T_);
+  EXPECT_EQ(T_, nullptr);
+  EXPECT_EQ(platform::IOResult(), platform::kIoFileNotFound);
+}
+
+TEST(AltCodeTeil, TheKeyPartOfAMacroLine) {
+  struct Case {
+    std::string line, key;
+  };
+  const std::vector<Case> cases = {
+      {"a=hallo ; Gruss", "A"}, {"x:def", "X"},     {"k = v", "K"},  {"ä=1", "Ä"},
+      {"F1 #27", "F1"},         {"ab", ""},         {"=v", ""},      {";a=b", ""},
+      {"  a=b", ""},  // the first blank separates
+      {"q;=x", ""},   // the separator lies in the comment
+  };
+  for (const Case& c : cases) EXPECT_EQ(AltCodeTeil(c.line), c.key) << c.line;
+}
+
+}  // namespace
+}  // namespace gub

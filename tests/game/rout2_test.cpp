@@ -1,0 +1,156 @@
+// The name check and the one-line question window.
+#include "game/rout2.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/crt.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "support/screen_fixture.h"
+#include "ui/bastool.h"
+#include "ui/inp.h"
+#include "ui/windows.h"
+
+namespace gub {
+namespace {
+
+using platform::RowText;
+using platform::ScriptChars;
+
+class NameCheckTest : public test::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    ResetBasTool();
+    ResetWindows();
+    ResetInp();
+  }
+  void TearDown() override {
+    ResetInp();
+    ResetWindows();
+    ScreenTest::TearDown();
+  }
+};
+
+// Keeps the screen at the first key wait, then answers with the script.
+struct FirstScreen : platform::KeySource {
+  std::string keys;
+  std::string rows;
+  bool KeyWaiting() override { return true; }
+  platform::DosKey NextKey() override {
+    if (rows.empty()) {
+      for (int y = 1; y <= 25; ++y) rows += RowText(y) + "\n";
+    }
+    if (keys.empty()) throw platform::KeyScriptExhausted("no key left");
+    const char c = keys[0];
+    keys.erase(0, 1);
+    return platform::CharKey(static_cast<unsigned char>(c));
+  }
+};
+
+TEST_F(NameCheckTest, WithoutShowingTheNameIsStored) {
+  String d = "Alt";
+  bool autoName = false;
+  Nameneintragen(d, "Neu", false, "Egal", autoName);
+  EXPECT_EQ(d, "Neu");
+  EXPECT_FALSE(autoName);
+  // Already accepting names unseen: nothing is shown, no key is read.
+  autoName = true;
+  Nameneintragen(d, "Neuer", true, "Egal", autoName);
+  EXPECT_EQ(d, "Neuer");
+  EXPECT_EQ(MaxScreen, 0);
+}
+
+TEST_F(NameCheckTest, TheWindowShowsOldAndNewName) {
+  FirstScreen screen;
+  screen.keys = "x";
+  platform::SetKeySource(&screen);
+  String d;
+  bool autoName = false;
+  Nameneintragen(d, "Ödland", true, "Neuer Name für Feld 7:", autoName);
+  platform::SetKeySource(nullptr);
+  EXPECT_EQ(d, "Ödland");
+  EXPECT_FALSE(autoName);
+  EXPECT_EQ(MaxScreen, 0);
+  for (const char* text : {"Namen überprüfen", "Sie können Namen, die in der Steuerdatei angegeben worden",
+                           "Neuer Name für Feld 7:", "Alter Name: <keiner>", "Neuer Name: Ödland",
+                           "<E>: Korrigieren; restliche Namen \"blind\" akzeptieren."}) {
+    EXPECT_NE(screen.rows.find(text), std::string::npos) << text << "\n" << screen.rows;
+  }
+}
+
+TEST_F(NameCheckTest, KeysOfTheNameCheck) {
+  struct Case {
+    const char* keys;
+    const char* result;
+    bool autoName;
+  };
+  for (Case c : {Case{"k" "Wölfe\r", "WÖLFE", false},
+                 Case{"K" "x\x1b", "NEU", false},
+                 Case{"e" "Wolf\r", "WOLF", true},
+                 Case{"E" "Wolf\x1b", "NEU", false},
+                 Case{"a", "Neu", true},
+                 Case{"q", "Neu", false},
+                 Case{"\r", "Neu", false}}) {
+    SCOPED_TRACE(c.keys);
+    ResetWindows();
+    ScriptChars(c.keys);
+    bool autoName = false;
+    EXPECT_EQ(NamenVorlegen("Alt", "Neu", "Bitte:", autoName), c.result);
+    EXPECT_EQ(autoName, c.autoName);
+    EXPECT_EQ(MaxScreen, 0);
+    EXPECT_EQ(platform::ScriptRemaining(), 0u);
+  }
+}
+
+TEST_F(NameCheckTest, AnExtendedKeyCountsAsOneKey) {
+  platform::ScriptExtended(59);  // F1
+  bool autoName = false;
+  EXPECT_EQ(NamenVorlegen("Alt", "Neu", "Bitte:", autoName), "Neu");
+  EXPECT_EQ(platform::ScriptRemaining(), 0u);
+  EXPECT_EQ(TastaturPuffer, "");
+}
+
+TEST_F(NameCheckTest, QuestionWindowAtTheCursorRow) {
+  for (int row : {5, 24}) {
+    SCOPED_TRACE(row);
+    ResetWindows();
+    platform::GotoXY(1, row);
+    FirstScreen screen;
+    screen.keys = "neu\r";
+    platform::SetKeySource(&screen);
+    std::string c = "alt";
+    StringEingabe("Name der Datei: ", c, 12, 12);
+    platform::SetKeySource(nullptr);
+    EXPECT_EQ(c, "neu");
+    EXPECT_EQ(MaxScreen, 0);
+    const int y = std::min(22, row);  // the window covers rows y..y + 3
+    std::string rows[26];
+    std::size_t p = 0;
+    for (int i = 1; i <= 25; ++i) {
+      std::size_t e = screen.rows.find('\n', p);
+      rows[i] = screen.rows.substr(p, e - p);
+      p = e + 1;
+    }
+    auto starts = [&](int r, const std::string& text) {
+      EXPECT_EQ(rows[r].substr(0, text.size()), text) << r;
+    };
+    starts(y, "╔");
+    starts(y + 1, "║Name der Datei: ");
+    starts(y + 2, "║alt ");
+    starts(y + 3, "╚");
+  }
+}
+
+TEST_F(NameCheckTest, QuestionLeftWithEscKeepsTheText) {
+  ScriptChars("neu\x1b");
+  std::string c = "alt";
+  StringEingabe("Frage", c, 12, 12);
+  EXPECT_EQ(c, "alt");
+  EXPECT_TRUE(EscPressed());
+}
+
+}  // namespace
+}  // namespace gub

@@ -1,0 +1,125 @@
+// Helpers of the dialog tests: a scratch directory for a test's files, topic
+// file lines, and a key source that keeps the screen of every key wait.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <stdexcept>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+
+namespace gub::test {
+
+// A fresh directory, removed again at the end; the pending input/output
+// result is cleared on both ends.
+class ScratchDir {
+ public:
+  ScratchDir() {
+    std::string templ = (std::filesystem::temp_directory_path() / "gubdlg.XXXXXX").string();
+    if (mkdtemp(templ.data()) == nullptr) ADD_FAILURE() << "no scratch directory";
+    dir_ = templ;
+    platform::IOResult();
+  }
+  ~ScratchDir() {
+    platform::IOResult();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  const std::string& dir() const { return dir_; }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::filesystem::create_directories(std::filesystem::path(Path(name)).parent_path());
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+  }
+  std::string Get(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
+
+ private:
+  std::string dir_;
+};
+
+// Lines joined with CR LF, each line ended: the line ends of topic files.
+inline std::string CrLf(std::initializer_list<std::string> lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\r\n";
+  return s;
+}
+
+// The screen as it was at one key wait.
+struct Snapshot {
+  std::vector<std::string> rows;               // rows 1..25
+  std::vector<std::vector<unsigned char>> attrs;
+  std::string Row(int y) const { return rows[static_cast<std::size_t>(y - 1)]; }
+  unsigned char Attr(int x, int y) const {
+    return attrs[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
+  }
+};
+
+// Serves the given keys in order and keeps the screen of every wait: At(i)
+// is the screen that was shown when key i (from 0) was asked for. A wait
+// beyond the keys throws KeyScriptExhausted.
+class KeyRecorder : public platform::KeySource {
+ public:
+  explicit KeyRecorder(std::vector<platform::DosKey> keys) : keys_(std::move(keys)) {
+    platform::SetKeySource(this);
+  }
+  ~KeyRecorder() override { platform::SetKeySource(nullptr); }
+  KeyRecorder(const KeyRecorder&) = delete;
+  KeyRecorder& operator=(const KeyRecorder&) = delete;
+
+  bool KeyWaiting() override { return next_ < keys_.size(); }
+  platform::DosKey NextKey() override {
+    Snapshot s;
+    for (int y = 1; y <= 25; ++y) {
+      s.rows.push_back(platform::RowText(y));
+      std::vector<unsigned char> a;
+      for (int x = 1; x <= 80; ++x) a.push_back(platform::AttrAt(x, y));
+      s.attrs.push_back(a);
+    }
+    shots_.push_back(s);
+    if (next_ >= keys_.size()) throw platform::KeyScriptExhausted("no key left");
+    return keys_[next_++];
+  }
+
+  const Snapshot& At(std::size_t i) const { return shots_.at(i); }
+  std::size_t Waits() const { return shots_.size(); }
+  std::size_t Used() const { return next_; }
+
+ private:
+  std::vector<platform::DosKey> keys_;
+  std::vector<Snapshot> shots_;
+  std::size_t next_ = 0;
+};
+
+// Keys in a script: characters of a text, then extended keys.
+inline std::vector<platform::DosKey> Chars(const std::string& s) {
+  std::vector<platform::DosKey> keys;
+  for (char c : s) keys.push_back(platform::CharKey(static_cast<uint8_t>(c)));
+  return keys;
+}
+inline std::vector<platform::DosKey> operator+(std::vector<platform::DosKey> a,
+                                               const std::vector<platform::DosKey>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+inline std::vector<platform::DosKey> Ext(uint8_t scan, bool shift = false) {
+  return {platform::ExtKey(scan, shift)};
+}
+
+}  // namespace gub::test
