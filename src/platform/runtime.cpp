@@ -56,24 +56,41 @@ int32_t Trunc(double x) { return RealToInt(std::trunc(x), "Trunc"); }
 
 int32_t Round(double x) { return RealToInt(std::round(x), "Round"); }
 
-std::string StrReal(double x, int width, int decimals) {
-  if (decimals < 0) decimals = 0;
-  // Round the exact binary value half away from zero: every double has a
-  // finite decimal expansion of at most 1074 fractional digits, which the
-  // C library prints exactly; the rounding is then done on those digits.
-  // From 1 up a double has at most 52 fractional binary digits.
-  if (!std::isfinite(x)) ThrowProgramError("Bereichsfehler: Str");
-  const int precision = std::fabs(x) >= 1.0 ? 60 : 1080;
-  int n = std::snprintf(nullptr, 0, "%.*f", precision, std::fabs(x));
+namespace {
+
+// |x| in fixed point with `precision` decimals, as the C library prints it
+// (correctly rounded from the exact binary value).
+std::string FixedDigits(double x, int precision) {
+  char small[128];
+  int n = std::snprintf(small, sizeof small, "%.*f", precision, std::fabs(x));
+  if (n < static_cast<int>(sizeof small)) return std::string(small, static_cast<std::size_t>(n));
   std::string digits(static_cast<std::size_t>(n) + 1, '\0');
   n = std::snprintf(digits.data(), digits.size(), "%.*f", precision, std::fabs(x));
   digits.resize(static_cast<std::size_t>(n));
+  return digits;
+}
+
+}  // namespace
+
+std::string StrReal(double x, int width, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (!std::isfinite(x)) ThrowProgramError("Bereichsfehler: Str");
+  // Round the exact binary value half away from zero. Printed with 25 guard
+  // digits, only a guard run of exactly "5000…" can hide which side of the
+  // half the value lies on; then the exact expansion decides (every double
+  // has at most 1074 fractional decimal digits).
+  constexpr int kGuard = 25;
+  std::string digits = FixedDigits(x, decimals + kGuard);
   std::size_t point = digits.find('.');
+  std::string tail = digits.substr(point + 1 + decimals);
+  if (tail == "5" + std::string(kGuard - 1, '0')) {
+    digits = FixedDigits(x, 1080);
+    point = digits.find('.');
+  }
   std::string intpart = digits.substr(0, point);
   std::string frac = digits.substr(point + 1);
   std::string kept = intpart + frac.substr(0, decimals);
-  bool up = frac[decimals] >= '5';
-  if (up) {
+  if (frac[decimals] >= '5') {
     int i = static_cast<int>(kept.size()) - 1;
     while (i >= 0 && kept[i] == '9') {
       kept[i] = '0';

@@ -29,6 +29,12 @@ TEST(StrRealTest, RoundsTheExactBinaryValueHalfAwayFromZero) {
       {1234.5678, 12, 3, "    1234.568"},
       {0.0, 5, 1, "  0.0"},
       {1e-300, 0, 3, "0.000"},
+      {0.5, 0, 0, "1"},             // exact half below 1
+      {0.05, 0, 1, "0.1"},          // the double lies above 0.05
+      {0.15, 0, 1, "0.1"},          // the double lies below 0.15
+      {0.999999999999, 0, 3, "1.000"},
+      {1.5e-5, 0, 5, "0.00002"},    // 1.5e-5 lies above the half
+      {123456789.125, 0, 2, "123456789.13"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StrReal(c.x, c.width, c.decimals), c.expected)
