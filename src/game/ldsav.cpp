@@ -82,11 +82,11 @@ class StateWriter {
     return *this;
   }
   StateWriter& Real(double r) {
-    line_ += RealText(r, 7, 5);
+    line_ += StrReal(r, 7, 5);
     line_ += ' ';
     return *this;
   }
-  StateWriter& Quality(double r) { return N(RealText(r, 4, 2)); }
+  StateWriter& Quality(double r) { return N(StrReal(r, 4, 2)); }
   // An element with a blank before it.
   StateWriter& B(long long v) {
     line_ += ' ';
@@ -112,25 +112,9 @@ class StateWriter {
     first_ = false;
   }
 
-  // StrReal of r. The exact conversion is slow for values below 1, and the
-  // tables repeat a few values thousands of times: the last text is kept.
-  const std::string& RealText(double r, int width, int decimals) {
-    if (r != lastReal_ || width != lastWidth_ || decimals != lastDecimals_) {
-      lastReal_ = r;
-      lastWidth_ = width;
-      lastDecimals_ = decimals;
-      lastText_ = StrReal(r, width, decimals);
-    }
-    return lastText_;
-  }
-
   platform::TextFile& f_;
   std::string line_;
   bool first_ = true;
-  double lastReal_ = 0.0;
-  int lastWidth_ = 0;  // 0: no text kept yet
-  int lastDecimals_ = 0;
-  std::string lastText_;
 };
 
 void WriteField(StateWriter& w, int i, const FeldTyp& f) {
