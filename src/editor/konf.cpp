@@ -41,8 +41,8 @@ void ShellYourYaYasOut() {
     return;
   }
   const WindowType saved = NormWindow;
-  OpenWindowFrame(1, 1, 80, static_cast<uint8_t>(platform::ScreenRows()), StartTextAttr, 0,
-                  NoFrame, "", "");
+  OpenWindowFrame(1, 1, 80, static_cast<uint8_t>(platform::ScreenRows()), StartTextAttr, 0, NoFrame,
+                  "", "");
   const std::string rule(30, Chr(196));  // ─
   platform::WriteLn("┌" + rule + "┐");
   platform::WriteLn("│Rückkehr zum Programm mit EXIT│");

@@ -18,7 +18,7 @@ struct FilerAttribsType {
 };
 extern FilerAttribsType FilerAttribs;
 
-constexpr int ZeilenBreite = 19;                       // width of one name column
+constexpr int ZeilenBreite = 19;                           // width of one name column
 inline constexpr const char* Dirkennzeichnung = " <DIR>";  // behind a directory's name
 
 // The last choice: the file's name, and its directory, '/' and the name.

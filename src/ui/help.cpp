@@ -238,11 +238,11 @@ class TopicView {
     selected_ = Verweiszahl > 0 ? 1 : 0;
   }
 
-  NextTopic Run(const std::string& indexName, const HelpAttrTyp& original) {
+  NextTopic ZeigeHilfe(const std::string& indexName, const HelpAttrTyp& original) {
     Title();
     for (;;) {
-      Adjust();
-      Draw();
+      VwCursorAnpassen();
+      ZeigeAktuellenHilfsText();
       char c;
       LiesZeichen(c);
       c = UpChar(c);
@@ -257,7 +257,7 @@ class TopicView {
       } else if (c == kCtrlC) {
         z_ = std::max(z_, std::min(highest, z_ + h - 1));
       } else if (c == Tab) {
-        if (selected_ < Verweiszahl && OnScreen(selected_ + 1)) ++selected_;
+        if (selected_ < Verweiszahl && VwCursorPasst(selected_ + 1)) ++selected_;
       } else if (c == Enter) {
         if (selected_ == 0) return {ChooseStichwort(indexName)};
         return {Vw[static_cast<std::size_t>(selected_ - 1)].s};
@@ -268,7 +268,7 @@ class TopicView {
         LiesZeichen(scan);
         switch (Ord(scan)) {
           case platform::kbShiftTab:
-            if (selected_ > 1 && OnScreen(selected_ - 1)) --selected_;
+            if (selected_ > 1 && VwCursorPasst(selected_ - 1)) --selected_;
             break;
           case platform::kbShiftF1:
             return {ChooseStichwort(indexName)};
@@ -292,7 +292,7 @@ class TopicView {
       } else if (IsLetter(c)) {
         for (int j = selected_ + 1; selected_ > 0 && j <= Verweiszahl; ++j) {
           const std::string& s = Vw[static_cast<std::size_t>(j - 1)].s;
-          if (OnScreen(j) && !s.empty() && UpChar(s[0]) == c) {
+          if (VwCursorPasst(j) && !s.empty() && UpChar(s[0]) == c) {
             selected_ = j;
             break;
           }
@@ -314,38 +314,39 @@ class TopicView {
 
   int Count() const { return static_cast<int>(lines_.size()); }
 
-  bool OnScreen(int i) const {
+  // Reference i (from 1) stands on the visible part.
+  bool VwCursorPasst(int i) const {
     const int32_t y = Vw[static_cast<std::size_t>(i - 1)].y;
     return y >= z_ && y <= z_ + Texthoehe() - 1;
   }
 
   void Title() {
-    const std::string title = !keyword_.empty() && keyword_[0] == '*' ? keyword_.substr(1) : keyword_;
+    const std::string title =
+        !keyword_.empty() && keyword_[0] == '*' ? keyword_.substr(1) : keyword_;
     NewTitle(title, "F1: Hilfe; Shift-F1: Index; Alt-F1: Letzte Hilfe");
   }
 
-  // Keeps z in range for the window and the selection on the visible part
-  // (VwCursorAnpassen): a selection scrolled out above moves to the next
+  // Keeps z in range for the window and the selection on the visible part:
+  // a selection scrolled out above moves to the next
   // visible reference below (else the last), one scrolled out below to the
   // nearest visible one above (else the first).
-  void Adjust() {
+  void VwCursorAnpassen() {
     z_ = std::clamp(z_, 1, std::max(1, Count() - Texthoehe() + 1));
     if (selected_ == 0) return;
     const int32_t y = Vw[static_cast<std::size_t>(selected_ - 1)].y;
     if (y < z_) {
       int j = selected_ + 1;
-      while (j <= Verweiszahl && !OnScreen(j)) ++j;
+      while (j <= Verweiszahl && !VwCursorPasst(j)) ++j;
       selected_ = j <= Verweiszahl ? j : Verweiszahl;
     } else if (y > z_ + Texthoehe() - 1) {
       int j = selected_ - 1;
-      while (j >= 1 && !OnScreen(j)) --j;
+      while (j >= 1 && !VwCursorPasst(j)) --j;
       selected_ = j >= 1 ? j : 1;
     }
   }
 
-  // ZeigeAktuellenHilfsText: the visible lines, then every reference on
-  // them in its colour.
-  void Draw() const {
+  // The visible lines, then every reference on them in its colour.
+  void ZeigeAktuellenHilfsText() const {
     const int h = Texthoehe(), w = Textbreite();
     const uint8_t attr = platform::TextAttr;
     for (int row = 1; row <= h; ++row) {
@@ -355,7 +356,7 @@ class TopicView {
       PutWindowText(1, row, text, attr);
     }
     for (int i = 1; i <= Verweiszahl; ++i) {
-      if (!OnScreen(i)) continue;
+      if (!VwCursorPasst(i)) continue;
       const VerweisTyp& v = Vw[static_cast<std::size_t>(i - 1)];
       PutWindowText(v.x, v.y - z_ + 1, v.s.str(),
                     i == selected_ ? HelpAttr.BalkenAttr : HelpAttr.VerweisAttr);
@@ -367,6 +368,22 @@ class TopicView {
   int z_ = 1;
   int selected_ = 0;
 };
+
+// One topic shown, or the keyword index when it is missing; found := it
+// was there.
+NextTopic EigentlicheHilfe(const std::string& file, const std::string& indexName,
+                           const std::string& keyword, const HelpAttrTyp& original, bool& found) {
+  TextListe T = nullptr;
+  GibPhrase(file, indexName, keyword, T, found);
+  NextTopic n;
+  if (found) {
+    n = TopicView(keyword, T).ZeigeHilfe(indexName, original);
+  } else {
+    n.keyword = ChooseStichwort(indexName);
+  }
+  EraseList(T);
+  return n;
+}
 
 }  // namespace
 
@@ -388,8 +405,8 @@ void ZwangsIndiziere(const std::string& Hilfsdatei, const std::string& Indexdate
     platform::GotoXY(1, platform::WhereY() + 1);
     platform::Write("Sortiere den Index...");
     SortKeywords(records);
-    const std::string name = Hilfsdatei.size() > 40 ? Hilfsdatei.substr(Hilfsdatei.size() - 40)
-                                                    : Hilfsdatei;
+    const std::string name =
+        Hilfsdatei.size() > 40 ? Hilfsdatei.substr(Hilfsdatei.size() - 40) : Hilfsdatei;
     std::string bytes =
         EncodeRecord({name, Saturate<int32_t>(static_cast<long long>(text.size()))});
     for (const IndexTyp& r : records) bytes += EncodeRecord(r);
@@ -421,13 +438,13 @@ void Indizierungscheck(const std::string& HilfsDatei, const std::string& Indexda
   const std::string text =
       ReadChecked(HilfsDatei, "Indexfehler: Hilfsdatei konnte nicht geöffnet werden.", ok);
   if (!ok) return;
-  const std::string index = ReadChecked(Indexdatei, "Indexfehler: Indexdatei nicht erreichbar.", ok);
+  const std::string index =
+      ReadChecked(Indexdatei, "Indexfehler: Indexdatei nicht erreichbar.", ok);
   if (!ok) return;
-  const bool current =
-      RecordCount(index) > 0 &&
-      !Earlier(platform::FileTime(Indexdatei), platform::FileTime(HilfsDatei)) &&
-      static_cast<std::size_t>(static_cast<uint32_t>(DecodeRecord(index, 0).Position)) ==
-          text.size();
+  const bool current = RecordCount(index) > 0 &&
+                       !Earlier(platform::FileTime(Indexdatei), platform::FileTime(HilfsDatei)) &&
+                       static_cast<std::size_t>(
+                           static_cast<uint32_t>(DecodeRecord(index, 0).Position)) == text.size();
   platform::IOResult();
   if (!current) ZwangsIndiziere(HilfsDatei, Indexdatei, ok);
 }
@@ -463,8 +480,8 @@ void GibIndexDaten(const std::string& IDName, const std::string& Suchbegriff,
   }
 }
 
-void GibPhrase(const std::string& Datei, const std::string& IDName,
-               const std::string& Suchbegriff, TextListe& T, bool& Ok) {
+void GibPhrase(const std::string& Datei, const std::string& IDName, const std::string& Suchbegriff,
+               TextListe& T, bool& Ok) {
   const std::string text =
       ReadChecked(Datei, "In GibPhrase konnte die Hilfsdatei nicht resettet werden.", Ok);
   if (!Ok) return;
@@ -572,16 +589,8 @@ void Hilfe(const std::string& Suchbegriff, const std::string& Datei) {
   std::string next = Suchbegriff;
   while (!next.empty()) {
     const std::string shown = next;
-    TextListe T = nullptr;
     bool found = false;
-    GibPhrase(file, indexName, shown, T, found);
-    NextTopic n;
-    if (found) {
-      n = TopicView(shown, T).Run(indexName, original);
-    } else {
-      n.keyword = ChooseStichwort(indexName);
-    }
-    EraseList(T);
+    const NextTopic n = EigentlicheHilfe(file, indexName, shown, original, found);
     if (found && !n.fromStack) FuegeHelpein(shown);
     next = n.keyword;
   }

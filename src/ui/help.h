@@ -44,9 +44,9 @@ constexpr std::size_t IndexRecordSize = 45;
 // ---- References of the topic read last ---------------------------------------------
 
 struct VerweisTyp {
-  Str40Typ s;      // the keyword it leads to
-  uint8_t x = 0;   // its column in the shown line
-  int32_t y = 0;   // its line in the topic, from 1
+  Str40Typ s;     // the keyword it leads to
+  uint8_t x = 0;  // its column in the shown line
+  int32_t y = 0;  // its line in the topic, from 1
 };
 constexpr int MaxVerweise = 60;
 extern std::array<VerweisTyp, MaxVerweise> Vw;  // Vw[0..Verweiszahl-1]
@@ -59,15 +59,18 @@ struct HelpAttrTyp {
   uint8_t X1 = 1, Y1 = 1, X2 = 80, Y2 = 25;  // the help window
   uint8_t BalkenAttr = 31;                   // the selected reference
   uint8_t VerweisAttr = 120;                 // the other references
-  FrameType Rahmen = Einfach;                // eight blanks: no frame
+  // Corners, then top, bottom, left, right lines; eight blanks: no frame.
+  // Spelled out: a global of another file may not be set up yet when
+  // HelpAttr is.
+  FrameType Rahmen = {'┌', '┐', '└', '┘', '─', '─', '│', '│'};
   bool SuchbegriffImHeader = true;
   friend bool operator==(const HelpAttrTyp&, const HelpAttrTyp&) = default;
 };
 // Callers may change it before Hilfe; the viewer puts it back at its end.
 extern HelpAttrTyp HelpAttr;
 
-extern PathStr HName;        // the default help file ('' at start)
-extern bool HilfsInitOk;     // the last Hilfsinit found its file
+extern PathStr HName;     // the default help file ('' at start)
+extern bool HilfsInitOk;  // the last Hilfsinit found its file
 constexpr int LHOg = 10;
 extern std::array<Str40Typ, LHOg> HelpStack;  // the last topics shown, oldest first
 extern int32_t StichwortChooseZeiger;         // the line last chosen in the keyword index
@@ -95,8 +98,8 @@ void GibIndexDaten(const std::string& IDName, const std::string& Suchbegriff,
 // IDName), references turned into shown text and recorded in Vw; whatever
 // T held is freed first. Ok := false when the keyword is absent or memory
 // ran short (10000 bytes must stay free per line).
-void GibPhrase(const std::string& Datei, const std::string& IDName,
-               const std::string& Suchbegriff, TextListe& T, bool& Ok);
+void GibPhrase(const std::string& Datei, const std::string& IDName, const std::string& Suchbegriff,
+               TextListe& T, bool& Ok);
 
 // ---- Help -----------------------------------------------------------------------------
 

@@ -16,19 +16,32 @@ platform::CriticalErrorHandler FehlerAlt = nullptr;
 
 std::string ErrorText(int code) {
   switch (code) {
-    case 0: return "Gerät ist schreibgeschützt";
-    case 1: return "Unbekannte Einheit";
-    case 2: return "Laufwerk/Drucker nicht bereit";
-    case 3: return "Unbekanntes Kommando";
-    case 4: return "CRC (bzw. ECC)-Fehler in den Daten";
-    case 5: return "Falsche Anforderungsblocklänge";
-    case 6: return "Seek-Fehler";
-    case 7: return "Unbekanntes Format";
-    case 8: return "Sektor nicht gefunden";
-    case 9: return "Kein Papier mehr im Drucker";
-    case 10: return "Schreibfehler (z.B. Drucker nicht eingeschaltet)";
-    case 11: return "Lesefehler";
-    default: return "Fehler " + Strg(code) + ".";
+    case 0:
+      return "Gerät ist schreibgeschützt";
+    case 1:
+      return "Unbekannte Einheit";
+    case 2:
+      return "Laufwerk/Drucker nicht bereit";
+    case 3:
+      return "Unbekanntes Kommando";
+    case 4:
+      return "CRC (bzw. ECC)-Fehler in den Daten";
+    case 5:
+      return "Falsche Anforderungsblocklänge";
+    case 6:
+      return "Seek-Fehler";
+    case 7:
+      return "Unbekanntes Format";
+    case 8:
+      return "Sektor nicht gefunden";
+    case 9:
+      return "Kein Papier mehr im Drucker";
+    case 10:
+      return "Schreibfehler (z.B. Drucker nicht eingeschaltet)";
+    case 11:
+      return "Lesefehler";
+    default:
+      return "Fehler " + Strg(code) + ".";
   }
 }
 

@@ -191,7 +191,7 @@ void SetLineText(TextListe node, const std::string& s) {
   MakeDynString(node->Zeile, s);
 }
 
-// The editing of one form on the current window (WerteEingeben).
+// The editing of one form on the current window.
 class FormEditor {
  public:
   FormEditor(int x, int y, const Form& form, TextListe values) : x_(x), y_(y), form_(form) {
@@ -202,7 +202,7 @@ class FormEditor {
     }
   }
 
-  void Run(int16_t first) {
+  void WerteEingeben(int16_t first) {
     const uint8_t oldAttr = platform::TextAttr;
     for (std::size_t k = 0; k < form_.mask.size(); ++k) {
       std::string fixed = form_.mask[k];
@@ -250,7 +250,9 @@ class FormEditor {
   }
 
   std::string Value(int i) const { return LineText(values_[static_cast<std::size_t>(i)]); }
-  void SetValue(int i, const std::string& v) { SetLineText(values_[static_cast<std::size_t>(i)], v); }
+  void SetValue(int i, const std::string& v) {
+    SetLineText(values_[static_cast<std::size_t>(i)], v);
+  }
 
   const std::vector<ListEntry>* ListOf(const Field& f) const {
     auto it = form_.lists.find(f.list);
@@ -302,8 +304,7 @@ class FormEditor {
     switch (f.type) {
       case FieldType::String: {
         std::string v = Value(i);
-        EditStr(v, f.maxLen, f.len, 0, NormaleZeichen,
-                f.capitals ? AllesWirdGross : ZeichenBleibt);
+        EditStr(v, f.maxLen, f.len, 0, NormaleZeichen, f.capitals ? AllesWirdGross : ZeichenBleibt);
         SetValue(i, v);
         return LastSequence.str();
       }
@@ -413,7 +414,7 @@ void Maskeneingabe(int16_t X, int16_t Y, const std::string& Maskendatei,
     Fehlermeldung("Maskeneingabe: Rückgabeliste hat nicht " + Strg(n) + " Zeilen.");
     return;
   }
-  FormEditor(X, Y, form, Rueckgabeliste).Run(ErstesFeld);
+  FormEditor(X, Y, form, Rueckgabeliste).WerteEingeben(ErstesFeld);
   Erfolg = true;
 }
 

@@ -55,8 +55,8 @@ void RechnerHilfe() {
       "F: Inhalt der Rechenanzeige zur ganzen Zahl machen.",
       "ESC: Rechner verlassen. (: Klammer auf. ): Klammer zu.",
   };
-  OpenWindowFrame(3, 4, 76, 18, NormWindow.TextAtt, NormWindow.RahmenAtt, Einfach,
-                  "Rechner-Hilfe", "Esc: Ende der Hilfe");
+  OpenWindowFrame(3, 4, 76, 18, NormWindow.TextAtt, NormWindow.RahmenAtt, Einfach, "Rechner-Hilfe",
+                  "Esc: Ende der Hilfe");
   int row = 1;
   for (const char* line : kLines) PutWindowText(1, row++, line, NormWindow.TextAtt);
   WarteaufTaste();
@@ -68,17 +68,27 @@ class Rechner {
   Rechner(uint8_t x, uint8_t y, double& ergebnis, double& speicher)
       : x_(x), y_(y), ergebnis_(ergebnis), speicher_(speicher), zahl_(ergebnis) {}
 
-  // Rechenoperationen: the state loop, until the last key read is Esc.
-  void Run() {
+  // The state loop, until the last key read is Esc.
+  void Rechenoperationen() {
     Hauptbild();
     ZeigeSpeicher();
     while (lastKey_ != kEsc) {
       switch (zustand_) {
-        case Zustand::Zahllesen: LiesZahl(); break;
-        case Zustand::RZLesen: RechenzeichenLesen(); break;
-        case Zustand::Ausrechnen: Rechnen(); break;
-        case Zustand::Anzeige: Anzeigen(); break;
-        case Zustand::Funktion: FunktionAnwenden(); break;
+        case Zustand::Zahllesen:
+          LiesZahl();
+          break;
+        case Zustand::RZLesen:
+          RechenzeichenLesen();
+          break;
+        case Zustand::Ausrechnen:
+          Ausrechnen();
+          break;
+        case Zustand::Anzeige:
+          Anzeige();
+          break;
+        case Zustand::Funktion:
+          FunktionAnwenden();
+          break;
       }
     }
   }
@@ -154,7 +164,9 @@ class Rechner {
     Put(18, 4, LeadingBlanks(Strg(klammerzeiger_), 2), TRB.DisplayAtt ^ 0x7F);
   }
 
-  void ZeigeSpeicher() { Put(3, 4, LeadingBlanks(FloatStr(speicher_), 13) + " M", TRB.SpeicherAtt); }
+  void ZeigeSpeicher() {
+    Put(3, 4, LeadingBlanks(FloatStr(speicher_), 13) + " M", TRB.SpeicherAtt);
+  }
 
   void AllesLoeschen() {
     zahl_ = 0;
@@ -174,8 +186,7 @@ class Rechner {
     return static_cast<char>(key);
   }
 
-  // Zahllesen. `first` is the key that led here from the operator state,
-  // taken as the entry's first key.
+  // Reads the operand; first_ is a key already read for it (its first key).
   void LiesZahl() {
     chZahl_ = FloatStr(zahl_);
     ZeigeDisplay();
@@ -239,7 +250,7 @@ class Rechner {
     zustand_ = Zustand::Ausrechnen;
   }
 
-  // RZLesen: one key after a result was shown.
+  // One key after a result was shown.
   void RechenzeichenLesen() {
     const int key = ReadServedKey();
     if (In(kRechenZeichen, key)) rz_ = RZKontrolle(key);
@@ -271,19 +282,26 @@ class Rechner {
     }
   }
 
-  // Ausrechnen: the pending operator on result and operand; a closing
-  // bracket then takes the bracket's saved result and operator back and
-  // computes again.
-  void Rechnen() {
+  // The pending operator on result and operand; a closing bracket then
+  // takes the bracket's saved result and operator back and computes again.
+  void Ausrechnen() {
     for (;;) {
       switch (rzSpeicher_) {
-        case '=': ergebnis_ = zahl_; break;
+        case '=':
+          ergebnis_ = zahl_;
+          break;
         case ' ':
           if (klammerzeiger_ == 0) ergebnis_ = zahl_;
           break;
-        case '*': ergebnis_ *= zahl_; break;
-        case '+': ergebnis_ += zahl_; break;
-        case '-': ergebnis_ -= zahl_; break;
+        case '*':
+          ergebnis_ *= zahl_;
+          break;
+        case '+':
+          ergebnis_ += zahl_;
+          break;
+        case '-':
+          ergebnis_ -= zahl_;
+          break;
         case '/':
           if (zahl_ != 0) {
             ergebnis_ /= zahl_;
@@ -291,7 +309,8 @@ class Rechner {
             ueberlauf_ = true;
           }
           break;
-        default: break;
+        default:
+          break;
       }
       if (rz_ != ')' || klammerzeiger_ == 0) break;
       zahl_ = ergebnis_;
@@ -303,7 +322,7 @@ class Rechner {
     zustand_ = Zustand::Anzeige;
   }
 
-  void Anzeigen() {
+  void Anzeige() {
     chZahl_ = FloatStr(ergebnis_);
     if (ueberlauf_) chZahl_ = kUeberlauf;
     ZeigeDisplay();
@@ -316,7 +335,7 @@ class Rechner {
     }
   }
 
-  // Funktion: one-operand keys on the display, as long as they come.
+  // One-operand keys on the display, as long as they come.
   void FunktionAnwenden() {
     int key = first_;
     first_ = 0;
@@ -331,13 +350,20 @@ class Rechner {
           speicher_ = v;
           ZeigeSpeicher();
           break;
-        case 'H': chZahl_ = FloatStr(speicher_); break;
-        case 'R': chZahl_ = FloatStr(std::round(v)); break;
-        case 'F': chZahl_ = FloatStr(std::trunc(v)); break;
+        case 'H':
+          chZahl_ = FloatStr(speicher_);
+          break;
+        case 'R':
+          chZahl_ = FloatStr(std::round(v));
+          break;
+        case 'F':
+          chZahl_ = FloatStr(std::trunc(v));
+          break;
         case 'V':
           if (v >= 0) chZahl_ = FloatStr(std::sqrt(v));
           break;
-        default: break;
+        default:
+          break;
       }
       ZeigeDisplay();
       key = ReadServedKey();
@@ -383,7 +409,7 @@ void TaschenRechner(uint8_t X, uint8_t Y, double& Ergebnis, double& Speicherinha
   OpenWindowFrame(X, Y, static_cast<uint8_t>(X + 20), static_cast<uint8_t>(Y + 8), TRB.DisplayAtt,
                   TRB.DisplayAtt, NoFrame, "", "F1: Hilfe");
   CursorOff();
-  Rechner(X, Y, Ergebnis, Speicherinhalt).Run();
+  Rechner(X, Y, Ergebnis, Speicherinhalt).Rechenoperationen();
   CloseWindow();
   CursorOn();
 }

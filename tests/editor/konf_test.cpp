@@ -2,14 +2,13 @@
 #include "editor/konf.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/keyboard.h"
 #include "platform/crt.h"
+#include "platform/keyboard.h"
 #include "platform/scoped_env.h"
 #include "platform/screen.h"
 #include "platform/system.h"
@@ -65,13 +64,18 @@ TEST_F(KonfTest, ZweiermenueChoices) {
     std::vector<std::string> lines;  // the first line at each wait
   };
   const std::vector<Case> cases = {
-      {"Enter on the other item", true, Ext(kbDown) + Chars("\r"), false,
-       {"-> immer", "-> immer"}},
+      {"Enter on the other item", true, Ext(kbDown) + Chars("\r"), false, {"-> immer", "-> immer"}},
       {"Enter on the item it names", false, Chars("\r"), false, {"-> nur erfolgreiche"}},
-      {"a hot letter chooses and shows it anew", true, Chars("n\x1B"), false,
+      {"a hot letter chooses and shows it anew",
+       true,
+       Chars("n\x1B"),
+       false,
        {"-> immer", "-> nur erfolgreiche"}},
       {"Esc keeps it", true, Ext(kbDown) + Chars("\x1B"), true, {"-> immer", "-> immer"}},
-      {"Alt-T keeps it", false, Chars("i") + Ext(kbAltT), true,
+      {"Alt-T keeps it",
+       false,
+       Chars("i") + Ext(kbAltT),
+       true,
        {"-> nur erfolgreiche", "-> immer"}},
   };
   for (const Case& c : cases) {

@@ -75,7 +75,11 @@ TEST_F(LadTest, LineEnds) {
       {"a final ^Z is dropped", "x\x1A", {"x"}},
       {"a ^Z after the last line end", "a\r\n\x1A", {"a", ""}},
       {"a ^Z alone", "\x1A", {""}},
-      {"a ^Z elsewhere is a character", "a\x1A" "b", {"a\x1A" "b"}},
+      {"a ^Z elsewhere is a character",
+       "a\x1A"
+       "b",
+       {"a\x1A"
+        "b"}},
       {"trailing blanks are dropped", "ab  \r\n  c  ", {"ab", "  c"}},
       {"control characters stay", "a\tb\x07", {"a\tb\x07"}},
   };
@@ -119,9 +123,9 @@ TEST_F(LadTest, OutlineLinesGetFlag9) {
     bool outline;
   };
   const std::vector<Case> cases = {
-      {"Kapitel 3", false, true}, {"  teil eins", false, true}, {"Kapitelchen", false, false},
-      {"2.1. Titel", false, false}, {"2.1. Titel", true, true}, {"12 Punkte", true, false},
-      {".1 Titel", true, false},    {"2.1a Titel", true, false}, {" ", false, false},
+      {"Kapitel 3", false, true},   {"  teil eins", false, true}, {"Kapitelchen", false, false},
+      {"2.1. Titel", false, false}, {"2.1. Titel", true, true},   {"12 Punkte", true, false},
+      {".1 Titel", true, false},    {"2.1a Titel", true, false},  {" ", false, false},
   };
   for (const Case& c : cases) {
     KlappPunktgliederung = c.punkte;
@@ -164,8 +168,14 @@ TEST(AltCodeTeil, TheKeyPartOfAMacroLine) {
     std::string line, key;
   };
   const std::vector<Case> cases = {
-      {"a=hallo ; Gruss", "A"}, {"x:def", "X"},     {"k = v", "K"},  {"ä=1", "Ä"},
-      {"F1 #27", "F1"},         {"ab", ""},         {"=v", ""},      {";a=b", ""},
+      {"a=hallo ; Gruss", "A"},
+      {"x:def", "X"},
+      {"k = v", "K"},
+      {"ä=1", "Ä"},
+      {"F1 #27", "F1"},
+      {"ab", ""},
+      {"=v", ""},
+      {";a=b", ""},
       {"  a=b", ""},  // the first blank separates
       {"q;=x", ""},   // the separator lies in the comment
   };

@@ -9,8 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <stdexcept>
 #include <vector>
 
 #include "platform/files.h"
@@ -44,11 +42,14 @@ class ScratchDir {
     std::filesystem::create_directories(std::filesystem::path(Path(name)).parent_path());
     std::ofstream(Path(name), std::ios::binary) << bytes;
   }
-  std::string Get(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
+  std::string Get(const std::string& name) const { return Read(Path(name)); }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
+
+  // All bytes of any file.
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
 
  private:
   std::string dir_;
@@ -63,7 +64,7 @@ inline std::string CrLf(std::initializer_list<std::string> lines) {
 
 // The screen as it was at one key wait.
 struct Snapshot {
-  std::vector<std::string> rows;               // rows 1..25
+  std::vector<std::string> rows;  // rows 1..25
   std::vector<std::vector<unsigned char>> attrs;
   std::string Row(int y) const { return rows[static_cast<std::size_t>(y - 1)]; }
   unsigned char Attr(int x, int y) const {
@@ -106,6 +107,16 @@ class KeyRecorder : public platform::KeySource {
   std::vector<Snapshot> shots_;
   std::size_t next_ = 0;
 };
+
+// The keywords of an index file's bytes (records 1..N), decoded as the
+// format fixes them: a length byte and 40 characters, then the position.
+inline std::vector<std::string> IndexKeywords(const std::string& index) {
+  std::vector<std::string> keywords;
+  for (std::size_t at = 45; at + 45 <= index.size(); at += 45) {
+    keywords.push_back(index.substr(at + 1, static_cast<unsigned char>(index[at])));
+  }
+  return keywords;
+}
 
 // Keys in a script: characters of a text, then extended keys.
 inline std::vector<platform::DosKey> Chars(const std::string& s) {

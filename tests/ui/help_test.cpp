@@ -110,12 +110,22 @@ int32_t PosOf(const std::string& text, const std::string& what) {
   return static_cast<int32_t>(text.find(what)) + 1;
 }
 
+TEST(HelpAttrTyp, StartValues) {
+  const HelpAttrTyp a;
+  EXPECT_FALSE(a.WithOutReturn);
+  EXPECT_EQ(std::vector<int>({a.X1, a.Y1, a.X2, a.Y2}), std::vector<int>({1, 1, 80, 25}));
+  EXPECT_EQ(a.BalkenAttr, 31);
+  EXPECT_EQ(a.VerweisAttr, 120);
+  EXPECT_EQ(a.Rahmen, Einfach);
+  EXPECT_TRUE(a.SuchbegriffImHeader);
+}
+
 // ---- Index --------------------------------------------------------------------------
 
 TEST_F(HelpTest, IndexHoldsTheFileAndEveryKeywordSortedWithItsPosition) {
-  const std::string text = "Vorspann ohne Thema\r\n" +
-                           CrLf({"@Zeta", "Text mit @ drin", "@Kampf@Schlacht", "Text A",
-                                 "@ stich_wort ", "Text B", "@*Geheim", "Text C"});
+  const std::string text =
+      "Vorspann ohne Thema\r\n" + CrLf({"@Zeta", "Text mit @ drin", "@Kampf@Schlacht", "Text A",
+                                        "@ stich_wort ", "Text B", "@*Geheim", "Text C"});
   const std::string name = dir_.Path("ein/recht/langes/verzeichnis/THEMEN.HLP");
   dir_.Put("ein/recht/langes/verzeichnis/THEMEN.HLP", text);
   const std::string index = dir_.Path("THEMEN.HLX");
@@ -179,8 +189,8 @@ TEST_F(HelpTest, LookupIgnoresCaseAndSurroundingBlanks) {
     int32_t position;  // record number + 1, 0 when absent
   };
   const std::vector<Case> cases = {
-      {"kampf", 3},       {"SCHLACHT", 4}, {"  Stich Wort  ", 5}, {"stich wort", 5},
-      {"*geheim", 2},     {"Stich_wort", 0}, {"Kampfe", 0},       {"", 0},
+      {"kampf", 3},   {"SCHLACHT", 4},   {"  Stich Wort  ", 5}, {"stich wort", 5},
+      {"*geheim", 2}, {"Stich_wort", 0}, {"Kampfe", 0},         {"", 0},
   };
   for (const Case& c : cases) {
     int32_t pos = -1;
@@ -257,8 +267,8 @@ TEST_F(IndexCheckTest, AMissingIndexIsBuilt) {
 
 TEST_F(IndexCheckTest, ACurrentIndexIsKept) {
   // A hand-made index that records the topic file's size and is newer.
-  const std::string handMade = Record("PRUEF.HLP", static_cast<uint32_t>(text_.size())) +
-                               Record("Anders", 1);
+  const std::string handMade =
+      Record("PRUEF.HLP", static_cast<uint32_t>(text_.size())) + Record("Anders", 1);
   dir_.Put("PRUEF.HLX", handMade);
   SetTimes(10, 20);
   Indizierungscheck(file_, index_);
@@ -332,7 +342,8 @@ TEST_F(HelpTest, ATopicsLinesWithTheirReferences) {
     std::string s;
     int x, y;
   };
-  const std::vector<Ref> refs = {{"Ziel", 7, 1}, {"Andere Seite", 16, 1}, {"x", 17, 2}, {"y", 18, 2}};
+  const std::vector<Ref> refs = {
+      {"Ziel", 7, 1}, {"Andere Seite", 16, 1}, {"x", 17, 2}, {"y", 18, 2}};
   ASSERT_EQ(Verweiszahl, static_cast<int>(refs.size()));
   for (std::size_t i = 0; i < refs.size(); ++i) {
     EXPECT_EQ(Vw[i].s, refs[i].s);
@@ -340,7 +351,7 @@ TEST_F(HelpTest, ATopicsLinesWithTheirReferences) {
     EXPECT_EQ(Vw[i].y, refs[i].y) << refs[i].s;
   }
   EXPECT_EQ(Topic(file, "lf", ok), (std::vector<std::string>{"AB"}));  // LF is no line end
-  EXPECT_EQ(Topic(file, "ende", ok), std::vector<std::string>{});  // the last line lacks its CR
+  EXPECT_EQ(Topic(file, "ende", ok), std::vector<std::string>{});      // the last line lacks its CR
   EXPECT_TRUE(ok);
   EXPECT_EQ(Topic(file, "fehlt", ok), std::vector<std::string>{});
   EXPECT_FALSE(ok);
@@ -452,13 +463,12 @@ TEST_F(HelpViewerTest, PagesThroughATopic) {
   Hilfe("lang", "");
   ASSERT_EQ(keys.Waits(), 9u);
   const std::vector<std::vector<std::string>> pages = {
-      Lines(1, 4), Lines(2, 5), Lines(3, 6),
-      Lines(6, 9),   // PgDn: z + 4 - 1
-      Lines(7, 10),  // at most the last page
-      Lines(7, 10),  // Down at the last page
-      Lines(3, 6),   // PgUp: z - 4
-      Lines(1, 4),   // at least 1
-      Lines(1, 4),   // Up at the top
+      Lines(1, 4),  Lines(2, 5), Lines(3, 6), Lines(6, 9),  // PgDn: z + 4 - 1
+      Lines(7, 10),                                         // at most the last page
+      Lines(7, 10),                                         // Down at the last page
+      Lines(3, 6),                                          // PgUp: z - 4
+      Lines(1, 4),                                          // at least 1
+      Lines(1, 4),                                          // Up at the top
   };
   for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(Page(keys, i), pages[i]) << "wait " << i;
   EXPECT_NE(keys.At(0).Row(1).find("lang"), std::string::npos);
@@ -476,7 +486,7 @@ TEST_F(HelpViewerTest, ReferencesAreSelectedFollowedAndRemembered) {
   EXPECT_EQ(Attr(keys, 0, 10, 1), 31u);
   EXPECT_EQ(Attr(keys, 0, 16, 1), 120u);
   EXPECT_EQ(Attr(keys, 0, 27, 1), 120u);
-  EXPECT_EQ(Attr(keys, 0, 28, 1), 7u);  // the point
+  EXPECT_EQ(Attr(keys, 0, 28, 1), 7u);   // the point
   EXPECT_EQ(Attr(keys, 1, 7, 1), 120u);  // after Tab
   EXPECT_EQ(Attr(keys, 1, 16, 1), 31u);
   EXPECT_EQ(TextRow(keys, 2, 1), "Die andere Seite.");  // Enter followed it
@@ -576,7 +586,8 @@ TEST_F(HelpViewerTest, TheEleventhTopicPushesTheOldestOut) {
     KeyRecorder keys(Chars("\x1B"));
     Hilfe("T" + Strg(i), file);
   }
-  for (int i = 0; i < LHOg; ++i) EXPECT_EQ(HelpStack[static_cast<std::size_t>(i)], "T" + Strg(i + 2));
+  for (int i = 0; i < LHOg; ++i)
+    EXPECT_EQ(HelpStack[static_cast<std::size_t>(i)], "T" + Strg(i + 2));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ class RechnerTest : public test::ScreenTest {
   // column 4 (13 columns, a blank, the operator), the memory on row 6.
   static std::string Display(const KeyRecorder& k, std::size_t i) {
     std::string s = k.At(i).Row(4).substr(3, 13);
-    return s.substr(s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' '));
+    return s.substr(s.find_first_not_of(' ') == std::string::npos ? s.size()
+                                                                  : s.find_first_not_of(' '));
   }
   static char Operator(const KeyRecorder& k, std::size_t i) { return k.At(i).Row(4)[17]; }
 };
@@ -61,6 +62,7 @@ TEST_F(RechnerTest, Arithmetic) {
       {"9V=", 0, 3, 0},
       {"2+9V=", 0, 5, 0},
       {"9_V=", 0, -9, 0},  // no root of a negative value
+      {"9V\r5+1=", 0, 6, 0},  // Enter after a function counts as '=' for what follows
       {"7.6R=", 0, 8, 0},
       {"7.5_R=", 0, -8, 0},
       {"7.6F=", 0, 7, 0},

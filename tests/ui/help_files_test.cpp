@@ -1,0 +1,165 @@
+// The shipped topic files: the help files and the forms file load, keep
+// their CR LF line ends, and hold what the code and their own references
+// ask of them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/screen_fixture.h"
+#include "ui/bastool.h"
+#include "ui/dialog_support.h"
+#include "ui/help.h"
+#include "ui/inp.h"
+#include "ui/listtool.h"
+#include "ui/maske.h"
+#include "ui/windows.h"
+
+namespace gub {
+namespace {
+
+class ShippedTopicsTest : public test::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    ResetBasTool();
+    ResetWindows();
+    ResetInp();
+    ResetHelp();
+    for (const char* name : {"GUB.HLP", "GUBKURZ.HLP", "GUB.MSK"}) {
+      dir_.Put(name, test::ScratchDir::Read(std::string(GUB_SOURCE_DIR) + "/data/" + name));
+    }
+  }
+  void TearDown() override {
+    ResetHelp();
+    ResetWindows();
+    ScreenTest::TearDown();
+  }
+
+  // The keywords of a topic file, through an index built for it.
+  std::vector<std::string> Keywords(const std::string& name, const std::string& index) {
+    bool ok = false;
+    ZwangsIndiziere(dir_.Path(name), index, ok);
+    EXPECT_TRUE(ok) << name;
+    return test::IndexKeywords(test::ScratchDir::Read(index));
+  }
+
+  // A topic's lines; its references are left in Vw.
+  std::vector<std::string> Topic(const std::string& name, const std::string& index,
+                                 const std::string& keyword) {
+    TextListe T = nullptr;
+    bool ok = false;
+    GibPhrase(dir_.Path(name), index, keyword, T, ok);
+    EXPECT_TRUE(ok) << name << ": " << keyword;
+    std::vector<std::string> lines;
+    SetupTextListe(T);
+    for (int32_t i = CountLines(T); i > 0; --i) lines.push_back(ReadLine(T));
+    EraseList(T);
+    return lines;
+  }
+
+  bool Has(const std::string& index, const std::string& keyword) {
+    int32_t pos = 0;
+    IndexTyp e;
+    GibIndexDaten(index, keyword, pos, e);
+    return pos != 0;
+  }
+
+  test::ScratchDir dir_;
+};
+
+TEST_F(ShippedTopicsTest, EveryLineEndsWithCrLf) {
+  for (const char* name : {"GUB.HLP", "GUBKURZ.HLP", "GUB.MSK"}) {
+    const std::string bytes = dir_.Get(name);
+    ASSERT_GE(bytes.size(), 2u) << name;
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << name;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      const bool lf = bytes[i] == '\n', cr = bytes[i] == '\r';
+      EXPECT_TRUE(!lf || (i > 0 && bytes[i - 1] == '\r')) << name << ": a bare LF at " << i;
+      EXPECT_TRUE(!cr || (i + 1 < bytes.size() && bytes[i + 1] == '\n')) << name << ": CR at " << i;
+    }
+  }
+}
+
+TEST_F(ShippedTopicsTest, HelpFilesHoldTheTopicsTheCodeNamesAndEveryReferenceLeadsOn) {
+  struct Named {
+    const char* file;
+    const char* topic;
+    const char* by;
+  };
+  const Named named[] = {
+      {"GUBKURZ.HLP", "Überblick", "the orders help of the main menu and the map browser"},
+  };
+  for (const Named& n : named) {
+    const std::string index = dir_.Path(std::string(n.file) + ".IDX");
+    Keywords(n.file, index);
+    EXPECT_TRUE(Has(index, n.topic)) << n.file << ": " << n.topic << ", named by " << n.by;
+  }
+  for (const char* name : {"GUB.HLP", "GUBKURZ.HLP"}) {
+    const std::string index = dir_.Path(std::string(name) + ".IDX");
+    const std::vector<std::string> keywords = Keywords(name, index);
+    EXPECT_FALSE(keywords.empty()) << name;
+    for (const std::string& k : keywords) {
+      const std::vector<std::string> lines = Topic(name, index, k);
+      EXPECT_FALSE(lines.empty()) << name << ": " << k;
+      for (const std::string& line : lines) EXPECT_LE(line.size(), 78u) << name << ": " << line;
+      for (int i = 0; i < Verweiszahl; ++i) {
+        const std::string target = Vw[static_cast<std::size_t>(i)].s;
+        EXPECT_TRUE(Has(index, target)) << name << ": " << k << " refers to " << target;
+      }
+    }
+  }
+}
+
+TEST_F(ShippedTopicsTest, TheHelpTextIsCodePage437) {
+  const std::string index = dir_.Path("GUB.IDX");
+  Keywords("GUB.HLP", index);
+  const std::vector<std::string> lines = Topic("GUB.HLP", index, "Kritischer Hardwarefehler");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], " ═════════════════════════");
+  EXPECT_NE(lines[7].find("Fortsetzen und den Fehler übergehen"), std::string::npos);
+}
+
+// Every form of the forms file: a layout with fields, definitions of
+// fields it has with the types the form reader knows, lists that exist,
+// help keywords that the help file has.
+TEST_F(ShippedTopicsTest, EveryFormIsWellMade) {
+  const std::string helpIndex = dir_.Path("GUB.IDX");
+  Keywords("GUB.HLP", helpIndex);
+  const std::string index = FormIndexName(dir_.Path("GUB.MSK"));
+  for (const std::string& form : Keywords("GUB.MSK", index)) {
+    std::string section;
+    int fields = 0;
+    std::vector<int> lists, listsUsed;
+    for (const std::string& line : Topic("GUB.MSK", index, form)) {
+      const std::string t = UpString(TrimStr(line));
+      if (!t.empty() && t[0] == '#') {
+        section = t.rfind("#LISTE ", 0) == 0 ? "#LISTE" : t;
+        if (section == "#LISTE") lists.push_back(StringWert(t.substr(7)));
+        continue;
+      }
+      if (section == "#MASKE") {
+        for (std::size_t i = 0; i < line.size(); ++i)
+          fields += line[i] == '*' && (i == 0 || line[i - 1] != '*');
+      } else if (section == "#FELDER" && !t.empty()) {
+        const int32_t n = StringWert(LinkerTeil(t));
+        EXPECT_TRUE(n >= 1 && n <= fields) << form << ": " << line;
+        const std::string type = MittelTeil(t, 2);
+        EXPECT_TRUE(type == "BOOL" || type == "STRING" || type == "ZAHL" || type == "LISTE")
+            << form << ": " << line;
+        if (type == "LISTE" && MittelTeil(t, 3) != "D")
+          listsUsed.push_back(StringWert(MittelTeil(t, 3)));
+      } else if (section == "#HILFSBEGRIFFE" && !t.empty() && LinkerTeil(t) != "D") {
+        EXPECT_TRUE(Has(helpIndex, RechterTeil(line))) << form << ": " << line;
+      }
+    }
+    EXPECT_GT(fields, 0) << form;
+    for (int l : listsUsed) {
+      EXPECT_NE(std::find(lists.begin(), lists.end(), l), lists.end()) << form << ": list " << l;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace gub
