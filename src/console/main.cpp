@@ -5,7 +5,12 @@
 #include "platform/crt.h"
 #include "platform/system.h"
 #include "platform/terminal.h"
+#include "editor/edglob.h"
 #include "ui/bastool.h"
+#include "ui/dirwahl.h"
+#include "ui/help.h"
+#include "ui/hfehler.h"
+#include "ui/inp.h"
 #include "ui/windows.h"
 
 namespace {
@@ -28,8 +33,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "gub: standard input and output must be a terminal\n");
       gub::platform::Halt(1);
     }
+    // The toolkit's modules in the order they build on each other.
     gub::InitBasTool();
     gub::InitWindowsModule();
+    gub::InitInpModule();
+    gub::HelpUnitInit();
+    gub::DirWahlUnitInit();
+    gub::HFehlerUnitInit();
+    gub::QxEdGlobUnitInit();
     ShowTitle();
   });
 }
