@@ -68,11 +68,11 @@ void NormalisiereKonfNamen() {
   Kfg.PrintKfg = UpString(BareName(Kfg.PrintKfg) + ".DRT");
 }
 
+// Saturated: the margins come from the configuration files.
 int16_t MindestDruckbreite() {
-  return Narrow<int16_t>(
+  return Saturate<int16_t>(
       static_cast<long long>(std::min(Kfg.RechterRand, Kfg.RechterModemRand)) -
-          std::max(Kfg.LinkerRand, Kfg.LinkerModemRand),
-      "MindestDruckbreite");
+      std::max(Kfg.LinkerRand, Kfg.LinkerModemRand));
 }
 
 }  // namespace gub

@@ -41,7 +41,8 @@ std::string NeuesterDatensatzName();
 // Kfg.PrintKfg := its bare name + ".DRT", both upper-cased.
 void NormalisiereKonfNamen();
 
-// min(RechterRand, RechterModemRand) - max(LinkerRand, LinkerModemRand).
+// min(RechterRand, RechterModemRand) - max(LinkerRand, LinkerModemRand),
+// held at the bounds of its 16 bits.
 int16_t MindestDruckbreite();
 
 }  // namespace gub

@@ -28,15 +28,16 @@ struct Section {
   const char* heading;
   TextListe* list;
   int16_t* count;
+  bool refusesR;  // its draw refuses long syllables beginning with "r" after some vowels
 };
 
 const std::array<Section, 6> kSections = {{
-    {"#ANFANG", &Anfang, &MaxAnf},
-    {"#MITTE", &Mitte, &MaxMitte},
-    {"#ENDE", &Ende, &MaxEnde},
-    {"#VOKALE", &Voks, &MaxVoks},
-    {"#UN-R-VOKALE", &UnRVoks, &MaxUnRVoks},
-    {"#VOKALANFANG", &Vokalanfang, &MaxVokalAnf},
+    {"#ANFANG", &Anfang, &MaxAnf, false},
+    {"#MITTE", &Mitte, &MaxMitte, true},
+    {"#ENDE", &Ende, &MaxEnde, true},
+    {"#VOKALE", &Voks, &MaxVoks, false},
+    {"#UN-R-VOKALE", &UnRVoks, &MaxUnRVoks, false},
+    {"#VOKALANFANG", &Vokalanfang, &MaxVokalAnf, false},
 }};
 
 void EraseSections() {
@@ -76,14 +77,14 @@ bool ReadSection(const std::string& Dateiname, const Section& wanted) {
   return true;
 }
 
-// A section from which every draw can end: some entry does not begin
-// with "r".
-bool Usable(TextListe list) {
-  TextListe line = list;
+// A section from which every draw can end: it has an entry, and where the
+// draw refuses syllables, one that is never refused.
+bool Usable(const Section& section) {
+  TextListe line = *section.list;
   SetupTextListe(line);
   for (; line != nullptr; line = line->Vor) {
     std::string s = LineText(line);
-    if (s.empty() || s[0] != 'r') return true;
+    if (!section.refusesR || s.size() <= 1 || s[0] != 'r') return true;
   }
   return false;
 }
@@ -169,7 +170,7 @@ void InitZufallsnamen(const std::string& Dateiname) {
   }
   for (const Section& s : kSections) {
     *s.count = Saturate<int16_t>(CountLines(*s.list));
-    if (!Usable(*s.list)) {
+    if (!Usable(s)) {
       unusableSection = true;
       Fehlermeldung("Datei " + Dateiname + ": Abschnitt " + s.heading +
                     " ist leer oder hat nur Silben, die mit r beginnen.");

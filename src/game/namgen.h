@@ -35,8 +35,9 @@ void NamGenUnitInit();
 
 // Reads the syllable file Dateiname. A missing or unreadable file is shown
 // in an error window and leaves the generator unread. A section that is
-// empty or holds only entries beginning with "r" is shown in an error
-// window; the generator then gives only its fallback name.
+// empty, or a middle or ending section whose every entry is a syllable of
+// two or more letters beginning with "r", is shown in an error window; the
+// generator then gives only its fallback name.
 void InitZufallsnamen(const std::string& Dateiname);
 
 // A random name growing up to Maxlaenge characters (it may come out a

@@ -25,7 +25,14 @@ uint32_t StepSeed() {
 
 }  // namespace
 
-void Randomize() { RandomSeed ^= static_cast<uint32_t>(platform::TimeOfDayHundredths()); }
+uint32_t TimeSeedValue() {
+  const platform::DateTime t = platform::Now();
+  const uint32_t low = static_cast<uint32_t>(t.hour * 256 + t.minute);
+  const uint32_t high = static_cast<uint32_t>(t.second * 256 + t.hundredths);
+  return (high << 16) | low;
+}
+
+void Randomize() { RandomSeed ^= TimeSeedValue(); }
 
 int32_t Random(int32_t n) {
   const uint64_t seed = StepSeed();

@@ -22,8 +22,12 @@ namespace gub {
 
 extern uint32_t RandomSeed;
 
-// Folds the time of day (hundredths since midnight) into the seed. Folding
-// instead of replacing keeps calls within one hundredth apart.
+// The time of day as the generator takes it: hour × 256 + minute in the
+// low 16 bits, second × 256 + hundredths in the high 16 bits.
+uint32_t TimeSeedValue();
+
+// Folds the time value into the seed. Folding instead of replacing keeps
+// calls within one hundredth apart.
 void Randomize();
 
 // A whole number uniform in 0..n - 1: (seed * n) div 2^32; 0 for n <= 0

@@ -30,7 +30,6 @@ std::string NamenVorlegen(const std::string& AlterName, const std::string& Name,
   platform::WriteLn(Aufforderung);
   platform::WriteLn("Alter Name: " + OverLongStr(AlterName, 60));
   platform::WriteLn("Neuer Name: " + OverLongStr(Name, 60));
-  platform::WriteLn();
   platform::WriteLn("<K>: Korrigieren; restliche Namen weiter überprüfen.");
   platform::WriteLn("<E>: Korrigieren; restliche Namen \"blind\" akzeptieren.");
   platform::WriteLn("<A>: Diesen und alle folgenden Namen \"blind\" akzeptieren.");

@@ -77,9 +77,5 @@ DateTime Now() {
   return t;
 }
 
-int32_t TimeOfDayHundredths() {
-  DateTime t = Now();
-  return ((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredths;
-}
 
 }  // namespace gub::platform

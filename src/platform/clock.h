@@ -29,8 +29,5 @@ DateTime LocalDateTime(int64_t epochSeconds);
 // 0 = Sunday .. 6 = Saturday.
 int DayOfWeek(int year, int month, int day);
 
-// The time of day in hundredths of a second since midnight: the value the
-// random generator folds into its seed.
-int32_t TimeOfDayHundredths();
 
 }  // namespace gub::platform

@@ -122,11 +122,11 @@ void WriteChar(char c) {
         NewLine();
       }
   }
+  SyncCursor();
 }
 
 void Write(std::string_view s) {
   for (char c : s) WriteChar(c);
-  SyncCursor();
   FlushSoon();
 }
 
@@ -134,7 +134,6 @@ void WriteLn(std::string_view s) {
   for (char c : s) WriteChar(c);
   WriteChar('\r');
   WriteChar('\n');
-  SyncCursor();
   FlushSoon();
 }
 

@@ -370,7 +370,7 @@ void AuswahlAtt(uint16_t xPos, uint16_t yPos, uint16_t Breite, uint16_t Spalten,
           int j = (w - 1 + k) % Anzahl + 1;
           if (!g.Active(j)) continue;
           bool hot = AsciiUp(g.HotLetter(j)) == AsciiUp(c);
-          bool own = !hot && ValidKey(AnweisungStr(g.MenueStr(j)), Ord(c), 0);
+          bool own = ValidKey(AnweisungStr(g.MenueStr(j)), Ord(c), 0);
           if (hot || own) {
             w = j;
             end = (NoReturn && hot) || own;

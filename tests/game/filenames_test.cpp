@@ -176,7 +176,10 @@ TEST_F(FileNameTest, PrintWidthBothMarginPairsLeave) {
     int links, rechts, modemLinks, modemRechts, breite;
   };
   for (Case c : {Case{10, 70, 1, 79, 60}, Case{1, 79, 10, 70, 60}, Case{5, 80, 12, 75, 63},
-                 Case{50, 40, 1, 79, -10}}) {
+                 Case{50, 40, 1, 79, -10},
+                 // Margins from a configuration file: held at the 16-bit bounds.
+                 Case{-30000, 30000, -30000, 30000, 32767},
+                 Case{30000, -30000, 30000, -30000, -32768}}) {
     Kfg.LinkerRand = static_cast<int16_t>(c.links);
     Kfg.RechterRand = static_cast<int16_t>(c.rechts);
     Kfg.LinkerModemRand = static_cast<int16_t>(c.modemLinks);

@@ -225,7 +225,7 @@ TEST_F(NamGenTest, AnUnusableSectionIsReportedAndGivesTheFallbackName) {
       {"#ANFANG\nb\n#MITTE\nl\n#ENDE\nrik rad\n#VOKALE\na\n#UN-R-VOKALE\nx\n"
        "#VOKALANFANG\ne\n",
        "#ENDE"},
-      {"#ANFANG\nb\n#MITTE\nrn r\n#ENDE\no\n#VOKALE\na\n#UN-R-VOKALE\nx\n"
+      {"#ANFANG\nb\n#MITTE\nrn ra\n#ENDE\no\n#VOKALE\na\n#UN-R-VOKALE\nx\n"
        "#VOKALANFANG\ne\n",
        "#MITTE"},
   };
@@ -244,6 +244,23 @@ TEST_F(NamGenTest, AnUnusableSectionIsReportedAndGivesTheFallbackName) {
   test::ScreenAtKey keys;
   Load("");
   EXPECT_EQ(keys.screens.size(), 6u);
+}
+
+// Only middles and endings refuse syllables, and never one of a single
+// letter: these files can always give a name.
+TEST_F(NamGenTest, SectionsEveryDrawCanLeaveAreUsable) {
+  const char* files[] = {
+      "#ANFANG\nra\n#MITTE\nl\n#ENDE\no\n#VOKALE\nra\n#UN-R-VOKALE\nra\n#VOKALANFANG\nre\n",
+      "#ANFANG\nb\n#MITTE\nr\n#ENDE\nrik r\n#VOKALE\na\n#UN-R-VOKALE\nx\n#VOKALANFANG\ne\n",
+  };
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    test::ScreenAtKey keys;
+    Load(file);
+    EXPECT_EQ(keys.screens.size(), 0u);
+    RandomSeed = 5;
+    EXPECT_NE(ZufallsName(10, AllesKlein), ErsatzName);
+  }
 }
 
 // ---- The shipped syllable file -------------------------------------------------

@@ -806,10 +806,16 @@ TEST_F(PrVarTest, ShippedFilesLoadWithoutAnErrorAndHoldTheBuiltInValues) {
   // The last key of the file was echoed last.
   EXPECT_EQ(TrimStr(platform::RowText(24)), "Kontowarnung=+");
 
-  const KfgTyp standard = Kfg;
+  // The built-in values, except that the printer is sent a line end and a
+  // form feed: the print engine ends printed lines with these codes alone.
+  KfgTyp shipped = Kfg;
+  shipped.ZeileVor[Drucker] = "13 10";
+  shipped.SeiteVor[Drucker] = "12";
   KonfigurationLesen("GUBKONF.KFG", true, ok);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(Kfg, standard);
+  EXPECT_EQ(Kfg, shipped);
+  EXPECT_EQ(Zeilenvorschub[Drucker], "\r\n");
+  EXPECT_EQ(Seitenvorschub[Drucker], "\f");
   EXPECT_TRUE(PrintKfgImSpeicher);
   EXPECT_EQ(StzName, GubProgrammPfad + "/QX.STZ");
   EXPECT_EQ(CountLines(Steuerliste), 11);

@@ -103,10 +103,12 @@ TEST_F(RulesTest, RealDrawsStayBelowOne) {
 }
 
 TEST_F(RulesTest, ReseedingFoldsTheTimeOfDayIntoTheSeed) {
-  FixClock(12, 34, 56, 78);  // 4529678 hundredths since midnight
+  FixClock(12, 34, 56, 78);
+  // low word 12 * 256 + 34 = 0x0C22, high word 56 * 256 + 78 = 0x384E
+  EXPECT_EQ(TimeSeedValue(), 0x384E0C22u);
   RandomSeed = 0x12345678u;
   Randomize();
-  EXPECT_EQ(RandomSeed, 0x12345678u ^ 4529678u);
+  EXPECT_EQ(RandomSeed, 0x12345678u ^ 0x384E0C22u);
 }
 
 // ---- Zufall --------------------------------------------------------------------
@@ -157,12 +159,12 @@ TEST_F(RulesTest, ZufallOfOneOrTwo) {
 // Seed 0 xor 8639999 (23:59:59.99), then j = i + 1 + Random(5 - i) for
 // i = 1..4, by hand: draws 2, 0, 0, 0.
 TEST_F(RulesTest, ZufallIsReproducibleWithAFixedClock) {
-  FixClock(23, 59, 59, 99);
+  FixClock(23, 59, 59, 99);  // time value 0x3B63173B
   RandomSeed = 0;
   Zufall(5);
-  const int16_t expected[] = {4, 3, 1, 5, 2};
+  const int16_t expected[] = {5, 4, 2, 1, 3};
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(RndZahl[i], expected[i - 1]) << i;
-  EXPECT_EQ(RandomSeed, 1469578283u);
+  EXPECT_EQ(RandomSeed, 4041408423u);
 }
 
 TEST_F(RulesTest, CallsWithinOneHundredthGiveDifferentPermutations) {

@@ -79,6 +79,28 @@ TEST_F(NameCheckTest, TheWindowShowsOldAndNewName) {
                            "<E>: Korrigieren; restliche Namen \"blind\" akzeptieren."}) {
     EXPECT_NE(screen.rows.find(text), std::string::npos) << text << "\n" << screen.rows;
   }
+  // The lines follow one another; only the one after the explanation is empty.
+  const std::string inOrder =
+      "Sie können Namen, die in der Steuerdatei angegeben worden\n"
+      "sind, jetzt noch korrigieren, ehe sie endgültig Bestandteil\n"
+      "des Spieldatensatzes werden.\n"
+      "\n"
+      "Neuer Name für Feld 7:\n"
+      "Alter Name: <keiner>\n"
+      "Neuer Name: Ödland\n"
+      "<K>: Korrigieren; restliche Namen weiter überprüfen.\n"
+      "<E>: Korrigieren; restliche Namen \"blind\" akzeptieren.\n"
+      "<A>: Diesen und alle folgenden Namen \"blind\" akzeptieren.\n"
+      "<Andere Taste>: Akzeptieren; restliche Namen weiter prüfen.\n";
+  std::string inner;
+  std::size_t p = 0;
+  for (int y = 1; y <= 25; ++y) {
+    const std::size_t e = screen.rows.find('\n', p);
+    const std::string row = screen.rows.substr(p, e - p);
+    p = e + 1;
+    if (y >= 3 && y <= 13) inner += TrimStr(row.substr(2, 76)) + "\n";  // inside the frame
+  }
+  EXPECT_EQ(inner, inOrder);
 }
 
 TEST_F(NameCheckTest, KeysOfTheNameCheck) {

@@ -67,6 +67,21 @@ TEST_F(CrtTest, ControlCharactersMoveTheCursor) {
   EXPECT_EQ(BellCount(), 1);
 }
 
+TEST_F(CrtTest, SingleCharactersMoveTheHardwareCursorToo) {
+  Window(5, 5, 7, 6);
+  WriteChar('a');
+  EXPECT_EQ(CursorX(), 6);
+  EXPECT_EQ(CursorY(), 5);
+  WriteChar('b');
+  WriteChar('c');  // the right edge: on to the next row
+  EXPECT_EQ(CursorX(), 5);
+  EXPECT_EQ(CursorY(), 6);
+  WriteChar('\r');
+  WriteChar('\n');  // the bottom: the window scrolls, the cursor stays in its last row
+  EXPECT_EQ(CursorX(), 5);
+  EXPECT_EQ(CursorY(), 6);
+}
+
 TEST_F(CrtTest, ExtendedKeysArriveAsZeroAndScanCode) {
   ScriptChars("a");
   ScriptExtended(kbF1);

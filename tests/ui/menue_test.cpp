@@ -149,7 +149,8 @@ TEST_F(MenueTest, GridFlags) {
 // ---- Grid menu: hot letters, inactive items, short cuts --------------------------
 
 TEST_F(MenueTest, HotLetters) {
-  const std::vector<std::string> items = {"*Laden", "Na*mensdatei", "Quit", "Lager"};
+  const std::vector<std::string> items = {"*Laden", "Na*mensdatei", "Quit", "Lager",
+                                          "Plus;SC 112"};
   struct Case {
     const char* name;
     uint16_t start;
@@ -167,6 +168,7 @@ TEST_F(MenueTest, HotLetters) {
       {"the highlighted item's letter does not end it", 3, {CharKey('q'), kEsc}, false, 0},
       {"a letter no item has does nothing", 3, {CharKey('z'), kEnter}, false, 3},
       {"the letter after the star, not the first", 1, {CharKey('n'), kEnter}, false, 1},
+      {"a short cut on its own hot letter chooses", 1, {CharKey('p')}, false, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
