@@ -31,23 +31,7 @@ using test::Ext;
 using test::KeyRecorder;
 using test::operator+;
 
-class KonfTest : public test::ScreenTest {
- protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    ResetBasTool();
-    ResetWindows();
-    ResetInp();
-    ResetMenue();
-    budget_ = platform::MaxAvail();
-  }
-  void TearDown() override {
-    platform::SetMemoryBudget(budget_);
-    ResetWindows();
-    ScreenTest::TearDown();
-  }
-  long budget_ = 0;
-};
+using KonfTest = test::ScreenTest;
 
 // The dialog's first line: window from column 13, row 11, text from 14, 12.
 std::string ChoiceLine(const KeyRecorder& k, std::size_t i) {

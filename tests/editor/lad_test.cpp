@@ -24,19 +24,13 @@ class LadTest : public test::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ResetBasTool();
-    ResetWindows();
-    ResetInp();
     EraseList(KlappListe);
     KlappPunktgliederung = false;
-    budget_ = platform::MaxAvail();
   }
   void TearDown() override {
-    platform::SetMemoryBudget(budget_);
     EraseList(KlappListe);
     KlappPunktgliederung = false;
     EraseList(T_);
-    ResetWindows();
     ScreenTest::TearDown();
   }
 
@@ -55,7 +49,6 @@ class LadTest : public test::ScreenTest {
 
   test::ScratchDir dir_;
   TextListe T_ = nullptr;
-  long budget_ = 0;
 };
 
 using Lines = std::vector<std::string>;

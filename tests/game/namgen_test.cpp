@@ -23,9 +23,6 @@ class NamGenTest : public test::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ResetWindows();
-    ResetBasTool();
-    ResetInp();
     NamGenUnitInit();
     RandomSeed = 0;
   }

@@ -26,8 +26,6 @@ class RulesTest : public test::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    ResetBasTool();
-    ResetInp();
     RandomSeed = 0;
   }
   void TearDown() override {

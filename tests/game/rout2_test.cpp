@@ -19,20 +19,7 @@ namespace {
 using platform::RowText;
 using platform::ScriptChars;
 
-class NameCheckTest : public test::ScreenTest {
- protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    ResetBasTool();
-    ResetWindows();
-    ResetInp();
-  }
-  void TearDown() override {
-    ResetInp();
-    ResetWindows();
-    ScreenTest::TearDown();
-  }
-};
+using NameCheckTest = test::ScreenTest;
 
 // Keeps the screen at the first key wait, then answers with the script.
 struct FirstScreen : platform::KeySource {

@@ -1,4 +1,6 @@
-// A fresh headless screen and an empty key script for every test.
+// A fresh headless screen, an empty key script and the toolkit at its start
+// state (base tools, windows, lists, line input, menus, help) for every test;
+// the memory budget is put back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +11,9 @@ class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+ private:
+  long budget_ = 0;
 };
 
 }  // namespace gub::test

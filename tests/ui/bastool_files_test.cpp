@@ -22,7 +22,6 @@ class BasToolFiles : public test::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ResetBasTool();
     std::string pattern = (fs::temp_directory_path() / "bastool-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
@@ -33,7 +32,6 @@ class BasToolFiles : public test::ScreenTest {
   void TearDown() override {
     fs::current_path(cwd_);
     fs::remove_all(dir_);
-    ResetBasTool();
     ScreenTest::TearDown();
   }
   std::string In(const std::string& name) const { return (dir_ / name).string(); }

@@ -17,17 +17,7 @@ using platform::CharKey;
 using platform::DosKey;
 using platform::ExtKey;
 
-class BasToolKeys : public test::ScreenTest {
- protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    ResetBasTool();
-  }
-  void TearDown() override {
-    ResetBasTool();
-    ScreenTest::TearDown();
-  }
-};
+using BasToolKeys = test::ScreenTest;
 
 std::string Codes(const std::string& s) {
   std::string r;

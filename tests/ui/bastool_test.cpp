@@ -16,20 +16,7 @@
 namespace gub {
 namespace {
 
-class BasTool : public test::ScreenTest {
- protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    ResetBasTool();
-    budget_ = platform::MaxAvail();
-  }
-  void TearDown() override {
-    platform::SetMemoryBudget(budget_);
-    ResetBasTool();
-    ScreenTest::TearDown();
-  }
-  long budget_ = 0;
-};
+using BasTool = test::ScreenTest;
 
 TEST_F(BasTool, StartState) {
   TastaturPuffer = "abc";
@@ -156,7 +143,7 @@ TEST_F(BasTool, SwapVarExchangesTwoRecords) {
 TEST_F(BasTool, SwapVarWithoutABufferChangesNothing) {
   const std::string line = "Fehler bei Swapvar: Puffer konnte nicht reserviert werden.";
   struct { long budget; std::size_t size; } cases[] = {
-      {budget_, 65001},                      // beyond 65000 bytes
+      {platform::MaxAvail(), 65001},         // beyond 65000 bytes
       {sizeof(Record) - 1, sizeof(Record)},  // the heap has no block that large
   };
   for (auto c : cases) {

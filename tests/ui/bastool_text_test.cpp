@@ -227,17 +227,7 @@ TEST(BasToolNumbers, Cycle) {
   EXPECT_EQ(Cycle(3, 1, 5, CycleDown), 2);
 }
 
-class BasToolScreen : public test::ScreenTest {
- protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    ResetBasTool();
-  }
-  void TearDown() override {
-    ResetBasTool();
-    ScreenTest::TearDown();
-  }
-};
+using BasToolScreen = test::ScreenTest;
 
 TEST_F(BasToolScreen, Potenz) {
   EXPECT_DOUBLE_EQ(Potenz(2, 10), 1024);

@@ -30,10 +30,6 @@ class DirWahlTest : public test::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ResetBasTool();
-    ResetWindows();
-    ResetInp();
-    ResetMenue();
     DirWahlUnitInit();
     for (const char* f : {"b.kfg", "A.KFG", "gub.drt", "x.txt", "sub/c.kfg", "Zdir/d.txt"}) {
       dir_.Put(f, "x");
@@ -44,7 +40,6 @@ class DirWahlTest : public test::ScreenTest {
   }
   void TearDown() override {
     std::filesystem::current_path(before_);
-    ResetWindows();
     ScreenTest::TearDown();
   }
   // The name column k (from 0) of row r in the chooser's window.

@@ -23,18 +23,9 @@ class ShippedTopicsTest : public test::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ResetBasTool();
-    ResetWindows();
-    ResetInp();
-    ResetHelp();
     for (const char* name : {"GUB.HLP", "GUBKURZ.HLP", "GUB.MSK"}) {
       dir_.Put(name, test::ScratchDir::Read(std::string(GUB_SOURCE_DIR) + "/data/" + name));
     }
-  }
-  void TearDown() override {
-    ResetHelp();
-    ResetWindows();
-    ScreenTest::TearDown();
   }
 
   // The keywords of a topic file, through an index built for it.

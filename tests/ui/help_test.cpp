@@ -42,22 +42,6 @@ using test::operator+;
 
 class HelpTest : public test::ScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    ResetBasTool();
-    ResetWindows();
-    ResetInp();
-    ResetMenue();
-    ResetListTool();
-    ResetHelp();
-    budget_ = platform::MaxAvail();
-  }
-  void TearDown() override {
-    platform::SetMemoryBudget(budget_);
-    ResetHelp();
-    ResetWindows();
-    ScreenTest::TearDown();
-  }
 
   // A topic file in the scratch directory; its path.
   std::string Topics(const std::string& name, const std::string& bytes) {
@@ -79,7 +63,6 @@ class HelpTest : public test::ScreenTest {
   }
 
   test::ScratchDir dir_;
-  long budget_ = 0;
 };
 
 // The records of an index file, decoded from its bytes as the format fixes

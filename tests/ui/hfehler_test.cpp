@@ -27,13 +27,10 @@ class HFehlerTest : public test::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ResetBasTool();
-    ResetWindows();
     HardErrorFlag = false;
   }
   void TearDown() override {
     HardErrorFlag = false;
-    ResetWindows();
     ScreenTest::TearDown();
   }
   // The dialog's inner row r (window from column 10, row 8 to 70, 16).

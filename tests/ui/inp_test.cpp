@@ -26,20 +26,7 @@ using platform::RowText;
 using platform::ScriptChars;
 using platform::ScriptExtended;
 
-class InpTest : public test::ScreenTest {
- protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    ResetBasTool();
-    ResetWindows();
-    ResetInp();
-  }
-  void TearDown() override {
-    ResetInp();
-    ResetWindows();
-    ScreenTest::TearDown();
-  }
-};
+using InpTest = test::ScreenTest;
 
 // The lines of the history, oldest first.
 std::vector<std::string> History() {

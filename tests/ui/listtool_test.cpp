@@ -369,8 +369,6 @@ class ViewerTest : public test::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ResetBasTool();
-    ResetListTool();
     // A background that shows which cells the viewer wrote.
     for (int y = 1; y <= 25; ++y) {
       for (int x = 1; x <= 80; ++x) platform::PutCell(x, y, '.', 7);

@@ -37,12 +37,6 @@ class MaskeTest : public test::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ResetBasTool();
-    ResetWindows();
-    ResetInp();
-    ResetMenue();
-    ResetListTool();
-    ResetHelp();
     dir_.Put("HILFE.HLP", CrLf({"@Namenshilfe", "Wie heißt er?", "@Allgemein", "Irgendwas."}));
     dir_.Put("FORMS.MSK", CrLf({"Vorspann",
                                 "@Person",
@@ -80,7 +74,6 @@ class MaskeTest : public test::ScreenTest {
   }
   void TearDown() override {
     EraseList(values_);
-    ResetWindows();
     ScreenTest::TearDown();
   }
 

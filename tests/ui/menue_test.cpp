@@ -25,14 +25,7 @@ using platform::RowText;
 
 class MenueTest : public test::ScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    ResetBasTool();
-    ResetWindows();
-    ResetMenue();
-  }
   void TearDown() override {
-    ResetMenue();
     EraseList(list_);
     ScreenTest::TearDown();
   }

@@ -23,15 +23,6 @@ using test::operator+;
 
 class RechnerTest : public test::ScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    ResetBasTool();
-    ResetWindows();
-  }
-  void TearDown() override {
-    ResetWindows();
-    ScreenTest::TearDown();
-  }
   // The calculator at column 2, row 3: the display on screen row 4 from
   // column 4 (13 columns, a blank, the operator), the memory on row 6.
   static std::string Display(const KeyRecorder& k, std::size_t i) {

@@ -22,18 +22,7 @@ struct Rect {
   int x1, y1, x2, y2;
 };
 
-class WindowsTest : public test::ScreenTest {
- protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    ResetBasTool();
-    ResetWindows();
-  }
-  void TearDown() override {
-    ResetWindows();
-    ScreenTest::TearDown();
-  }
-};
+using WindowsTest = test::ScreenTest;
 
 Screen Snapshot() {
   const Cell* v = platform::VideoMemory();
