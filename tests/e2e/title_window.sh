@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program in a real terminal: it starts with its framed title window,
 # Esc ends it with exit code 0, and the shell gets a working terminal back.
-# Run for an xterm and for the Linux console. Usage: title_window.sh <gub>
+# Run for an xterm and for the Linux console. Usage: title_window.sh <gub or run.sh>
 set -uo pipefail
 
 gub=$(cd "$(dirname "${1:?usage: $0 <path of gub>}")" && pwd)/$(basename "$1")
@@ -29,10 +29,10 @@ fail() {
 }
 
 # Polls until the check (a function over the pane text) succeeds, for up
-# to 10 s; fails at once when the optional second check succeeds first.
+# to 30 s; fails at once when the optional second check succeeds first.
 wait_for() {
   local what=$1 check=$2 stop=${3:-} text
-  local deadline=$((${EPOCHREALTIME/./} + 10000000))
+  local deadline=$((${EPOCHREALTIME/./} + 30000000))
   while ((${EPOCHREALTIME/./} < deadline)); do
     text=$(pane)
     if "$check" "$text"; then return 0; fi

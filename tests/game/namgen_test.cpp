@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "support/screen_fixture.h"
+#include "support/scratch_dir.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
 #include "ui/listtool.h"
@@ -28,16 +29,14 @@ class NamGenTest : public test::ScreenTest {
   }
   void TearDown() override {
     NamGenUnitInit();
-    for (const std::string& p : written_) std::remove(p.c_str());
     ScreenTest::TearDown();
   }
 
   // Writes a syllable file (code page 437 bytes) and reads it.
   void Load(const std::string& bytes) {
-    const std::string path = ::testing::TempDir() + "GUBNAMEN_" + std::to_string(written_.size());
-    platform::WriteAllBytes(path, bytes);
-    written_.push_back(path);
-    InitZufallsnamen(path);
+    const std::string name = "GUBNAMEN_" + std::to_string(++files_);
+    scratch_.Put(name, bytes);
+    InitZufallsnamen(scratch_.Path(name));
   }
 
   static std::vector<std::string> Entries(TextListe list) {
@@ -56,7 +55,8 @@ class NamGenTest : public test::ScreenTest {
   static constexpr const char* kSingleSyllables =
       "#ANFANG\nb\n#MITTE\nl\n#ENDE\no\n#VOKALE\nä\n#UN-R-VOKALE\nx\n#VOKALANFANG\ne\n";
 
-  std::vector<std::string> written_;
+  test::ScratchDir scratch_;
+  int files_ = 0;
 };
 
 TEST_F(NamGenTest, NamesAreEmptyWhileTheFileIsUnread) {
@@ -66,7 +66,7 @@ TEST_F(NamGenTest, NamesAreEmptyWhileTheFileIsUnread) {
 
 TEST_F(NamGenTest, AMissingFileIsReportedAndLeavesTheGeneratorUnread) {
   test::ScreenAtKey keys;
-  const std::string path = ::testing::TempDir() + "NOSUCHNAMEN";
+  const std::string path = scratch_.Path("NOSUCHNAMEN");
   InitZufallsnamen(path);
   EXPECT_TRUE(keys.Showed(0, "Datei " + path + " existiert nicht."));
   EXPECT_FALSE(NamenSchoninitialisiert);

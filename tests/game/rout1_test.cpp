@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "support/game_world.h"
+#include "support/scratch_dir.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
 #include "ui/windows.h"
@@ -535,7 +536,7 @@ class SucheTest : public RulesTest {
  protected:
   void SetUp() override {
     RulesTest::SetUp();
-    path_ = ::testing::TempDir() + "suche_test.txt";
+    path_ = scratch_.Path("suche_test.txt");
     platform::WriteAllBytes(path_,
                             "## comment\n"
                             "ZKA 7\n"
@@ -549,9 +550,9 @@ class SucheTest : public RulesTest {
   }
   void TearDown() override {
     platform::Close(file_);
-    std::remove(path_.c_str());
     RulesTest::TearDown();
   }
+  test::ScratchDir scratch_;
   std::string path_;
   platform::TextFile file_;
 };

@@ -12,48 +12,11 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/scratch_dir.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
 namespace gub::test {
-
-// A fresh directory, removed again at the end; the pending input/output
-// result is cleared on both ends.
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "gubdlg.XXXXXX").string();
-    if (mkdtemp(templ.data()) == nullptr) ADD_FAILURE() << "no scratch directory";
-    dir_ = templ;
-    platform::IOResult();
-  }
-  ~ScratchDir() {
-    platform::IOResult();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  const std::string& dir() const { return dir_; }
-  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::filesystem::create_directories(std::filesystem::path(Path(name)).parent_path());
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string Get(const std::string& name) const { return Read(Path(name)); }
-  bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
-
-  // All bytes of any file.
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
- private:
-  std::string dir_;
-};
 
 // Lines joined with CR LF, each line ended: the line ends of topic files.
 inline std::string CrLf(std::initializer_list<std::string> lines) {
