@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
       gub::platform::Halt(1);
     }
     // The toolkit's modules in the order they build on each other.
-    gub::InitBasTool();
-    gub::InitWindowsModule();
-    gub::InitInpModule();
+    gub::BasToolUnitInit();
+    gub::WindowsUnitInit();
+    gub::InpUnitInit();
     gub::HelpUnitInit();
     gub::DirWahlUnitInit();
     gub::HFehlerUnitInit();

@@ -48,7 +48,7 @@ int DosError = 0;
 
 // ---- Lifecycle -------------------------------------------------------------
 
-void InitBasTool() {
+void BasToolUnitInit() {
   SaveCursorForm(CursOben, CursUnten);
   CursorActive = true;
   TastaturPuffer.clear();
@@ -56,7 +56,7 @@ void InitBasTool() {
 }
 
 void ResetBasTool() {
-  InitBasTool();
+  BasToolUnitInit();
   LetztesZeichen = 0;
   VorletztesZeichen = 0;
   ShiftPressed = false;

@@ -82,8 +82,8 @@ extern int DosError;
 
 // Module start: cursor shape read into CursOben/CursUnten, cursor active,
 // type-ahead empty, Blankstring filled.
-void InitBasTool();
-// For tests: every global back to its state after InitBasTool, with the
+void BasToolUnitInit();
+// For tests: every global back to its state after BasToolUnitInit, with the
 // last characters #0, Shift clear and LastSequence empty.
 void ResetBasTool();
 

@@ -179,13 +179,13 @@ bool ChooseFromHistory(int fx, int fy, int width, std::string& text) {
 
 // ---- Module state --------------------------------------------------------------
 
-void InitInpModule() {
+void InpUnitInit() {
   EraseList(HistoryList);
   NormaleZeichen = PrintableChars();
 }
 
 void ResetInp() {
-  InitInpModule();
+  InpUnitInit();
   MaxHistorySize = 1000;
   ReadStrTextAttr = 112;
   Fuellsel = ' ';

@@ -33,7 +33,7 @@ constexpr int ZeichenBleibt = 0;
 inline constexpr const char* Kommentar = "##";
 
 // Module start: an empty history and NormaleZeichen filled.
-void InitInpModule();
+void InpUnitInit();
 // For tests: frees the history and puts every global back to its start value.
 void ResetInp();
 

@@ -353,7 +353,7 @@ void ExitWindows() {
 // The platform's exit chain puts back the previous exit procedure itself.
 void TERMINATE() { ExitWindows(); }
 
-void InitWindowsModule() {
+void WindowsUnitInit() {
   InitWindows();
   platform::AddExitProc(TERMINATE);
 }

@@ -127,7 +127,7 @@ void ExitWindows();
 void TERMINATE();
 
 // Module start: InitWindows and TERMINATE chained as exit procedure.
-void InitWindowsModule();
+void WindowsUnitInit();
 
 // For tests: drops the stack without touching the screen, puts NormWindow
 // and the colours back to their start values and runs InitWindows.

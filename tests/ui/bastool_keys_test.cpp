@@ -198,7 +198,7 @@ TEST_F(BasToolKeys, BeepRingsOnce) {
 
 TEST_F(BasToolKeys, CursorShapeIsReadAtStartAndSwitched) {
   platform::SetCursorShape(6, 7);
-  InitBasTool();
+  BasToolUnitInit();
   EXPECT_EQ(CursOben, 6);
   EXPECT_EQ(CursUnten, 7);
   EXPECT_TRUE(CursorActive);

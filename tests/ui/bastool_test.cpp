@@ -22,7 +22,7 @@ TEST_F(BasTool, StartState) {
   TastaturPuffer = "abc";
   Blankstring = "x";
   platform::SetCursorShape(11, 12);
-  InitBasTool();
+  BasToolUnitInit();
   EXPECT_TRUE(TastaturPuffer.empty());
   EXPECT_EQ(Blankstring, std::string(255, ' '));
   EXPECT_EQ(CursOben, 11);
