@@ -10,7 +10,7 @@
 
 #include "game/dekl.h"
 #include "platform/files.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace gub {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/system.h"
-#include "screen_at_key.h"
+#include "support/key_recorder.h"
 #include "support/game_world.h"
 #include "ui/bastool.h"
 #include "ui/dirwahl.h"
@@ -573,8 +573,8 @@ TEST_F(StateFileTest, RefusedFilesLeaveTheGameInMemory) {
     const GameState before = GameState::Now();
     ScreenAtKey keys;
     LoadBytes(c.bytes);
-    ASSERT_EQ(keys.screens.size(), 1u);
-    EXPECT_NE(Shown(keys.screens[0]).find(c.message), std::string::npos) << keys.screens[0];
+    ASSERT_EQ(keys.Waits(), 1u);
+    EXPECT_NE(Shown(keys.At(0).Text()).find(c.message), std::string::npos) << keys.At(0).Text();
     ExpectSameState(GameState::Now(), before);
   }
 }
@@ -623,7 +623,7 @@ TEST_F(StateFileTest, MissionsOfUnknownHoldersAreClearedWithOneNotice) {
   bytes = ReplaceLine(bytes, "3 13 5 -1 7 8 ", "99999999999 13 5 x 7 8 ");
   ScreenAtKey keys;
   ASSERT_TRUE(LoadBytes(bytes));
-  ASSERT_EQ(keys.screens.size(), 1u);
+  ASSERT_EQ(keys.Waits(), 1u);
   EXPECT_TRUE(keys.Showed(0, "Tja, ist mir ja unangenehm, aber dieser Datensatz"));
   EXPECT_TRUE(keys.Showed(0, "Abspeicherung von Sonderaufträgen."));
   for (int slot = 1; slot <= 3; ++slot) {

@@ -7,7 +7,8 @@
 #include <set>
 
 #include "game/rout1.h"
-#include "game/screen_at_key.h"
+#include "support/list_texts.h"
+#include "support/key_recorder.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "support/screen_fixture.h"
@@ -37,17 +38,6 @@ class NamGenTest : public test::ScreenTest {
     const std::string name = "GUBNAMEN_" + std::to_string(++files_);
     scratch_.Put(name, bytes);
     InitZufallsnamen(scratch_.Path(name));
-  }
-
-  static std::vector<std::string> Entries(TextListe list) {
-    std::vector<std::string> out;
-    SetupTextListe(list);
-    for (; list != nullptr; list = list->Vor) {
-      std::string s;
-      MakeStatString(list->Zeile, s);
-      out.push_back(s);
-    }
-    return out;
   }
 
   // One syllable per section: every name is beginning, vowel and ending,
@@ -87,8 +77,8 @@ TEST_F(NamGenTest, ReadsEntriesBySectionInFileOrder) {
        "#ANFANG\n"                  // a second place collects on
        "Schw\n");
   EXPECT_TRUE(NamenSchoninitialisiert);
-  EXPECT_EQ(Entries(Anfang), (std::vector<std::string>{"Br", "Kr", "Schw"}));
-  EXPECT_EQ(Entries(Mitte), (std::vector<std::string>{"nd"}));
+  EXPECT_EQ(test::ListTexts(Anfang), (std::vector<std::string>{"Br", "Kr", "Schw"}));
+  EXPECT_EQ(test::ListTexts(Mitte), (std::vector<std::string>{"nd"}));
   EXPECT_EQ(MaxAnf, 3);
   EXPECT_EQ(MaxMitte, 1);
   EXPECT_EQ(MaxEnde, 2);
@@ -230,7 +220,7 @@ TEST_F(NamGenTest, AnUnusableSectionIsReportedAndGivesTheFallbackName) {
     SCOPED_TRACE(c.section);
     test::ScreenAtKey keys;
     Load(c.file);
-    ASSERT_EQ(keys.screens.size(), 1u);
+    ASSERT_EQ(keys.Waits(), 1u);
     EXPECT_TRUE(keys.Showed(0, c.section));
     RandomSeed = 5;
     EXPECT_EQ(ZufallsName(10, AllesGross), "NAMENLOS");
@@ -240,7 +230,7 @@ TEST_F(NamGenTest, AnUnusableSectionIsReportedAndGivesTheFallbackName) {
   // An empty file reports all six sections.
   test::ScreenAtKey keys;
   Load("");
-  EXPECT_EQ(keys.screens.size(), 6u);
+  EXPECT_EQ(keys.Waits(), 6u);
 }
 
 // Only middles and endings refuse syllables, and never one of a single
@@ -254,7 +244,7 @@ TEST_F(NamGenTest, SectionsEveryDrawCanLeaveAreUsable) {
     SCOPED_TRACE(file);
     test::ScreenAtKey keys;
     Load(file);
-    EXPECT_EQ(keys.screens.size(), 0u);
+    EXPECT_EQ(keys.Waits(), 0u);
     RandomSeed = 5;
     EXPECT_NE(ZufallsName(10, AllesKlein), ErsatzName);
   }

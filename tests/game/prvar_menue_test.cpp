@@ -1,7 +1,6 @@
 // The configuration menu on the forms of the shipped forms file.
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,8 +12,9 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "reports/stztool.h"
+#include "support/key_recorder.h"
 #include "support/game_world.h"
 #include "ui/windows.h"
 
@@ -22,35 +22,6 @@ namespace gub {
 namespace {
 
 std::string ShippedForms() { return std::string(GUB_SOURCE_DIR) + "/data/GUB.MSK"; }
-
-// Keys given in advance; the screen is kept at every key wait.
-struct Keys : platform::KeySource {
-  std::deque<platform::DosKey> keys;
-  std::vector<std::string> screens;
-
-  Keys() { platform::SetKeySource(this); }
-  ~Keys() override { platform::SetKeySource(nullptr); }
-
-  void Chars(const std::string& s) {
-    for (char c : s) keys.push_back(platform::CharKey(static_cast<uint8_t>(c)));
-  }
-  bool KeyWaiting() override { return !keys.empty(); }
-  platform::DosKey NextKey() override {
-    std::string rows;
-    for (int y = 1; y <= 25; ++y) rows += platform::RowText(y) + "\n";
-    screens.push_back(rows);
-    if (keys.empty()) throw platform::KeyScriptExhausted("the menu waits for another key");
-    const platform::DosKey k = keys.front();
-    keys.pop_front();
-    return k;
-  }
-  // The number of key waits whose screen showed text.
-  int Showing(const std::string& text) const {
-    int n = 0;
-    for (const std::string& s : screens) n += s.find(text) != std::string::npos ? 1 : 0;
-    return n;
-  }
-};
 
 constexpr char kEnter = 13;
 constexpr char kEsc = 27;
@@ -69,9 +40,6 @@ class KonfigurationTest : public test::TempDirTest {
       GTEST_SKIP() << "the forms file " << ShippedForms()
                    << " lacks the forms Konfspeichern and Konfladen";
     }
-    platform::ResetScreen();
-    platform::ResetCrt();
-    ResetWindows();
     ResetGameTables();
     ResetPrVar();
     StzToolUnitInit();
@@ -90,7 +58,6 @@ class KonfigurationTest : public test::TempDirTest {
     ResetGameTables();
     ResetPrVar();
     StzToolUnitInit();
-    ResetWindows();
     TempDirTest::TearDown();
   }
 
@@ -98,14 +65,14 @@ class KonfigurationTest : public test::TempDirTest {
 };
 
 TEST_F(KonfigurationTest, SavesBothConfigurationsIntoTheProgramDirectory) {
-  Keys k;
-  k.Chars({kEnter});                   // Speichern
-  k.Chars({'+', kEnter, '+', kEnter});  // both to be saved
-  k.Chars("mein.cfg");                  // names: directories and extensions are dropped
-  k.Chars({kEnter});
-  k.Chars("x/nadel");
-  k.Chars({kEnter});
-  k.Chars({kEsc});  // leaves the menu
+  test::KeyRecorder k({});
+  k.Push({kEnter});                   // Speichern
+  k.Push({'+', kEnter, '+', kEnter});  // both to be saved
+  k.Push("mein.cfg");                  // names: directories and extensions are dropped
+  k.Push({kEnter});
+  k.Push("x/nadel");
+  k.Push({kEnter});
+  k.Push({kEsc});  // leaves the menu
   Konfiguration(true);
   EXPECT_GT(k.Showing("Speichern und Laden von Konfigurationen:"), 0);
   EXPECT_GT(k.Showing("Konfigurationen speichern:"), 0);
@@ -119,8 +86,8 @@ TEST_F(KonfigurationTest, SavesBothConfigurationsIntoTheProgramDirectory) {
 }
 
 TEST_F(KonfigurationTest, EscInTheFormSavesNothing) {
-  Keys k;
-  k.Chars({kEnter, '-', kEsc, kEsc});
+  test::KeyRecorder k({});
+  k.Push({kEnter, '-', kEsc, kEsc});
   Konfiguration(true);
   EXPECT_TRUE(AllgKonfSpeichern);
   EXPECT_EQ(KonfName, "GUBKONF.KFG");
@@ -130,11 +97,11 @@ TEST_F(KonfigurationTest, EscInTheFormSavesNothing) {
 
 TEST_F(KonfigurationTest, FailedSaveIsShown) {
   std::filesystem::create_directory(Path("prog/GUBKONF.KFG"));
-  Keys k;
-  k.Chars({kEnter});                               // Speichern
-  k.Chars({kEnter, kEnter, kEnter, kEnter});       // the values as they are
-  k.Chars({kEsc});                                 // the error window
-  k.Chars({kEsc});                                 // the menu
+  test::KeyRecorder k({});
+  k.Push({kEnter});                               // Speichern
+  k.Push({kEnter, kEnter, kEnter, kEnter});       // the values as they are
+  k.Push({kEsc});                                 // the error window
+  k.Push({kEsc});                                 // the menu
   Konfiguration(false);
   EXPECT_EQ(k.Showing("Konfiguration konnte nicht geschrieben werden."), 1);
   // The print configuration is saved all the same.
@@ -145,11 +112,11 @@ TEST_F(KonfigurationTest, FailedSaveIsShown) {
 TEST_F(KonfigurationTest, PrintConfigurationIsReadFromWhereItWasChosen) {
   Put("spiel/LASER.DRT", "PrintKfg (.DRT) 2.30\nLinkerRand=3\n");
   Put("prog/LASER.DRT", "PrintKfg (.DRT) 2.30\nLinkerRand=9\n");
-  Keys k;
-  k.Chars({'L', kEnter});                               // Laden
-  k.Chars({'-', kEnter, kEnter, '-', kEnter, '+', kEnter});  // only a print configuration
-  k.Chars({kEnter});                                    // the first file of the chooser
-  k.Chars({kEsc});
+  test::KeyRecorder k({});
+  k.Push({'L', kEnter});                               // Laden
+  k.Push({'-', kEnter, kEnter, '-', kEnter, '+', kEnter});  // only a print configuration
+  k.Push({kEnter});                                    // the first file of the chooser
+  k.Push({kEsc});
   Konfiguration(false);
   EXPECT_GT(k.Showing("Konfigurationen laden:"), 0);
   EXPECT_EQ(Kfg.LinkerRand, 3);
@@ -164,11 +131,11 @@ TEST_F(KonfigurationTest, PrintConfigurationIsReadFromWhereItWasChosen) {
 TEST_F(KonfigurationTest, GeneralConfigurationIsReadFromWhereItWasChosen) {
   Put("spiel/MEIN.KFG", "Gub-Kfg Version 2.39a\nMedium=3\n");
   Put("prog/MEIN.KFG", "Gub-Kfg Version 2.39a\nMedium=2\n");
-  Keys k;
-  k.Chars({'L', kEnter});
-  k.Chars({'+', kEnter, kEnter, '-', kEnter, '-', kEnter});
-  k.Chars({kEnter});
-  k.Chars({kEsc});
+  test::KeyRecorder k({});
+  k.Push({'L', kEnter});
+  k.Push({'+', kEnter, kEnter, '-', kEnter, '-', kEnter});
+  k.Push({kEnter});
+  k.Push({kEsc});
   Konfiguration(false);
   EXPECT_EQ(Kfg.Medium, 3);
   EXPECT_EQ(KonfName, "MEIN.KFG");
@@ -179,11 +146,11 @@ TEST_F(KonfigurationTest, GeneralConfigurationIsReadFromWhereItWasChosen) {
 TEST_F(KonfigurationTest, EscInTheChooserSkipsTheLaterSteps) {
   Put("spiel/MEIN.KFG", "Gub-Kfg Version 2.39a\nMedium=3\n");
   Put("spiel/LASER.DRT", "PrintKfg (.DRT) 2.30\nLinkerRand=3\n");
-  Keys k;
-  k.Chars({'L', kEnter});
-  k.Chars({'+', kEnter, kEnter, '+', kEnter, '+', kEnter});
-  k.Chars({kEsc});  // the "*.KFG" chooser: nothing chosen
-  k.Chars({kEsc});  // the menu; a later chooser would take it and the test run dry
+  test::KeyRecorder k({});
+  k.Push({'L', kEnter});
+  k.Push({'+', kEnter, kEnter, '+', kEnter, '+', kEnter});
+  k.Push({kEsc});  // the "*.KFG" chooser: nothing chosen
+  k.Push({kEsc});  // the menu; a later chooser would take it and the test run dry
   Konfiguration(false);
   EXPECT_EQ(Kfg.Medium, 1);
   EXPECT_EQ(Kfg.LinkerRand, 10);
@@ -201,10 +168,10 @@ TEST_F(KonfigurationTest, LoadsTheNewestGame) {
   PrepareHeap(0, 0, ok);
   FeldImSpeicher = false;
   Kfg.FeldOg = 100;
-  Keys k;
-  k.Chars({'L', kEnter});
-  k.Chars({'-', kEnter, kEnter, kEnter, '-', kEnter});  // only the newest game
-  k.Chars({kEsc});
+  test::KeyRecorder k({});
+  k.Push({'L', kEnter});
+  k.Push({'-', kEnter, kEnter, kEnter, '-', kEnter});  // only the newest game
+  k.Push({kEsc});
   Konfiguration(true);
   EXPECT_TRUE(FeldImSpeicher);
   EXPECT_EQ(Kfg.FeldOg, 16);

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game/dekl.h"
-#include "game/screen_at_key.h"
+#include "support/key_recorder.h"
 #include "platform/crt.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "reports/stztool.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
@@ -28,10 +28,6 @@ class PrVarTest : public test::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
-    platform::ResetScreen();
-    platform::ResetCrt();
-    platform::ScriptReset();
-    ResetWindows();
     ResetGameTables();
     ResetPrVar();
     StzToolUnitInit();
@@ -43,8 +39,6 @@ class PrVarTest : public test::TempDirTest {
     ResetGameTables();
     ResetPrVar();
     StzToolUnitInit();
-    ResetWindows();
-    platform::ScriptReset();
     TempDirTest::TearDown();
   }
 
@@ -208,7 +202,7 @@ TEST_F(PrVarTest, KeyLayoutLinesSetTheirFields) {
     KonfigurationLesen("T", true, ok);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(c.check());
-    EXPECT_EQ(keys.screens.size(), static_cast<std::size_t>(c.windows));
+    EXPECT_EQ(keys.Waits(), static_cast<std::size_t>(c.windows));
     if (c.windows > 0) {
       EXPECT_TRUE(keys.Showed(0, "nicht übernommen"));
     }
@@ -234,7 +228,7 @@ TEST_F(PrVarTest, MissingConfigurationIsShownAndChangesNothing) {
   KonfigurationLesen("FEHLT", true, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(Kfg, before);
-  ASSERT_EQ(keys.screens.size(), 1u);
+  ASSERT_EQ(keys.Waits(), 1u);
   EXPECT_TRUE(keys.Showed(0, "Konnte " + Path("FEHLT.KFG") + " nicht lesen."));
 }
 
@@ -344,7 +338,7 @@ TEST_F(PrVarTest, PositionalLayoutTakesItsLines) {
   EXPECT_EQ(Kfg.Alltrenner, "===");
   EXPECT_EQ(Zeilenvorschub[Bildschirm], "\x01");
   EXPECT_EQ(Seitenvorschub[Disk], "\x06");
-  EXPECT_TRUE(keys.screens.empty());
+  EXPECT_EQ(keys.Waits(), 0u);
 }
 
 TEST_F(PrVarTest, PositionalLayoutEdgeLines) {
@@ -379,7 +373,7 @@ TEST_F(PrVarTest, PositionalLayoutEdgeLines) {
     KonfigurationLesen("ALT", true, ok);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(c.check());
-    EXPECT_EQ(keys.screens.size(), static_cast<std::size_t>(c.windows));
+    EXPECT_EQ(keys.Waits(), static_cast<std::size_t>(c.windows));
   }
 }
 
@@ -396,7 +390,7 @@ TEST_F(PrVarTest, ShortPositionalFileReadsEmptyLines) {
   EXPECT_EQ(Kfg.Druckerlaubt, std::string(18, '-'));
   // An orders maximum of 0 is no maximum: the value stays and is reported.
   EXPECT_EQ(Kfg.MaxZuege, 20);
-  ASSERT_EQ(keys.screens.size(), 1u);
+  ASSERT_EQ(keys.Waits(), 1u);
   EXPECT_TRUE(keys.Showed(0, "Befehlsmaximum=0"));
 }
 
@@ -514,12 +508,12 @@ TEST_F(PrVarTest, FailedWritesAreReported) {
   ok = true;
   PrintKfgSchreiben(Path("BELEGT"), ok);
   EXPECT_FALSE(ok);
-  ASSERT_EQ(keys.screens.size(), 1u);
+  ASSERT_EQ(keys.Waits(), 1u);
   EXPECT_TRUE(keys.Showed(0, "BELEGT.DRT nicht schreiben."));
   ok = true;
   PrintKfgSchreiben(Path("fehlt/X"), ok);
   EXPECT_FALSE(ok);
-  ASSERT_EQ(keys.screens.size(), 2u);
+  ASSERT_EQ(keys.Waits(), 2u);
   EXPECT_TRUE(keys.Showed(1, "fehlt/X.DRT nicht schreiben."));
   EXPECT_EQ(Listing(), "BELEGT.DRT BELEGT.KFG GUBPRT.DRT");
 }
@@ -574,7 +568,7 @@ TEST_F(PrVarTest, SetupLinesSetTheirValues) {
     SetUpLesen(ok);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(c.check());
-    EXPECT_EQ(keys.screens.size(), static_cast<std::size_t>(c.windows));
+    EXPECT_EQ(keys.Waits(), static_cast<std::size_t>(c.windows));
   }
 }
 
@@ -609,7 +603,7 @@ TEST_F(PrVarTest, SetupOfAnotherVersionIsRefused) {
     SetUpLesen(ok);
     EXPECT_FALSE(ok);
     EXPECT_EQ(Drachengrenze, 3);
-    ASSERT_EQ(keys.screens.size(), 1u);
+    ASSERT_EQ(keys.Waits(), 1u);
     EXPECT_TRUE(keys.Showed(0, "Falsche Setupdatei."));
   }
 }
@@ -619,7 +613,7 @@ TEST_F(PrVarTest, MissingSetupIsShown) {
   bool ok = true;
   SetUpLesen(ok);
   EXPECT_FALSE(ok);
-  ASSERT_EQ(keys.screens.size(), 1u);
+  ASSERT_EQ(keys.Waits(), 1u);
   EXPECT_TRUE(keys.Showed(0, "GUB.STP nicht lesen."));
 }
 
@@ -733,7 +727,7 @@ TEST_F(PrVarTest, PrintConfigurationFailuresChangeNothing) {
     EXPECT_EQ(Kfg, Standard());
     EXPECT_FALSE(PrintKfgImSpeicher);
     EXPECT_EQ(Zeilenvorschub[Drucker], "alt");
-    ASSERT_EQ(keys.screens.size(), 1u);
+    ASSERT_EQ(keys.Waits(), 1u);
     EXPECT_TRUE(keys.Showed(0, c.shown));
   }
 }

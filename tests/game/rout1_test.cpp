@@ -7,7 +7,7 @@
 #include <set>
 
 #include "game/dekl.h"
-#include "game/screen_at_key.h"
+#include "support/key_recorder.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -413,7 +413,7 @@ TEST_F(RulesTest, AWrongCaseShowsAnErrorAndMarksTheName) {
   for (int fall : {0, 5}) {
     test::ScreenAtKey keys;
     EXPECT_EQ(KasusName("Tal|G~es", fall), "Murks: Tal|G~es");
-    ASSERT_EQ(keys.screens.size(), 1u);
+    ASSERT_EQ(keys.Waits(), 1u);
     EXPECT_TRUE(keys.Showed(0, "Falscher Kasus"));
   }
 }

@@ -11,12 +11,13 @@
 
 #include "game/dekl.h"
 #include "game/rout1.h"
-#include "game/screen_at_key.h"
+#include "support/list_texts.h"
+#include "support/key_recorder.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "ui/bastool.h"
 #include "ui/dynstr.h"
 #include "ui/inp.h"
@@ -37,32 +38,12 @@ class TextTabTest : public test::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
-    platform::ResetScreen();
-    platform::ResetCrt();
-    platform::ScriptReset();
-    ResetWindows();
-    ResetBasTool();
-    ResetInp();
     ResetGameTables();
     GubProgrammPfad = dir_;
   }
   void TearDown() override {
     ResetGameTables();
-    ResetWindows();
-    platform::ScriptReset();
     TempDirTest::TearDown();
-  }
-
-  // The texts of a whole list from its first line, the variable unmoved.
-  static std::vector<std::string> Lines(TextListe list) {
-    std::vector<std::string> out;
-    SetupTextListe(list);
-    for (; list != nullptr; list = list->Vor) {
-      std::string s;
-      MakeStatString(list->Zeile, s);
-      out.push_back(s);
-    }
-    return out;
   }
 };
 
@@ -101,7 +82,7 @@ TEST_P(SpellTableTest, ReadsTwoLinesPerSpell) {
   bool ok = false;
   Spellseinlesen(ok);
   EXPECT_TRUE(ok);
-  EXPECT_TRUE(keys.screens.empty());
+  EXPECT_EQ(keys.Waits(), 0u);
   ASSERT_EQ(Spellanzahl, static_cast<int16_t>(c.spells.size()));
   for (std::size_t i = 0; i < c.spells.size(); ++i) {
     EXPECT_EQ(Zaubi[static_cast<long>(i) + 1], c.spells[i]) << "entry " << i + 1;
@@ -148,7 +129,7 @@ TEST_F(TextTabTest, AMissingSpellTableFailsQuietlyAndKeepsTheTable) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(Spellanzahl, 1);
   EXPECT_EQ(Zaubi[1], Spell(4, "GOLDESEL", 3, 1, 0, '-', false));
-  EXPECT_TRUE(keys.screens.empty());  // the caller reports it
+  EXPECT_EQ(keys.Waits(), 0u);  // the caller reports it
 }
 
 TEST_F(TextTabTest, ASpellTableOfMoreThanAHundredSpellsIsCutWithAMessage) {
@@ -163,7 +144,7 @@ TEST_F(TextTabTest, ASpellTableOfMoreThanAHundredSpellsIsCutWithAMessage) {
   EXPECT_TRUE(ok);
   EXPECT_EQ(Spellanzahl, 100);
   EXPECT_EQ(Zaubi[100], Spell(100, "S100", 1, 1, 0, '-', false));
-  ASSERT_EQ(keys.screens.size(), 1u);
+  ASSERT_EQ(keys.Waits(), 1u);
   EXPECT_TRUE(keys.Showed(0, "mehr als 100"));
 }
 
@@ -188,7 +169,7 @@ TEST_P(PhraseListTest, KeepsEveryLineButComments) {
   bool ok = false;
   Vonseinlesen(Path("LISTE"), list, count, ok);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(Lines(list), c.phrases);
+  EXPECT_EQ(test::ListTexts(list), c.phrases);
   EXPECT_EQ(count, static_cast<int16_t>(c.phrases.size()));
   if (c.phrases.empty()) {
     EXPECT_EQ(list, nullptr);
@@ -225,8 +206,8 @@ TEST_F(TextTabTest, AMissingPhraseListIsShownAndLeavesTheListAlone) {
   Vonseinlesen(Path("FEHLT"), list, count, ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(count, 0);
-  EXPECT_EQ(Lines(list), std::vector<std::string>{"alt"});
-  ASSERT_EQ(keys.screens.size(), 1u);
+  EXPECT_EQ(test::ListTexts(list), std::vector<std::string>{"alt"});
+  ASSERT_EQ(keys.Waits(), 1u);
   EXPECT_TRUE(keys.Showed(0, Path("FEHLT") + " nicht gefunden."));
   EraseList(list);
 }
@@ -240,7 +221,7 @@ TEST_F(TextTabTest, ReadingAgainReplacesTheList) {
   Put("LISTE", "c");
   Vonseinlesen(Path("LISTE"), list, count, ok);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(Lines(list), std::vector<std::string>{"c"});
+  EXPECT_EQ(test::ListTexts(list), std::vector<std::string>{"c"});
   EXPECT_EQ(count, 1);
   EraseList(list);
 }
@@ -273,10 +254,10 @@ TEST_F(TextTabTest, EachListIsReadFromItsFileInTheProgramDirectory) {
     bool ok = false;
     r.read(ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(Lines(*r.list), std::vector<std::string>{std::string("Spruch aus ") + r.file});
+    EXPECT_EQ(test::ListTexts(*r.list), std::vector<std::string>{std::string("Spruch aus ") + r.file});
     EXPECT_EQ(*r.count, 1);
   }
-  EXPECT_TRUE(keys.screens.empty());
+  EXPECT_EQ(keys.Waits(), 0u);
 }
 
 TEST_F(TextTabTest, AnyMissingMovementListMakesTheStepFail) {
@@ -286,7 +267,7 @@ TEST_F(TextTabTest, AnyMissingMovementListMakesTheStepFail) {
   bool ok = true;
   Bewegungsvonseinlesen(ok);
   EXPECT_FALSE(ok);
-  ASSERT_EQ(keys.screens.size(), 1u);
+  ASSERT_EQ(keys.Waits(), 1u);
   EXPECT_TRUE(keys.Showed(0, Path("GUBVONWA") + " nicht gefunden."));
   EXPECT_EQ(VonZahlWald, 0);
   EXPECT_EQ(VonZahlGebirge, 1);
@@ -309,7 +290,7 @@ TEST_F(TextTabTest, ThePageHeadIsLookedUpByItsConfiguredNameInTheCurrentDirector
   Gubkopfeinlesen(ok);
   platform::ChDir(cwd);
   EXPECT_TRUE(ok);
-  EXPECT_EQ(Lines(GubkopfListe), (std::vector<std::string>{"===", "  Auswertung", "==="}));
+  EXPECT_EQ(test::ListTexts(GubkopfListe), (std::vector<std::string>{"===", "  Auswertung", "==="}));
   EXPECT_EQ(GubkopfUmfang, 3);
 }
 
@@ -441,7 +422,7 @@ TEST_F(TextTabTest, AMissingTemplateLeavesTheRecordUntouched) {
   EXPECT_FALSE(ok);
   EXPECT_EQ(sp.Gold, 3000);
   EXPECT_EQ(f.Durchzugstatus, 2);
-  EXPECT_TRUE(keys.screens.empty());  // start-up reports the step
+  EXPECT_EQ(keys.Waits(), 0u);  // start-up reports the step
 }
 
 struct FieldCase {
@@ -582,9 +563,9 @@ TEST_F(ShippedFilesTest, EveryTextTableReadsWithoutAnErrorWindow) {
     EXPECT_TRUE(ok);
     EXPECT_GT(GubkopfUmfang, 0);
     // The head fits the narrowest print width (margins 10..70, mail 1..79).
-    for (const std::string& line : Lines(GubkopfListe)) EXPECT_LE(line.size(), 60u) << line;
+    for (const std::string& line : test::ListTexts(GubkopfListe)) EXPECT_LE(line.size(), 60u) << line;
   }
-  EXPECT_TRUE(keys.screens.empty());
+  EXPECT_EQ(keys.Waits(), 0u);
 }
 
 TEST_F(ShippedFilesTest, TheSpellTableHoldsEverySpellOfTheRules) {
@@ -643,7 +624,7 @@ TEST_F(ShippedFilesTest, EveryPhraseFitsTheSentencesItIsUsedIn) {
   };
   for (const ShippedList& l : lists) {
     SCOPED_TRACE(l.name);
-    const std::vector<std::string> phrases = Lines(*l.list);
+    const std::vector<std::string> phrases = test::ListTexts(*l.list);
     EXPECT_GE(phrases.size(), 8u);
     EXPECT_EQ(*l.count, static_cast<int16_t>(phrases.size()));
     for (const std::string& p : phrases) {

@@ -9,7 +9,7 @@
 
 #include "platform/screen.h"
 #include "scoped_env.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace gub::platform {
 namespace {

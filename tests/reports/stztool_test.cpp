@@ -7,7 +7,7 @@
 #include "platform/crt.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "ui/windows.h"
 
 namespace gub {
@@ -17,15 +17,10 @@ class StzToolTest : public test::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
-    platform::ResetScreen();
-    platform::ResetCrt();
-    platform::ScriptReset();
-    ResetWindows();
     StzToolUnitInit();
   }
   void TearDown() override {
     StzToolUnitInit();
-    ResetWindows();
     TempDirTest::TearDown();
   }
 

@@ -12,7 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/system.h"
-#include "platform/temp_dir.h"
+#include "support/temp_dir.h"
 #include "support/screen_fixture.h"
 #include "ui/bastool.h"
 #include "ui/windows.h"
@@ -648,16 +648,6 @@ class Backups : public test::TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
-    platform::ResetScreen();
-    platform::ResetCrt();
-    platform::ScriptReset();  // a message window would find no key
-    ResetBasTool();
-    ResetWindows();
-  }
-  void TearDown() override {
-    ResetWindows();
-    platform::ScriptReset();
-    TempDirTest::TearDown();
   }
 };
 

@@ -1,4 +1,4 @@
-// A fixture with a fresh directory for each test, removed afterwards.
+// A screen test with a fresh directory of its own, removed afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,16 +7,21 @@
 #include <string>
 
 #include "support/scratch_dir.h"
+#include "support/screen_fixture.h"
 
 namespace gub::test {
 
-class TempDirTest : public ::testing::Test {
+class TempDirTest : public ScreenTest {
  protected:
   void SetUp() override {
+    ScreenTest::SetUp();
     scratch_ = std::make_unique<ScratchDir>();
     dir_ = scratch_->dir();
   }
-  void TearDown() override { scratch_.reset(); }
+  void TearDown() override {
+    scratch_.reset();
+    ScreenTest::TearDown();
+  }
 
   std::string Path(const std::string& name) const { return scratch_->Path(name); }
   void Put(const std::string& name, const std::string& bytes) const { scratch_->Put(name, bytes); }
