@@ -1,5 +1,7 @@
 #include "game/dekl.h"
 
+#include "game/befliste.h"
+#include "game/md.h"
 #include "platform/system.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
@@ -18,8 +20,6 @@ SpielerTyp HighKingSp;
 FeldTyp StandardFeld;
 FeldTyp HighKingFeld;
 
-platform::TextFile Md;
-TextListe BefListe = nullptr;
 RndZahlArrayTyp RndZahl{};
 
 RangeArray<ZauberspruchTyp, 1, ZaubiZahl> Zaubi{};
@@ -149,7 +149,8 @@ void ResetGameTables() {
   HighKingSp = SpielerTyp{};
   StandardFeld = FeldTyp{};
   HighKingFeld = FeldTyp{};
-  EraseList(BefListe);
+  ResetBefListe();
+  ResetMd();
   RndZahl = RndZahlArrayTyp{};
   Zaubi = {};
   Spellanzahl = 0;

@@ -12,7 +12,6 @@
 
 #include "game/konst.h"
 #include "game/vokabel.h"
-#include "platform/files.h"
 #include "platform/runtime.h"
 #include "ui/listtool.h"
 #include "ui/menue.h"
@@ -343,8 +342,6 @@ extern SpielerTyp HighKingSp;
 extern FeldTyp StandardFeld;
 extern FeldTyp HighKingFeld;
 
-extern platform::TextFile Md;  // the message file of the turn
-extern TextListe BefListe;      // the order list of the turn
 extern RndZahlArrayTyp RndZahl;  // random permutation work array
 
 extern RangeArray<ZauberspruchTyp, 1, ZaubiZahl> Zaubi;  // the spell table
@@ -431,7 +428,8 @@ void SetzeAllSch(GameSwitch Schalternr);
 void LoescheAllSch(GameSwitch Schalternr);
 
 // Puts every global of the declarations module (tables, records, flags,
-// setup values) back to its start value (for tests).
+// setup values, the order list and the message file) back to its start
+// value (for tests).
 void ResetGameTables();
 
 }  // namespace gub

@@ -1,0 +1,59 @@
+#include "game/md.h"
+
+#include "game/konst.h"
+#include "ui/bastool.h"
+
+namespace gub {
+
+MeldungsDatei Md;
+
+void MdOeffnen(const std::string& Name) {
+  ResetMd();
+  auto f = std::make_unique<platform::TextFile>();
+  platform::Assign(*f, Name);
+  platform::Rewrite(*f);
+  if (f->mode != platform::TextFile::Mode::Output) return;  // the code is pending
+  Md.datei = std::move(f);
+}
+
+void MdImSpeicherOeffnen() {
+  ResetMd();
+  Md.imSpeicher = true;
+}
+
+bool MdOffen() { return Md.datei != nullptr || Md.imSpeicher; }
+
+void MdZeile(int32_t Empfaenger, std::string_view Text) {
+  std::string line = Strg(Empfaenger);
+  line += Text;
+  if (Md.datei) {
+    platform::WriteLn(*Md.datei, line);
+  } else if (Md.imSpeicher) {
+    Md.zeilen.push_back(std::move(line));
+  }
+}
+
+void MdErsteZeile(int32_t Zugnr) { MdZeile(VersionsCode, " " + Strg(Zugnr)); }
+
+void MdSchliessen() {
+  if (Md.datei) {
+    platform::Close(*Md.datei);
+    Md.datei.reset();
+  }
+  Md.imSpeicher = false;
+}
+
+void MdVerwerfen() {
+  Md.datei.reset();  // an open output is thrown away, never committed
+  Md.imSpeicher = false;
+}
+
+const std::vector<std::string>& MdZeilen() { return Md.zeilen; }
+
+void ResetMd() {
+  Md.datei.reset();
+  Md.imSpeicher = false;
+  Md.zeilen.clear();
+}
+
+}  // namespace gub
