@@ -71,16 +71,20 @@ std::string BrowseCmd(BefCursor& BrL, int32_t& BrZ) {
 }
 
 std::string SuchBefehl(const std::string& Suchbegriff, bool& flag) {
+  // BrowseCmd line by line, without copying the lines passed over.
   flag = false;
-  std::string line;
-  do {
-    line = BrowseCmd(BrowseListe, BrowseListenZaehler);
-    if (!line.empty() && line.find(Suchbegriff) != std::string::npos) {
+  while (BrowseListe.next >= 0 && BrowseListe.next < Befehlszahl) {
+    const std::string& line = BefListe[BrowseListe.next];
+    ++BrowseListe.next;
+    ++BrowseListenZaehler;
+    if (line.empty()) break;  // an empty line ends the search as the end does
+    if (line.find(Suchbegriff) != std::string::npos) {
       flag = true;
       if (ZeigeBefehle) platform::WriteLn(line);
+      return line;
     }
-  } while (!line.empty() && !flag);
-  return line;
+  }
+  return std::string();
 }
 
 void Proc(const std::string& Befehl, ProcType Subprozess) {
