@@ -2,6 +2,7 @@
 
 #include "game/befliste.h"
 #include "game/md.h"
+#include "game/rout1.h"
 #include "platform/system.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
@@ -150,6 +151,7 @@ void ResetGameTables() {
   StandardFeld = FeldTyp{};
   HighKingFeld = FeldTyp{};
   ResetBefListe();
+  ScriptRandom({});
   ResetMd();
   RndZahl = RndZahlArrayTyp{};
   Zaubi = {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <utility>
 
 #include "game/dekl.h"
@@ -18,12 +19,28 @@ uint32_t RandomSeed = 0;
 
 namespace {
 
+std::deque<uint32_t> scriptedSeeds;
+
 uint32_t StepSeed() {
+  if (!scriptedSeeds.empty()) {
+    RandomSeed = scriptedSeeds.front();
+    scriptedSeeds.pop_front();
+    return RandomSeed;
+  }
   RandomSeed = RandomSeed * 134775813u + 1u;
   return RandomSeed;
 }
 
 }  // namespace
+
+void ScriptRandom(const std::vector<double>& draws) {
+  scriptedSeeds.clear();
+  for (double v : draws) {
+    scriptedSeeds.push_back(static_cast<uint32_t>(std::clamp(v, 0.0, 1.0 - 0x1p-32) * 0x1p32));
+  }
+}
+
+std::size_t ScriptedRandomLeft() { return scriptedSeeds.size(); }
 
 uint32_t TimeSeedValue() {
   const platform::DateTime t = platform::Now();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -36,6 +37,13 @@ int32_t Random(int32_t n);
 
 // A real uniform in [0, 1): seed / 2^32.
 double Random();
+
+// For tests: the next draws take these values in [0, 1) in turn, as if the
+// generator had reached the seed value × 2^32 (Random(n) gives
+// Trunc(value × n)); then it goes on from the last one. An empty script
+// ends a script.
+void ScriptRandom(const std::vector<double>& draws);
+std::size_t ScriptedRandomLeft();  // scripted draws not yet taken
 
 // Reseeds, then fills RndZahl[1..n] with a random permutation of 1..n that
 // is one single cycle (each position i < n swapped with a strictly later

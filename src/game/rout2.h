@@ -1,5 +1,6 @@
 // Small shared game routines: the name check through which every new name
-// enters the game, and the one-line question window.
+// enters the game, the one-line question window, the editor call on a file,
+// the chance test and the blur of the spy report, and the name dumps.
 #pragma once
 
 #include <cstdint>
@@ -29,5 +30,41 @@ std::string NamenVorlegen(const std::string& AlterName, const std::string& Name,
 // EscPressed afterwards; after Esc c is unchanged.
 void StringEingabe(const std::string& frage, std::string& c, uint8_t maxlaenge,
                    uint8_t maxviewlaenge);
+
+// Edits Dateiname in the integrated editor (cursor column 0, screen row
+// Bildzeilennr, file line ZeilenNr, both cut to 0..65535, pick list
+// saved), then puts back the game's menu and window defaults and its help
+// file.
+void EditorAufruf(const std::string& Dateiname, int32_t Bildzeilennr, int32_t ZeilenNr);
+
+// ---- Spy report ----------------------------------------------------------------
+
+// Chance weights of Wahrsch.
+inline constexpr uint8_t Immer = 21;
+inline constexpr uint8_t HaeufigOg = 21;
+inline constexpr uint8_t SehrHaeufig = 15;
+inline constexpr uint8_t Haeufig = 10;
+inline constexpr uint8_t Normal = 6;
+inline constexpr uint8_t MaessigSelten = 4;
+inline constexpr uint8_t Selten = 3;
+inline constexpr uint8_t SehrSelten = 1;
+
+// The chance test of a spy with stake Einsatz: one pass of p := p + (0.9 -
+// p) * Haeufigkeit^2 / 442 per halving of the stake (at least one), then
+// one draw, which succeeds when at most p or always for a tribe sp with
+// switch AllWissendSch. Every test draws. A stake below 1 counts as 1.
+bool Wahrsch(int32_t sp, int32_t Einsatz, uint8_t Haeufigkeit);
+
+// Anzahl blurred by up to Anzahl / Trunc(sqrt(Einsatz)) either way (two
+// draws), rounded, never below 0 nor beyond the 32-bit range. A stake below
+// 1 counts as 1.
+int32_t Ungef(int32_t Anzahl, int32_t Einsatz);
+
+// ---- Name dumps ------------------------------------------------------------------
+
+// Appends "$" + Landname of every field to GUBNAMF and "$" + Spielername of
+// every tribe slot to GUBNAMS in the current directory (each created when
+// missing); a failure is shown (Diskfehler) and the next dump goes on.
+void GubnamenSchreiben();
 
 }  // namespace gub

@@ -585,3 +585,20 @@ TEST_F(SucheTest, ReadsAtLeastOneLine) {
 
 }  // namespace
 }  // namespace gub
+
+namespace gub {
+namespace {
+
+TEST(ScriptedRandom, DrawsTakeTheScriptThenTheGeneratorGoesOn) {
+  ScriptRandom({0.5, 0.25, 0.999});
+  EXPECT_EQ(Random(), 0.5);
+  EXPECT_EQ(Random(8), 2);      // Trunc(0.25 * 8)
+  EXPECT_EQ(Random(1000), 998);
+  EXPECT_EQ(ScriptedRandomLeft(), 0u);
+  const uint32_t last = RandomSeed;
+  Random();
+  EXPECT_EQ(RandomSeed, last * 134775813u + 1u);
+}
+
+}  // namespace
+}  // namespace gub
