@@ -181,6 +181,79 @@ void ReadTemplate(const std::string& path, Record& r, const Keyword<Record> (&ke
   Erfolg = platform::IOResult() == 0;
 }
 
+// The writing frame shared by both kinds of template: Schreiben writes the
+// lines into the open file.
+template <typename Record>
+void WriteTemplate(const std::string& path, const Record& r,
+                   void (*Schreiben)(platform::TextFile&, const Record&), bool& Erfolg) {
+  Erfolg = false;
+  platform::TextFile f;
+  platform::Assign(f, path);
+  platform::Rewrite(f);
+  if (platform::IOResult() != 0) return;
+  Schreiben(f, r);
+  platform::Close(f);
+  Erfolg = platform::IOResult() == 0;
+}
+
+void Zeile(platform::TextFile& f, const char* keyword, int32_t n) {
+  platform::WriteLn(f, std::string(keyword) + " " + Strg(n));
+}
+
+void IndexZeile(platform::TextFile& f, const char* keyword, int32_t i, int32_t n) {
+  platform::WriteLn(f, std::string(keyword) + " " + Strg(i) + " " + Strg(n));
+}
+
+// The keyword and every entry of the list above 0.
+template <typename List>
+void ListenZeile(platform::TextFile& f, const char* keyword, const List& slots) {
+  std::string line = keyword;
+  for (long i = 1; i <= List::High; ++i) {
+    if (slots[i] > 0) line += " " + Strg(slots[i]);
+  }
+  platform::WriteLn(f, line);
+}
+
+void SpielerZeilen(platform::TextFile& f, const SpielerTyp& s) {
+  Zeile(f, "Bauern", s.Bauern);
+  Zeile(f, "Sklaven", s.Sklaven);
+  Zeile(f, "Wissenschaftler", s.Wissenschaftler);
+  Zeile(f, "Magier", s.Magier);
+  Zeile(f, "Priester", s.Priester);
+  Zeile(f, "Kaufleute", s.Kaufleute);
+  Zeile(f, "Bazare", s.Bazare);
+  Zeile(f, "Wirtschaftsklima", s.Wirtschaftsindex);
+  Zeile(f, "Schweine", s.Schweine);
+  Zeile(f, "Gold", s.Gold);
+  for (int i = 1; i <= Prodzahl; ++i) {
+    if (s.PV[i] > 0) IndexZeile(f, "Produkt", i, s.PV[i]);
+  }
+  ListenZeile(f, "Sprüche", s.Spruch);
+  ListenZeile(f, "Rollen", s.Spruchrolle);
+  Zeile(f, "MN", s.MN);
+  Zeile(f, "WN", s.WN);
+  Zeile(f, "Glaube", s.Glaube);
+  Zeile(f, "Gunstbeweise", s.Gunstbeweise);
+  Zeile(f, "AC-Befehle", s.Warnungen);
+  Zeile(f, "Steuersatz", s.Steuersatz);
+}
+
+void FeldZeilen(platform::TextFile& f, const FeldTyp& r) {
+  Zeile(f, "Burg", r.Burgklasse);
+  Zeile(f, "Soldaten", r.Soldaten);
+  Zeile(f, "Moral", r.Moral);
+  Zeile(f, "Erfahrung", r.Erfahrung);
+  Zeile(f, "Rüstung", r.Ruestung);
+  Zeile(f, "Waffen", r.Waffen);
+  Zeile(f, "Katapulte", r.Katapulte);
+  Zeile(f, "Brandpfeile", r.Brandpfeile);
+  Zeile(f, "Karren", r.Wagen);
+  // Sites 6 and 7 are no production sites of a home field.
+  for (int i : {1, 2, 3, 4, 5, 8, 9}) {
+    if (r.Prodstaette[i] > 0) IndexZeile(f, "Prodstätte", i, r.Prodstaette[i]);
+  }
+}
+
 }  // namespace
 
 // ---- Spell table -------------------------------------------------------------------
@@ -277,6 +350,15 @@ void LowLevelSpielereinlesen(const std::string& SpielerDSName, SpielerTyp& Sp, b
 
 void LowLevelFeldeinlesen(const std::string& FeldDSName, FeldTyp& F, bool& Erfolg) {
   ReadTemplate(FeldDSName, F, kFieldKeywords, Erfolg);
+}
+
+void LowLevelSpielerschreiben(const std::string& SpielerDSName, const SpielerTyp& Sp,
+                              bool& Erfolg) {
+  WriteTemplate(SpielerDSName, Sp, SpielerZeilen, Erfolg);
+}
+
+void LowLevelFeldschreiben(const std::string& FeldDSName, const FeldTyp& F, bool& Erfolg) {
+  WriteTemplate(FeldDSName, F, FeldZeilen, Erfolg);
 }
 
 }  // namespace gub

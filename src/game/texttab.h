@@ -30,6 +30,17 @@
 // ERFAHRUNG, KATAPULTE, BRANDPFEILE, KARREN (Wagen), SCHALTER b v (byte b
 // 1..10). A value beyond its field's width is stored at the nearest bound:
 // the files are edited by hand, and a wrong value must not end the program.
+//
+// The template writers produce, in this order and spelling, one line each:
+// tribe: "Bauern n", "Sklaven n", "Wissenschaftler n", "Magier n",
+// "Priester n", "Kaufleute n", "Bazare n", "Wirtschaftsklima n",
+// "Schweine n", "Gold n", "Produkt i n" for every product with a stock
+// above 0, "Sprüche" and the spells above 0, "Rollen" and the scrolls above
+// 0, "MN n", "WN n", "Glaube n", "Gunstbeweise n", "AC-Befehle n",
+// "Steuersatz n"; field: "Burg n", "Soldaten n", "Moral n", "Erfahrung n",
+// "Rüstung n", "Waffen n", "Katapulte n", "Brandpfeile n", "Karren n",
+// "Prodstätte i n" for sites 1-5, 8 and 9 above 0. Switch bytes are never
+// written.
 #pragma once
 
 #include <cstdint>
@@ -74,5 +85,14 @@ void LowLevelSpielereinlesen(const std::string& SpielerDSName, SpielerTyp& Sp, b
 
 // The same for a home-field template into F.
 void LowLevelFeldeinlesen(const std::string& FeldDSName, FeldTyp& F, bool& Erfolg);
+
+// Writes Sp as a tribe template to file SpielerDSName (through the safe
+// rewrite: the file changes only when the new one is complete). Erfolg
+// false when it could not be written; no message.
+void LowLevelSpielerschreiben(const std::string& SpielerDSName, const SpielerTyp& Sp,
+                              bool& Erfolg);
+
+// The same for a home-field template from F.
+void LowLevelFeldschreiben(const std::string& FeldDSName, const FeldTyp& F, bool& Erfolg);
 
 }  // namespace gub
