@@ -13,7 +13,9 @@ std::vector<std::string> BefListe;
 int32_t Befehlszahl = 0;
 BefCursor BrowseListe;
 int32_t BrowseListenZaehler = 0;
-String c;
+// Constant-initialised: the start values of dekl.cpp are set during static
+// initialisation, maybe before this file's.
+constinit String c;
 bool Befehlda = false;
 bool ZeigeBefehle = true;
 
