@@ -9,12 +9,12 @@
 
 namespace gub {
 
-std::vector<std::string> BefListe;
-int32_t Befehlszahl = 0;
-BefCursor BrowseListe;
-int32_t BrowseListenZaehler = 0;
 // Constant-initialised: the start values of dekl.cpp are set during static
 // initialisation, maybe before this file's.
+constinit std::vector<std::string> BefListe;
+int32_t Befehlszahl = 0;
+constinit BefCursor BrowseListe;
+int32_t BrowseListenZaehler = 0;
 constinit String c;
 bool Befehlda = false;
 bool ZeigeBefehle = true;

@@ -5,7 +5,9 @@
 
 namespace gub {
 
-MeldungsDatei Md;
+// Constant-initialised: the start values of dekl.cpp reset it during static
+// initialisation, maybe before this file's.
+constinit MeldungsDatei Md;
 
 void MdOeffnen(const std::string& Name) {
   ResetMd();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <utility>
 
 #include "game/dekl.h"
@@ -19,12 +18,14 @@ uint32_t RandomSeed = 0;
 
 namespace {
 
-std::deque<uint32_t> scriptedSeeds;
+// Constant-initialised: the start values of dekl.cpp clear the script
+// during static initialisation, maybe before this file's.
+constinit std::vector<uint32_t> scriptedSeeds;
+constinit std::size_t scriptedNext = 0;
 
 uint32_t StepSeed() {
-  if (!scriptedSeeds.empty()) {
-    RandomSeed = scriptedSeeds.front();
-    scriptedSeeds.pop_front();
+  if (scriptedNext < scriptedSeeds.size()) {
+    RandomSeed = scriptedSeeds[scriptedNext++];
     return RandomSeed;
   }
   RandomSeed = RandomSeed * 134775813u + 1u;
@@ -35,12 +36,13 @@ uint32_t StepSeed() {
 
 void ScriptRandom(const std::vector<double>& draws) {
   scriptedSeeds.clear();
+  scriptedNext = 0;
   for (double v : draws) {
     scriptedSeeds.push_back(static_cast<uint32_t>(std::clamp(v, 0.0, 1.0 - 0x1p-32) * 0x1p32));
   }
 }
 
-std::size_t ScriptedRandomLeft() { return scriptedSeeds.size(); }
+std::size_t ScriptedRandomLeft() { return scriptedSeeds.size() - scriptedNext; }
 
 uint32_t TimeSeedValue() {
   const platform::DateTime t = platform::Now();
