@@ -31,8 +31,10 @@ KeySource* SetKeySource(KeySource* s) {
   return old;
 }
 
+// A poll, not a wait: during long output the display keeps the pace of
+// FlushSoon, so echoing many lines with a key test after each stays cheap.
 bool KeyWaiting() {
-  Flush();
+  FlushSoon();
   return source->KeyWaiting();
 }
 
