@@ -48,8 +48,6 @@ void Achtung(const std::string& Zeile1, const std::string& Zeile2) {
 
 // ---- Naming ----------------------------------------------------------------------
 
-std::string ZufallsLandname(uint8_t Laenge) { return ZufallsName(Laenge, AllesGross); }
-
 // A tribe's random name: 7..11 letters, a short one with chance 0.4
 // followed by a second name of 10.
 std::string ZufallsStammesname() {
@@ -71,10 +69,10 @@ void FelderBenennen(bool NurUnbenannte) {
     if (NurUnbenannte && !feld[f].Landname.empty()) continue;
     std::string name;
     if (NurUnbenannte) {
-      name = ZufallsLandname(10);
+      name = ZufallsName(10, AllesGross);
     } else {
       const int32_t zusatz = Random(7);
-      name = ZufallsLandname(static_cast<uint8_t>(7 + zusatz));
+      name = ZufallsName(static_cast<uint8_t>(7 + zusatz), AllesGross);
     }
     Nameneintragen(feld[f].Landname, name, true, "Name für Landstrich " + Strg(f) + ":",
                    AutoName);

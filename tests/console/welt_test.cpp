@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/dekl.h"
+#include "game/namgen.h"
 #include "game/rout1.h"
 #include "game/texttab.h"
 #include "platform/clock.h"
@@ -54,6 +55,7 @@ class WorldTest : public test::TempDirTest {
     GubProgrammPfad = dir_;
   }
   void TearDown() override {
+    NamGenUnitInit();
     platform::SetTestTime(std::nullopt);
     ResetGameTables();
     ResetWindows();
@@ -817,6 +819,48 @@ TEST_F(WorldTest, NamingItemsNeedAHomeAndAClan) {
       EXPECT_GE(x, 43);
       EXPECT_EQ(menu.Attr(x, row) == NormMenue.InActiveTextAtt, !active) << text << c.land;
     }
+  }
+}
+
+// Random names in capitals, the first offered for review; "A" takes it and
+// all further ones unseen. Named fields keep their names when only the
+// unnamed ones are asked for.
+TEST_F(WorldTest, RandomNamesForAllOrTheUnnamedFieldsAndTribes) {
+  struct Case {
+    const char* keys;
+    bool fields, onlyUnnamed;
+    const char* prompt;
+  } cases[] = {
+      {"L\rA", true, false, "Name für Landstrich 1:"},
+      {"U\rA", true, true, "Name für Landstrich 2:"},
+      {"S\rA", false, false, "Name für Spieler 1:"},
+      {"n\rA", false, true, "Name für Spieler 2:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Welt(3, 4, 3);
+    InitZufallsnamen(std::string(GUB_SOURCE_DIR) + "/data/GUBNAMEN");
+    feld[1].Landname = "Alt";
+    spi[1].Spielername = "Alt";
+    KeyRecorder keys({});
+    keys.Push(c.keys);
+    Namensgebung(1, 2);
+    EXPECT_EQ(keys.Showing(c.prompt), 1);
+    EXPECT_TRUE(AutoName);
+    const int n = c.fields ? Kfg.FeldOg : Kfg.SpielerOg;
+    for (int i = 1; i <= n; ++i) {
+      const std::string name = c.fields ? feld[i].Landname.str() : spi[i].Spielername.str();
+      if (i == 1 && c.onlyUnnamed) {
+        EXPECT_EQ(name, "Alt");
+        continue;
+      }
+      EXPECT_FALSE(name.empty()) << i;
+      EXPECT_EQ(name, UpString(name)) << i;
+      EXPECT_NE(name, "Alt");
+    }
+    // The other kind keeps its names.
+    EXPECT_EQ(c.fields ? spi[2].Spielername.str() : feld[2].Landname.str(), "");
+    EXPECT_EQ(MaxScreen, 0);
   }
 }
 
