@@ -10,6 +10,7 @@
 
 #include "game/dekl.h"
 #include "game/rout1.h"
+#include "game/standin_rules.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -23,33 +24,7 @@ namespace gub {
 
 bool FileTestingAbgebrochen = false;
 
-namespace {
-
-// ---- Until the shared rules library has them --------------------------------------
-
-// The tribe's name in the case, its number in brackets and its home field.
-std::string FullSbnMitNr(int sp, int Fall) {
-  std::string s = Sbn(sp, Fall) + " (" + Strg(sp) + ")";
-  if (Existenz(sp)) s += " aus " + Fbn(spi[sp].Feldnr, 3);
-  return s;
-}
-
-// The costs of Neu new bazaars beside Alt standing ones.
-void BerechneBazarKosten(int32_t Alt, int32_t Neu, int32_t& Goldkosten, int32_t& Kauflkosten,
-                         int32_t& Holzkosten) {
-  const int64_t I = static_cast<int64_t>(Alt) + Neu;
-  const int64_t D = I * (I - 1) / 2 - static_cast<int64_t>(Alt) * std::max<int32_t>(0, Alt - 1) / 2;
-  Holzkosten = Narrow<int32_t>(10LL * Neu + D, "Holzkosten");
-  Kauflkosten = Narrow<int32_t>(10LL * Neu + D, "Kauflkosten");
-  Goldkosten = Narrow<int32_t>(200LL * Neu + 20 * D, "Goldkosten");
-}
-
-// ---- Numbers in order lines and headers -------------------------------------------
-
-// The leading integer of a text (blanks before it skipped, an optional sign),
-// in 64 bits and held at +-10^15, so that no written number overflows and
-// none opens a window as StringWert does for long ones. 0 when none.
-int64_t LeadingValue(const std::string& s) {
+int64_t LeadingInteger(const std::string& s) {
   constexpr int64_t kCap = 1000000000000000LL;
   std::size_t i = s.find_first_not_of(' ');
   if (i == std::string::npos) return 0;
@@ -62,6 +37,10 @@ int64_t LeadingValue(const std::string& s) {
   for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = std::min(v * 10 + (s[i] - '0'), kCap);
   return sign * v;
 }
+
+namespace {
+
+// ---- Numbers in order lines and headers -------------------------------------------
 
 int16_t Hold16(int64_t v) {
   return static_cast<int16_t>(std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(),
@@ -294,12 +273,12 @@ void Befehlszeile(Testlauf& t, const std::string& raw) {
     t.Fehlernr = BefehlGipsNich;
     return;
   }
-  const int32_t ErstParam = words.size() > 1 ? Hold32(LeadingValue(words[1])) : 0;
+  const int32_t ErstParam = words.size() > 1 ? Hold32(LeadingInteger(words[1])) : 0;
   int16_t selbe = 0, selbeMitErstParam = 0;
   Befehlszahl(t.Block, code, ErstParam, selbe, selbeMitErstParam);
   const std::string limitText = desc->words.size() > 1 ? desc->words[1] : std::string();
-  const int64_t limit = LeadingValue(limitText);
-  const int64_t limitErst = desc->words.size() > 2 ? LeadingValue(desc->words[2]) : 0;
+  const int64_t limit = LeadingInteger(limitText);
+  const int64_t limitErst = desc->words.size() > 2 ? LeadingInteger(desc->words[2]) : 0;
   int32_t& count = t.BefZahl[static_cast<std::size_t>(t.sp)];
   if (count >= std::min<int32_t>(Kfg.MaxZuege, BefOg)) {
     Meldung("Zuviele Befehle.");
@@ -327,7 +306,7 @@ void Befehlszeile(Testlauf& t, const std::string& raw) {
   for (std::size_t i = 0; i < tags; ++i) {
     const bool given = i + 1 < words.size();
     const std::string p = given ? words[i + 1] : std::string("<0>");
-    const int64_t v = given ? LeadingValue(words[i + 1]) : 0;
+    const int64_t v = given ? LeadingInteger(words[i + 1]) : 0;
     if (!ParameterOk(desc->words[i + 3], v, p, t.sp)) {
       t.Fehlernr = Syntaxfehler;
       return;
@@ -384,14 +363,14 @@ void FehlendeBefehle(const Testlauf& t) {
 int16_t Befehlseinleitung(const std::string& a, int32_t ZugNr) {
   if (a.empty() || a[0] != '#') return 0;
   const std::string rest = TrimStr(UpString(a.substr(1)));
-  if (rest.rfind("BEF", 0) != 0 && rest.rfind("CMP", 0) != 0) return Hold16(LeadingValue(rest));
+  if (rest.rfind("BEF", 0) != 0 && rest.rfind("CMP", 0) != 0) return Hold16(LeadingInteger(rest));
   std::array<int64_t, 3> n{};
   std::size_t i = 3;
   for (int64_t& v : n) {
     while (i < rest.size() && HeaderSeparator(rest[i])) ++i;
     const std::size_t start = i;
     while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') ++i;
-    v = LeadingValue(rest.substr(start, i - start));
+    v = LeadingInteger(rest.substr(start, i - start));
   }
   if (n[0] != all.Spielnr || n[1] != ZugNr) return -1;
   return Hold16(n[2]);

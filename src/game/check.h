@@ -66,6 +66,12 @@ void Zeiledran(TextListe& T, const std::string& a);
 // (0 when none). Numbers beyond 16 bits are held at its bounds.
 int16_t Befehlseinleitung(const std::string& a, int32_t ZugNr);
 
+// The leading integer of a text (blanks before it skipped, an optional
+// sign), in 64 bits and held at +-10^15, so that no number written in an
+// orders file overflows and none opens a window as StringWert does for long
+// ones; 0 when there is none.
+int64_t LeadingInteger(const std::string& s);
+
 // "#BEF" ("#CMP" when Bitgub), then all.Spielnr, Zugnr and sp, each after a
 // blank.
 std::string GibBefehlseinleitung(int32_t sp, int32_t Zugnr, bool Bitgub);
