@@ -1,0 +1,67 @@
+// A scratch program directory for the accounts file, today fixed at
+// 15 December 2026, and the account manager's state reset on both ends.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <string>
+
+#include "console/kvglb.h"
+#include "game/dekl.h"
+#include "platform/clock.h"
+#include "support/temp_dir.h"
+
+namespace gub::test {
+
+class AccountsTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    ResetKvGlb();
+    GubProgrammPfad = dir_;
+    platform::DateTime today;
+    today.year = 2026;
+    today.month = 12;
+    today.day = 15;
+    today.hour = 10;
+    platform::SetTestTime(today);
+  }
+  void TearDown() override {
+    ResetKvGlb();
+    GubProgrammPfad = "";
+    platform::SetTestTime(std::nullopt);
+    TempDirTest::TearDown();
+  }
+
+  // GUBKV.LOG of the program directory, with Kin open on it as the manager has it.
+  void PutAccounts(const std::string& bytes) {
+    Put("GUBKV.LOG", bytes);
+    KinOeffnen();
+  }
+  std::string Accounts() const { return Get("GUBKV.LOG"); }
+  std::string Backup() const { return Get("GUBKV.BAK"); }
+};
+
+// Limits the size of files this process may write, as a full disk does.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    signal(SIGXFSZ, SIG_DFL);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_{};
+};
+
+}  // namespace gub::test
