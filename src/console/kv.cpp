@@ -55,8 +55,8 @@ void LiegengebliebeneTmpAnbieten() {
   platform::IOResult();
   if (daten.empty()) return;
   bool nehmen = false;
-  Zweiermenue("GUBKV.TMP ist neuer als GUBKV.LOG", "GUBKV.TMP als Kontendatei",
-              "GUBKV.LOG behalten", nehmen);
+  Zweiermenue("GUBKV.TMP ist neuer als GUBKV.LOG", "TMP als Kontendatei nehmen",
+              "LOG behalten", nehmen);
   if (!nehmen) return;
   platform::WriteAllBytes(log, daten, true);
   Diskfehler();

@@ -29,7 +29,7 @@ class AccountsTest : public TempDirTest {
   }
   void TearDown() override {
     ResetKvGlb();
-    GubProgrammPfad = "";
+    ResetGameTables();
     platform::SetTestTime(std::nullopt);
     TempDirTest::TearDown();
   }
