@@ -6,6 +6,7 @@
 
 #include "console/kvglb.h"
 #include "editor/konf.h"
+#include "editor/shell.h"
 #include "game/dekl.h"
 #include "platform/crt.h"
 #include "platform/files.h"
@@ -31,12 +32,6 @@ const std::array<std::string, 9> KVMenue = {
 
 const std::array<std::string, 8> KZMenue = {"Such", "Edit", "Vor", "Rück",
                                             "Mehr", "Dazu", "Ab",  "Quit"};
-
-// Stand-in for the integrated editor's entry until it is built: the file
-// stays as it is.
-void QXHuelleStandIn(bool /*Kommandozeilelesen*/, const std::string& /*ExternName*/,
-                     int16_t /*ExternX*/, int16_t /*ExternY*/, int16_t /*ExternZ*/,
-                     bool /*PickSpeichern*/) {}
 
 auto Zeitpunkt(const platform::DateTime& t) {
   return std::make_tuple(t.year, t.month, t.day, t.hour, t.minute, t.second);
@@ -304,15 +299,12 @@ void Kontoauszugzeigen() {
       }
       case 2: {  // Edit
         platform::Close(Kin);
-        const WindowType fenster = NormWindow;
-        const MenueType menue = NormMenue;
-        const std::string hilfe = HName;
         OpenFramelessWindow(1, 1, 80, 25);
-        QXHuelleStandIn(false, InName, 1, 12, Saturate<int16_t>(KinZ), false);
-        if (!hilfe.empty()) Hilfsinit(hilfe);
+        QXHuelle(false, InName, 1, 12, Saturate<uint16_t>(KinZ), false);
+        Hilfsinit(GubProgrammPfad + "/" + Kfg.HilfsD);
         CloseWindow();
-        NormWindow = fenster;
-        NormMenue = menue;
+        NormWindow = OldNormWindow;
+        NormMenue = OldNormMenue;
         EintragListeBilden();
         SpielschluesselTest();
         Ktnr = ZyklischNaechsteSchluesselKtnr(Ktnr);

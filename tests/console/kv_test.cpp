@@ -11,7 +11,11 @@
 #include "console/accounts_fixture.h"
 #include "console/kvglb.h"
 #include "game/dekl.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
+#include "ui/help.h"
+#include "ui/menue.h"
+#include "ui/windows.h"
 #include "support/key_recorder.h"
 
 namespace gub {
@@ -328,6 +332,11 @@ class KeysWithAction : public test::KeyRecorder {
 
 TEST_F(ManagerTest, EditReopensTheFileAndRebuildsTheIndex) {
   Put("GUBKV.LOG", kKonten);
+  // As the start-up leaves them: the main help file and the game's window style.
+  std::filesystem::copy_file(std::string(GUB_BIN_DIR) + "/GUB.HLP", Path("GUB.HLP"));
+  Kfg.HilfsD = "GUB.HLP";
+  OldNormWindow = NormWindow;
+  OldNormMenue = NormMenue;
   // While the editor runs the file gains an account and a booking.
   KeysWithAction keys(Keys("oE") + Keys("QQ"), 1, [this] {
     std::string neu = std::string(kKonten) + "Emil\n#20 Emil; 3/1\n*\n";
@@ -339,6 +348,7 @@ TEST_F(ManagerTest, EditReopensTheFileAndRebuildsTheIndex) {
   EXPECT_EQ(Fensterzeile(keys.At(2), 4).substr(0, 16), "  1.4.94  Zug 1 ");
   EXPECT_EQ(At(keys.At(keys.Waits() - 1), 6, 6),
             "Kontonrn. - Höchste: 20; kleinste freie: 3; insg.: 4");
+  EXPECT_EQ(std::string(HName), platform::UpperFileName(Path("GUB.HLP")));
 }
 
 }  // namespace
