@@ -81,6 +81,8 @@ TEST_F(ShippedTopicsTest, HelpFilesHoldTheTopicsTheCodeNamesAndEveryReferenceLea
   };
   const Named named[] = {
       {"GUBKURZ.HLP", "Überblick", "the orders help of the main menu and the map browser"},
+      {"GUB.HLP", "Kontenverwaltung", "the account manager's menu"},
+      {"GUB.HLP", "Kontoauszug zeigen", "the statement viewer's menu"},
   };
   for (const Named& n : named) {
     const std::string index = dir_.Path(std::string(n.file) + ".IDX");
