@@ -127,12 +127,11 @@ bool IsField(int64_t v) { return Im(v, 1, Kfg.FeldOg); }
 // tribe's. A number whose gold cost would not fit 32 bits can never be paid
 // and counts as too many.
 bool BazareBezahlbar(int sp, int64_t Neu) {
+  if (Neu > std::numeric_limits<int32_t>::max() / 200) return false;
   const int64_t Alt = std::max<int64_t>(0, spi[sp].Bazare);
   const int64_t I = Alt + Neu;
   const int64_t D = I * (I - 1) / 2 - Alt * std::max<int64_t>(0, Alt - 1) / 2;
-  if (Neu > std::numeric_limits<int32_t>::max() / 200 ||
-      200 * Neu + 20 * D > std::numeric_limits<int32_t>::max())
-    return false;
+  if (200 * Neu + 20 * D > std::numeric_limits<int32_t>::max()) return false;
   int32_t Gold = 0, Kaufleute = 0, Holz = 0;
   BerechneBazarKosten(static_cast<int32_t>(Alt), static_cast<int32_t>(Neu), Gold, Kaufleute, Holz);
   return Kaufleute <= spi[sp].Kaufleute;

@@ -187,6 +187,7 @@ TEST_F(EinlesenTest, EveryMetaKeywordActsOnlyInRange) {
       {"#N2 ZWEI", [] { return spi[2].Spielername == "ZWEI"; }},  // glued number
       {"#N 9 NEUN", [] { return spi[1].Spielername == "Stamm 1"; }},  // no such tribe
       {"#NQ 2 ANDERS", [] { return spi[2].Spielername == "Stamm 2"; }},  // named already
+      {"#NQ3 DRITTE", [] { return spi[3].Spielername == "DRITTE"; }},
       {"#L 3 TAL", [] { return feld[3].Landname == "TAL"; }},
       {"#L17 TAL", [] { return feld[16].Landname == "Land 16"; }},
       {"#LQ 6 TAL", [] { return feld[6].Landname == "Land 6"; }},
@@ -218,6 +219,7 @@ TEST_F(EinlesenTest, EveryMetaKeywordActsOnlyInRange) {
     AutoName = true;
     NurDerStartzug = false;
     LoescheSpSch(3, Menschschalter);
+    spi[3].Spielername = "";
     Namenauswerten(c.line);
     EXPECT_TRUE(c.holds()) << c.line;
   }
