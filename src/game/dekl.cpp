@@ -115,6 +115,10 @@ bool Existenz(int Nr) {
   return feld[f].Spielernr == Nr;
 }
 
+bool IsTribeNumber(long Nr) { return Nr >= 1 && Nr <= Kfg.SpielerOg && Nr <= spi.Count(); }
+
+bool IsFieldNumber(long Nr) { return Nr >= 1 && Nr <= Kfg.FeldOg && Nr <= feld.Count(); }
+
 // ---- Switch accessors ------------------------------------------------------------
 
 bool LiesSpSch(int sp, TribeSwitch Schalternr) {

@@ -412,6 +412,11 @@ void PrepareHeap(int f, int s, bool& Erfolg);
 // not there.
 bool Existenz(int Nr);
 
+// A number taken from a record or an order names a tribe slot
+// (1..Kfg.SpielerOg) or a field (1..Kfg.FeldOg) whose record exists.
+bool IsTribeNumber(long Nr);
+bool IsFieldNumber(long Nr);
+
 // Tribe switches of tribe sp (1..1024, its record must exist).
 bool LiesSpSch(int sp, TribeSwitch Schalternr);
 void SetzeSpSch(int sp, TribeSwitch Schalternr);
