@@ -1,6 +1,7 @@
 #include "game/dekl.h"
 
 #include "game/befliste.h"
+#include "game/erklaer.h"
 #include "game/md.h"
 #include "game/rout1.h"
 #include "platform/system.h"
@@ -157,6 +158,7 @@ void ResetGameTables() {
   ResetBefListe();
   ScriptRandom({});
   ResetMd();
+  ResetExplanations();
   RndZahl = RndZahlArrayTyp{};
   Zaubi = {};
   Spellanzahl = 0;
