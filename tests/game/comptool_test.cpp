@@ -9,7 +9,6 @@
 
 #include "game/dekl.h"
 #include "game/rout1.h"
-#include "support/draw_script.h"
 #include "support/game_world.h"
 
 namespace gub {
@@ -263,9 +262,9 @@ TEST_F(ComputerToolsTest, DeathWords) {
   EXPECT_EQ(GibTod(), "getötet");
   for (const char* w : {"erschlagen", "ertränkt", "vergiftet"}) AppendLine(TodeVonListe, w);
   TodeVonZahl = 3;
-  test::ScriptDraws({test::IntDraw(3, 1)});
+  ScriptRandom({0.5});
   EXPECT_EQ(GibTod(), "ertränkt");
-  test::ScriptDraws({test::IntDraw(3, 2)});
+  ScriptRandom({0.833333});
   EXPECT_EQ(GibTod(), "vergiftet");
 }
 

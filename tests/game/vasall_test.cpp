@@ -12,7 +12,7 @@
 #include "game/md.h"
 #include "game/namgen.h"
 #include "game/regeln.h"
-#include "support/draw_script.h"
+#include "game/rout1.h"
 #include "support/expl_file.h"
 #include "support/game_world.h"
 #include "support/key_recorder.h"
@@ -195,7 +195,7 @@ TEST_F(VassalTest, AMurderWithBountyAndMissionReward) {
   feld[7].Kontrolleur = 2;
   feld[8].Kontrolleur = 2;
   Auftraganfuegen(1, AuftrBringeSpUm, 10, 2, 0, 0);  // dealt in year 10, now 20
-  test::ScriptDraws({test::RealDraw(0.5, 0.6)});     // faith: 7 × 0.5 + 7 = 10.5
+  ScriptRandom({0.55});  // faith: 7 × 0.55 + 7 = 10.85
   Mordkontrolle(1, 2);
   const Lines lines = {
       "1 Der Mord hat Euch geheilt: Ihr werdet nicht am nächsten TODESSTRAHL sterben.",

@@ -8,7 +8,6 @@
 #include "game/dekl.h"
 #include "game/md.h"
 #include "game/rout1.h"
-#include "support/draw_script.h"
 #include "support/game_world.h"
 #include "ui/listtool.h"
 
@@ -168,7 +167,7 @@ TEST_F(SpellTest, ParalysedAdvisersRefuseAggressiveSpells) {
 TEST_F(SpellTest, SuccessWhenTheDrawDoesNotExceedTheChance) {
   // Level 30 against 70: chance 10, so draws 0..10 succeed.
   AddTheSpell(1, 5, 0);
-  test::ScriptDraws({test::IntDraw(100, 10)});
+  ScriptRandom({0.105});
   int32_t ziel = -1;
   EXPECT_TRUE(TryTheSpell(1, 5, ziel));
   EXPECT_EQ(MdZeilen(), std::vector<std::string>{"1 Gnade ist erfolgreich."});
@@ -176,7 +175,7 @@ TEST_F(SpellTest, SuccessWhenTheDrawDoesNotExceedTheChance) {
   EXPECT_TRUE(Queued(5));  // the caller clears it
 
   MdImSpeicherOeffnen();
-  test::ScriptDraws({test::IntDraw(100, 11)});
+  ScriptRandom({0.115});
   EXPECT_FALSE(TryTheSpell(1, 5, ziel));
   EXPECT_EQ(MdZeilen(),
             std::vector<std::string>{"1 Zaubern: Gnade versagt, weil es nicht besser geht."});
@@ -186,7 +185,7 @@ TEST_F(SpellTest, SuccessWhenTheDrawDoesNotExceedTheChance) {
 
 TEST_F(SpellTest, APeacefulTargetSpellWithoutAFieldWorksAtHome) {
   AddTheSpell(1, 2, 0);
-  test::ScriptDraws({test::IntDraw(100, 0)});
+  ScriptRandom({0.005});
   int32_t ziel = -1;
   EXPECT_TRUE(TryTheSpell(1, 2, ziel));
   EXPECT_EQ(ziel, 1);
@@ -201,24 +200,30 @@ TEST_F(SpellTest, AStrongerVictimLowersTheChance) {
     SCOPED_TRACE(draw);
     MdImSpeicherOeffnen();
     AddTheSpell(1, 25, 6);
-    test::ScriptDraws({test::IntDraw(100, draw), test::RealDraw(0.99, 1.0)});
+    // A failure also draws whether the victim notices it (it does not).
+    if (draw == 16)
+      ScriptRandom({0.165});
+    else
+      ScriptRandom({0.175, 0.995});
     int32_t ziel = 0;
     EXPECT_EQ(TryTheSpell(1, 25, ziel), draw == 16);
+    EXPECT_EQ(ScriptedRandomLeft(), 0u);
     EXPECT_EQ(ziel, 6);
     EraseAllSpells(1);
   }
   // A victim above 100: the chance falls below 0; only the Kohlrabi helps.
   spi[2].MN = 110;
   AddTheSpell(1, 25, 6);
-  test::ScriptDraws({test::IntDraw(100, 0), test::RealDraw(0.0, 1.0)});
+  ScriptRandom({0.005, 0.5});
   int32_t ziel = 0;
   EXPECT_FALSE(TryTheSpell(1, 25, ziel));
+  EXPECT_EQ(ScriptedRandomLeft(), 0u);
 }
 
 TEST_F(SpellTest, TheKohlrabiNeverFails) {
   SetzeSpSch(1, Kohlrabi);
   AddTheSpell(1, 5, 0);
-  test::ScriptDraws({test::IntDraw(100, 99)});
+  ScriptRandom({0.995});
   int32_t ziel = 0;
   EXPECT_TRUE(TryTheSpell(1, 5, ziel));
   const std::vector<std::string> lines = {
@@ -234,7 +239,7 @@ TEST_F(SpellTest, TheMagicMirrorShowsTheCaster) {
   SetzeSpSch(2, MagischerSpiegel);
   spi[1].MN = 90;  // chance 80
   AddTheSpell(1, 25, 6);
-  test::ScriptDraws({test::IntDraw(100, 50)});
+  ScriptRandom({0.505});
   int32_t ziel = 0;
   EXPECT_TRUE(TryTheSpell(1, 25, ziel));
   const std::vector<std::string> lines = {
@@ -257,9 +262,10 @@ TEST_F(SpellTest, FailurePhrasesAndTheVictimsDefence) {
     SCOPED_TRACE(c.noticed);
     MdImSpeicherOeffnen();
     AddTheSpell(1, 25, 6);  // chance 20
-    test::ScriptDraws({test::IntDraw(100, 21), test::IntDraw(2, 1), test::RealDraw(c.lo, c.hi)});
+    ScriptRandom({0.215, 0.75, (c.lo + c.hi) / 2});
     int32_t ziel = 0;
     EXPECT_FALSE(TryTheSpell(1, 25, ziel));
+    EXPECT_EQ(ScriptedRandomLeft(), 0u);
     std::vector<std::string> lines = {"1 Zorn versagt, weil ein Rabe krächzt."};
     if (c.noticed)
       lines.push_back(
