@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "game/dekl.h"
+#include "game/erklaer.h"
+#include "game/regeln.h"
 #include "game/rout1.h"
-#include "game/standin_rules.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/system.h"

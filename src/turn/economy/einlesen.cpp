@@ -15,7 +15,7 @@
 #include "game/namgen.h"
 #include "game/rout1.h"
 #include "game/rout2.h"
-#include "game/standin_rules.h"
+#include "game/erklaer.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "ui/bastool.h"

@@ -13,8 +13,8 @@
 #include "game/befliste.h"
 #include "game/dekl.h"
 #include "game/md.h"
+#include "game/erklaer.h"
 #include "game/rout1.h"
-#include "game/standin_rules.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "support/game_world.h"
@@ -45,6 +45,10 @@ class EinlesenTest : public test::GameTest {
     ResetEinlesen();
     dir_ = std::make_unique<test::ScratchDir>();
     Kfg.PfadSpielD = dir_->dir();
+    // The shipped explanations, from a program directory of the test's own.
+    dir_->Put("GUBEXPL.PHR",
+              test::ScratchDir::Read(std::string(GUB_SOURCE_DIR) + "/data/GUBEXPL.PHR"));
+    GubProgrammPfad = dir_->dir();
     Kfg.SippenOg = 4;
     all.Spielnr = 12;
     all.Zugnr = 4;
