@@ -2,6 +2,9 @@
 #include "console/kvglb.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -507,6 +510,27 @@ TEST_F(AccountsTest, AFailedWriteKeepsTheOldFileAndIsShown) {
   // Kin is open on the old file again.
   EintragListeBilden();
   EXPECT_EQ(KtnrZahl, 3);
+}
+
+TEST_F(AccountsTest, AReadOnlyDirectoryKeepsTheOldFileAndIsShown) {
+  PutAccounts(kBuchungsKonten);
+  ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
+  // A child process without the super-user's rights, which ignore the mode.
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+    test::ScreenAtKey keys;
+    const bool done = Abzug(true, 12, "Zug 13", -2.5);
+    _exit(!done && keys.Showing("Peripheriefehler (IOResult) 5") == 1 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  chmod(dir_.c_str(), 0700);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "no refusal, or no message";
+  EXPECT_EQ(Accounts(), kBuchungsKonten);
+  EXPECT_EQ(Listing(), "GUBKV.LOG");
 }
 
 }  // namespace
