@@ -392,21 +392,22 @@ std::vector<ListZeile> Dateiladen(const std::string& name, bool Wortumbruch) {
     Fehlermeldung("Fehler beim Öffnen von " + name);
     return text;
   }
+  text.reserve(static_cast<std::size_t>(std::count(f.data.begin(), f.data.end(), '\n')) + 1);
   Stile stil;
   while (!platform::Eof(f)) {
     std::string rest = platform::ReadLn(f);
     if (rest.size() >= 2 && rest[0] == '.' && rest[1] != '.') continue;
     for (;;) {
       const bool teilen = Wortumbruch && ReineZeile(rest).size() > Umbruchbreite;
-      std::string zeile = rest;
-      if (teilen) {
-        const Schnitt s = Umbruchstelle(rest);
-        zeile = rest.substr(0, s.ende);
-        rest.erase(0, s.weiter);
+      if (!teilen) {
+        text.push_back({std::move(rest), Flags(stil)});
+        AlleSteuerfolgen(stil, text.back().Text);
+        break;
       }
-      text.push_back({zeile, Flags(stil)});
-      AlleSteuerfolgen(stil, zeile);
-      if (!teilen) break;
+      const Schnitt s = Umbruchstelle(rest);
+      text.push_back({rest.substr(0, s.ende), Flags(stil)});
+      AlleSteuerfolgen(stil, text.back().Text);
+      rest.erase(0, s.weiter);
     }
     if (platform::MaxAvail() < KritischerSpeicherwert) {
       Fehlermeldung("Zuwenig Speicher.");
