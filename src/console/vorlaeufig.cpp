@@ -1,0 +1,149 @@
+#include "console/vorlaeufig.h"
+
+namespace gub {
+
+// ---- Console and print step ----
+
+void Ausdruck() {}
+void Datenpflege() {}
+void Kontoverwaltung() {}
+void Computerbefehle(bool, bool) {}
+
+// ---- Small game routines ----
+
+void EditorAufruf(const std::string&, int32_t, int32_t) {}
+void GubnamenSchreiben() {}
+
+// ---- Economy phases and their order handlers ----
+void DataInit() {}
+void Zaubimerk(int16_t, std::string) {}
+void Rollenmerk(int16_t, std::string) {}
+void GGProc(int16_t, std::string) {}
+void AntimagieAussprechen() {}
+void PluenTemp(int16_t, std::string) {}
+void SUProc(int16_t, std::string) {}
+void KaufLeb(int16_t, std::string) {}
+void SVProc(int16_t, std::string) {}
+void ZUProc(int16_t, std::string) {}
+void AutomAbb() {}
+void BBProc(int16_t, std::string) {}
+void BKProc(int16_t, std::string) {}
+void VKProc() {}
+void KflOffer() {}
+void ALProc(int16_t, std::string) {}
+void PLProc(int16_t, std::string) {}
+void ZWProc(int16_t, std::string) {}
+void ZNProc(int16_t, std::string) {}
+void FSProc(int16_t, std::string) {}
+void InitBurgliste() {}
+void EBProc(int16_t, std::string) {}
+void Burgreport() {}
+void MOProc(int16_t, std::string) {}
+void GOProc(int16_t, std::string) {}
+void KOProc(int16_t, std::string) {}
+void RekruIni() {}
+void ZBProc(int16_t, std::string) {}
+void Rekrutieren() {}
+void ZSProc() {}
+void RekruAuszahl() {}
+void Enttrommeln() {}
+void SMProc(int16_t, std::string) {}
+void VorBM() {}
+void BMProc(int16_t, std::string) {}
+void VWProc(int16_t, std::string) {}
+void VMProc(int16_t, std::string) {}
+void VSProc(int16_t, std::string) {}
+void ARProc(int16_t, std::string) {}
+void ULProc(int16_t, std::string) {}
+void BXProc(int16_t, std::string) {}
+void WXProc(int16_t, std::string) {}
+void SXProc(int16_t, std::string) {}
+void KXProc(int16_t, std::string) {}
+void BSProc(int16_t, std::string) {}
+void INProc(int16_t, std::string) {}
+void Sklavmkt() {}
+void XPProc(int16_t, std::string) {}
+void XRProc(int16_t, std::string) {}
+void LAProc(int16_t, std::string) {}
+void KVProc(int16_t, std::string) {}
+void RBProc(int16_t, std::string) {}
+void TPProc(int16_t, std::string) {}
+void PHProc() {}
+void MRProc(int16_t, std::string) {}
+void ANProc(int16_t, std::string) {}
+void PJProc(int16_t, std::string) {}
+void ESProc(int16_t, std::string) {}
+void RPProc(int16_t, std::string) {}
+void RPMeldungen() {}
+void GRProc(int16_t, std::string) {}
+void GMProc(int16_t, std::string) {}
+void VPProc(int16_t, std::string) {}
+void STProc(int16_t, std::string) {}
+void KGProc(int16_t, std::string) {}
+void EXProc(int16_t, std::string) {}
+void DZProc(int16_t, std::string) {}
+void FUProc() {}
+void TempelarrayIni() {}
+void DSProc(int16_t, std::string) {}
+void TEProc(int16_t, std::string) {}
+void Dauerspenden() {}
+void TDProc(int16_t, std::string) {}
+void Tempelstrafe() {}
+void ACProc(int16_t, std::string) {}
+void VTProc() {}
+void KWProc() {}
+void UWProc(int16_t, std::string) {}
+void MehrBau() {}
+void MehrSkl() {}
+void Steuern() {}
+void MehrKfl() {}
+void MehrSchw() {}
+void Ernte() {}
+void MinusPrd() {}
+void Tribut() {}
+// ---- The army phase ----
+void HBProc() {}
+// ---- Magic and fate phases and their order handlers ----
+void OHProc(int16_t, std::string) {}
+void HVProc(int16_t, std::string) {}
+void KRProc(int16_t, std::string) {}
+void Zbspr() {}
+void KugelblitzeAusfuehren() {}
+void TFProc(int16_t, std::string) {}
+void TSProc(int16_t, std::string) {}
+void LUProc(int16_t, std::string) {}
+void DJProc(int16_t, std::string) {}
+void Djihadergebnis() {}
+void Drache() {}
+void NeuZZ() {}
+void SGProc(int16_t, std::string) {}
+void CHProc(int16_t, std::string) {}
+void WZProc(int16_t, std::string) {}
+void ErzmagierDuell() {}
+void AZProc(int16_t, std::string) {}
+void Zufallsereignisse() {}
+void Vulkanausbruch() {}
+void EMProc(int16_t, std::string) {}
+void AuftrUnterwAKontrolle() {}
+void AuftrBlutzollKontrolle() {}
+void SchaedelamulettKontrolle() {}
+void HKProc() {}
+void RUProc(int16_t, std::string) {}
+void SWProc(int16_t, std::string) {}
+void XLProc(int16_t, std::string) {}
+void SchalterProc() {}
+void AusdemDedizuza() {}
+void ZelvornE() {}
+void NeuRang() {}
+void ZFProc(int16_t, std::string) {}
+void ZKProc(int16_t, std::string) {}
+void Dauerspione() {}
+void Spionage() {}
+void Zinsenzahlen() {}
+void Gollum() {}
+void HeeresStatuus() {}
+void Sippenpruefung() {}
+void Siegtest() {}
+void TempZurueck() {}
+
+}  // namespace gub

@@ -1,0 +1,164 @@
+// Stand-ins for routines that are not built yet: each does nothing, so the
+// main menu, the turn and the phase table run end to end. A module that
+// builds one of them deletes its lines here and in vorlaeufig.cpp, and its
+// header takes their place among the includes of the caller.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace gub {
+
+// ---- Console and print step ----
+
+// The print step after a turn (or alone from the main menu).
+void Ausdruck();
+// The map browser and record editors.
+void Datenpflege();
+// The players' accounts.
+void Kontoverwaltung();
+// Orders for computer-led tribes and for human tribes without orders,
+// appended to the orders file.
+void Computerbefehle(bool BitgubbefehleMachen, bool NMRBefehleMachen);
+
+// ---- Small game routines ----
+
+// The integrated editor on a file, at screen row Bildzeilennr and file line
+// ZeilenNr.
+void EditorAufruf(const std::string& Dateiname, int32_t Bildzeilennr, int32_t ZeilenNr);
+// The name dumps "GUBNAMF" and "GUBNAMS".
+void GubnamenSchreiben();
+
+// ---- Economy phases and their order handlers ----
+void DataInit();
+void Zaubimerk(int16_t sp, std::string c);
+void Rollenmerk(int16_t sp, std::string c);
+void GGProc(int16_t sp, std::string c);
+void AntimagieAussprechen();
+void PluenTemp(int16_t sp, std::string c);
+void SUProc(int16_t sp, std::string c);
+void KaufLeb(int16_t sp, std::string c);
+void SVProc(int16_t sp, std::string c);
+void ZUProc(int16_t sp, std::string c);
+void AutomAbb();
+void BBProc(int16_t sp, std::string c);
+void BKProc(int16_t sp, std::string c);
+void VKProc();
+void KflOffer();
+void ALProc(int16_t sp, std::string c);
+void PLProc(int16_t sp, std::string c);
+void ZWProc(int16_t sp, std::string c);
+void ZNProc(int16_t sp, std::string c);
+void FSProc(int16_t sp, std::string c);
+void InitBurgliste();
+void EBProc(int16_t sp, std::string c);
+void Burgreport();
+void MOProc(int16_t sp, std::string c);
+void GOProc(int16_t sp, std::string c);
+void KOProc(int16_t sp, std::string c);
+void RekruIni();
+void ZBProc(int16_t sp, std::string c);
+void Rekrutieren();
+void ZSProc();
+void RekruAuszahl();
+void Enttrommeln();
+void SMProc(int16_t sp, std::string c);
+void VorBM();
+void BMProc(int16_t sp, std::string c);
+void VWProc(int16_t sp, std::string c);
+void VMProc(int16_t sp, std::string c);
+void VSProc(int16_t sp, std::string c);
+void ARProc(int16_t sp, std::string c);
+void ULProc(int16_t sp, std::string c);
+void BXProc(int16_t sp, std::string c);
+void WXProc(int16_t sp, std::string c);
+void SXProc(int16_t sp, std::string c);
+void KXProc(int16_t sp, std::string c);
+void BSProc(int16_t sp, std::string c);
+void INProc(int16_t sp, std::string c);
+void Sklavmkt();
+void XPProc(int16_t sp, std::string c);
+void XRProc(int16_t sp, std::string c);
+void LAProc(int16_t sp, std::string c);
+void KVProc(int16_t sp, std::string c);
+void RBProc(int16_t sp, std::string c);
+void TPProc(int16_t sp, std::string c);
+void PHProc();
+void MRProc(int16_t sp, std::string c);
+void ANProc(int16_t sp, std::string c);
+void PJProc(int16_t sp, std::string c);
+void ESProc(int16_t sp, std::string c);
+void RPProc(int16_t sp, std::string c);
+void RPMeldungen();
+void GRProc(int16_t sp, std::string c);
+void GMProc(int16_t sp, std::string c);
+void VPProc(int16_t sp, std::string c);
+void STProc(int16_t sp, std::string c);
+void KGProc(int16_t sp, std::string c);
+void EXProc(int16_t sp, std::string c);
+void DZProc(int16_t sp, std::string c);
+void FUProc();
+void TempelarrayIni();
+void DSProc(int16_t sp, std::string c);
+void TEProc(int16_t sp, std::string c);
+void Dauerspenden();
+void TDProc(int16_t sp, std::string c);
+void Tempelstrafe();
+void ACProc(int16_t sp, std::string c);
+void VTProc();
+void KWProc();
+void UWProc(int16_t sp, std::string c);
+void MehrBau();
+void MehrSkl();
+void Steuern();
+void MehrKfl();
+void MehrSchw();
+void Ernte();
+void MinusPrd();
+void Tribut();
+// ---- The army phase ----
+void HBProc();
+// ---- Magic and fate phases and their order handlers ----
+void OHProc(int16_t sp, std::string c);
+void HVProc(int16_t sp, std::string c);
+void KRProc(int16_t sp, std::string c);
+void Zbspr();
+void KugelblitzeAusfuehren();
+void TFProc(int16_t sp, std::string c);
+void TSProc(int16_t sp, std::string c);
+void LUProc(int16_t sp, std::string c);
+void DJProc(int16_t sp, std::string c);
+void Djihadergebnis();
+void Drache();
+void NeuZZ();
+void SGProc(int16_t sp, std::string c);
+void CHProc(int16_t sp, std::string c);
+void WZProc(int16_t sp, std::string c);
+void ErzmagierDuell();
+void AZProc(int16_t sp, std::string c);
+void Zufallsereignisse();
+void Vulkanausbruch();
+void EMProc(int16_t sp, std::string c);
+void AuftrUnterwAKontrolle();
+void AuftrBlutzollKontrolle();
+void SchaedelamulettKontrolle();
+void HKProc();
+void RUProc(int16_t sp, std::string c);
+void SWProc(int16_t sp, std::string c);
+void XLProc(int16_t sp, std::string c);
+void SchalterProc();
+void AusdemDedizuza();
+void ZelvornE();
+void NeuRang();
+void ZFProc(int16_t sp, std::string c);
+void ZKProc(int16_t sp, std::string c);
+void Dauerspione();
+void Spionage();
+void Zinsenzahlen();
+void Gollum();
+void HeeresStatuus();
+void Sippenpruefung();
+void Siegtest();
+void TempZurueck();
+
+}  // namespace gub
