@@ -14,6 +14,30 @@ void Computerbefehle(bool, bool) {}
 void EditorAufruf(const std::string&, int32_t, int32_t) {}
 void GubnamenSchreiben() {}
 
+// ---- Orders-file tests, reader and world setup (landing now) ----
+
+void FileTesting(const std::string&, int16_t& Fehlernr, int32_t& FehlerhafteZeile) {
+  Fehlernr = 0;
+  FehlerhafteZeile = 0;
+}
+void IntegrityCheck(bool& DatenOk) { DatenOk = true; }
+void Einlesen() {}
+void SpielerVerabschieden() {}
+void Umtaufen() {}
+void Terrainverteilung(bool, bool) {
+  for (int f = 1; f <= Kfg.FeldOg; ++f) feld[f].Terrainart = Ebene;
+}
+void Zufallsauswahl() {
+  for (int sp = 1; sp <= Kfg.SpielerOg && sp <= Kfg.FeldOg; ++sp) {
+    spi[sp].Feldnr = static_cast<int16_t>(sp);
+    feld[sp].Spielernr = static_cast<int16_t>(sp);
+    feld[sp].Kontrolleur = static_cast<int16_t>(sp);
+  }
+}
+void Spielermachen(int32_t sp, const SpielerTyp& Spielerfuellung) {
+  spi[sp] = Spielerfuellung;
+}
+
 // ---- Economy phases and their order handlers ----
 void DataInit() {}
 void Zaubimerk(int16_t, std::string) {}

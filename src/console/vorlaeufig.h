@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/dekl.h"
+
 namespace gub {
 
 // ---- Console and print step ----
@@ -28,6 +30,19 @@ void Computerbefehle(bool BitgubbefehleMachen, bool NMRBefehleMachen);
 void EditorAufruf(const std::string& Dateiname, int32_t Bildzeilennr, int32_t ZeilenNr);
 // The name dumps "GUBNAMF" and "GUBNAMS".
 void GubnamenSchreiben();
+
+// ---- Orders-file tests, reader and world setup (landing now) ----
+
+void FileTesting(const std::string& Dateiname, int16_t& Fehlernr, int32_t& FehlerhafteZeile);
+void IntegrityCheck(bool& DatenOk);
+void Einlesen();
+void SpielerVerabschieden();
+void Umtaufen();
+inline constexpr bool WeicheSeen = false;
+inline constexpr bool BitteNeueSeen = false;
+void Terrainverteilung(bool SeenBleibenFix, bool KeineNeuenSeen);
+void Zufallsauswahl();
+void Spielermachen(int32_t sp, const SpielerTyp& Spielerfuellung);
 
 // ---- Economy phases and their order handlers ----
 void DataInit();
