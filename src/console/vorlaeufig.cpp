@@ -9,11 +9,6 @@ void Datenpflege() {}
 void Kontoverwaltung() {}
 void Computerbefehle(bool, bool) {}
 
-// ---- Small game routines ----
-
-void EditorAufruf(const std::string&, int32_t, int32_t) {}
-void GubnamenSchreiben() {}
-
 // ---- Orders-file tests, reader and world setup (landing now) ----
 
 void FileTesting(const std::string&, int16_t& Fehlernr, int32_t& FehlerhafteZeile) {

@@ -23,14 +23,6 @@ void Kontoverwaltung();
 // appended to the orders file.
 void Computerbefehle(bool BitgubbefehleMachen, bool NMRBefehleMachen);
 
-// ---- Small game routines ----
-
-// The integrated editor on a file, at screen row Bildzeilennr and file line
-// ZeilenNr.
-void EditorAufruf(const std::string& Dateiname, int32_t Bildzeilennr, int32_t ZeilenNr);
-// The name dumps "GUBNAMF" and "GUBNAMS".
-void GubnamenSchreiben();
-
 // ---- Orders-file tests, reader and world setup (landing now) ----
 
 void FileTesting(const std::string& Dateiname, int16_t& Fehlernr, int32_t& FehlerhafteZeile);

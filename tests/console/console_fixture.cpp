@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "reports/stztool.h"
+#include "support/game_world.h"
 
 namespace gub::test {
 
@@ -30,6 +31,17 @@ void ConsoleTest::SetUp() {
   platform::SetProgramDirectory(Path("prog"));
   oldDir_ = platform::GetDir();
   platform::ChDir(Path("spiel"));
+}
+
+void ConsoleTest::SmallWorld() {
+  MakeSmallWorld();
+  StandardKfgSetzen();
+  Kfg.Breit = 4;
+  Kfg.Hoch = 4;
+  Kfg.FeldOg = 16;
+  Kfg.SpielerOg = 3;
+  GubProgrammPfad = Path("prog");
+  Kfg.PfadSpielD = Path("spiel");
 }
 
 void ConsoleTest::TearDown() {

@@ -14,6 +14,9 @@ class ConsoleTest : public TempDirTest {
   void SetUp() override;
   void TearDown() override;
 
+  // The small world of the game tests, its files in these directories.
+  void SmallWorld();
+
   std::string Prog(const std::string& name) const { return Path("prog/" + name); }
   std::string Spiel(const std::string& name) const { return Path("spiel/" + name); }
 
