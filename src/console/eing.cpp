@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/vorlaeufig.h"
+#include "console/welt.h"
 #include "editor/konf.h"
 #include "game/dekl.h"
 #include "game/extrt.h"

@@ -19,19 +19,6 @@ void IntegrityCheck(bool& DatenOk) { DatenOk = true; }
 void Einlesen() {}
 void SpielerVerabschieden() {}
 void Umtaufen() {}
-void Terrainverteilung(bool, bool) {
-  for (int f = 1; f <= Kfg.FeldOg; ++f) feld[f].Terrainart = Ebene;
-}
-void Zufallsauswahl() {
-  for (int sp = 1; sp <= Kfg.SpielerOg && sp <= Kfg.FeldOg; ++sp) {
-    spi[sp].Feldnr = static_cast<int16_t>(sp);
-    feld[sp].Spielernr = static_cast<int16_t>(sp);
-    feld[sp].Kontrolleur = static_cast<int16_t>(sp);
-  }
-}
-void Spielermachen(int32_t sp, const SpielerTyp& Spielerfuellung) {
-  spi[sp] = Spielerfuellung;
-}
 
 // ---- Economy phases and their order handlers ----
 void DataInit() {}

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 
-#include "game/dekl.h"
 
 namespace gub {
 
@@ -30,11 +29,6 @@ void IntegrityCheck(bool& DatenOk);
 void Einlesen();
 void SpielerVerabschieden();
 void Umtaufen();
-inline constexpr bool WeicheSeen = false;
-inline constexpr bool BitteNeueSeen = false;
-void Terrainverteilung(bool SeenBleibenFix, bool KeineNeuenSeen);
-void Zufallsauswahl();
-void Spielermachen(int32_t sp, const SpielerTyp& Spielerfuellung);
 
 // ---- Economy phases and their order handlers ----
 void DataInit();
