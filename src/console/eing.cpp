@@ -9,6 +9,7 @@
 #include "console/vorlaeufig.h"
 #include "console/welt.h"
 #include "editor/konf.h"
+#include "game/check.h"
 #include "game/dekl.h"
 #include "game/extrt.h"
 #include "game/ldsav.h"

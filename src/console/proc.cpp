@@ -6,6 +6,7 @@
 #include "console/eing.h"
 #include "console/vorlaeufig.h"
 #include "game/befliste.h"
+#include "game/check.h"
 #include "game/dekl.h"
 #include "game/extrt.h"
 #include "game/ldsav.h"
@@ -228,7 +229,6 @@ bool BefehleGeprueft(const std::string& datei, bool& Bitgub, bool& NMR) {
     Ok = false;
     int16_t Fehlernr = 0;
     int32_t FehlerhafteZeile = 0;
-    LetztesZeichen = 0;
     FileTesting(datei, Fehlernr, FehlerhafteZeile);
     if (Fehlernr > 0) {
       std::string zeile = "Fehler: " + Strg(Fehlernr);
@@ -238,8 +238,8 @@ bool BefehleGeprueft(const std::string& datei, bool& Bitgub, bool& NMR) {
         EditorAufruf(datei, 12, FehlerhafteZeile);
       }
       if (!JaNein("*** Nochmal prüfen? (J/n) ***", true)) Abbruch = true;
-    } else if (EscPressed()) {
-      Abbruch = true;  // the test was abandoned, not passed
+    } else if (FileTestingAbgebrochen) {
+      Abbruch = true;  // left with Esc: not passed
     } else {
       WriteLn(std::string(70, '-'));
       if (LiesAllSch(ZugIstVerarbeitet)) BereitsVerarbeitetWarnen();

@@ -9,13 +9,8 @@ void Datenpflege() {}
 void Kontoverwaltung() {}
 void Computerbefehle(bool, bool) {}
 
-// ---- Orders-file tests, reader and world setup (landing now) ----
+// ---- Orders-file reader (landing now) ----
 
-void FileTesting(const std::string&, int16_t& Fehlernr, int32_t& FehlerhafteZeile) {
-  Fehlernr = 0;
-  FehlerhafteZeile = 0;
-}
-void IntegrityCheck(bool& DatenOk) { DatenOk = true; }
 void Einlesen() {}
 void SpielerVerabschieden() {}
 void Umtaufen() {}

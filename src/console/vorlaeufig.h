@@ -22,10 +22,8 @@ void Kontoverwaltung();
 // appended to the orders file.
 void Computerbefehle(bool BitgubbefehleMachen, bool NMRBefehleMachen);
 
-// ---- Orders-file tests, reader and world setup (landing now) ----
+// ---- Orders-file reader (landing now) ----
 
-void FileTesting(const std::string& Dateiname, int16_t& Fehlernr, int32_t& FehlerhafteZeile);
-void IntegrityCheck(bool& DatenOk);
 void Einlesen();
 void SpielerVerabschieden();
 void Umtaufen();

@@ -310,7 +310,9 @@ TEST_F(TurnTest, AProgrammingErrorPutsTheGameBackAndSavesNothing) {
   spi[1].Gold = 1234;
   const SpielerTyp tribe = spi[1];
   const FeldTyp field = feld[1];
-  const AllTyp game = all;
+  AllTyp game = all;
+  game.Aktuellebefehlsdatei = "S001Z005.BEF";  // chosen before phase 1
+  Phasentabelle[1].Routine = [] { StoreCmd(Befehlszahl, "1 ST 25"); };
   Phasentabelle[49].Routine = [] { Proc("ST", KaputterHandler); };
   TurnKeys keys({kCtrlEnter, 'j', ' '});
   Verarbeitung();

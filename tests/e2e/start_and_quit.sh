@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The program in a real terminal: it starts with its framed title window,
-# Esc ends it with exit code 0, and the shell gets a working terminal back.
-# Run for an xterm and for the Linux console. Usage: title_window.sh <gub or run.sh>
+# The program in a real terminal: it starts into its main menu, Esc there
+# asks "Wirklich (j/N)? " in a framed window, j ends it with exit code 0, and
+# the shell gets a working terminal back. Run for an xterm and for the Linux
+# console. Usage: start_and_quit.sh <gub or run.sh>
 set -uo pipefail
 
 gub=$(cd "$(dirname "${1:?usage: $0 <path of gub>}")" && pwd)/$(basename "$1")
@@ -48,10 +49,10 @@ column_of() {
   if [ "$prefix" = "$1" ]; then echo -1; else echo "${#prefix}"; fi
 }
 
-# The title inside a double frame: a top line with ╔…═…╗, a bottom line
-# with ╚…═…╝ below it at the same columns, ║ at both sides of the rows between,
-# and the title on one of the frame's rows.
-title_in_frame() {
+# The quit question inside a double frame: a top line with ╔…═…╗, a bottom
+# line with ╚…═…╝ below it at the same columns, ║ at both sides of the rows
+# between, and the question on one of the frame's rows.
+question_in_frame() {
   local -a lines
   mapfile -t lines <<<"$1"
   local top=-1 bottom=-1 left right y
@@ -70,7 +71,7 @@ title_in_frame() {
   [ "$(column_of "${lines[bottom]}" ╝)" = "$right" ] || return 1
   local titled=0
   for ((y = top; y <= bottom; y++)); do
-    [[ ${lines[y]} == *"PC-GUB - Version 2.50a"* ]] && titled=1
+    [[ ${lines[y]} == *"Wirklich (j/N)?"* ]] && titled=1
     if ((y > top && y < bottom)); then
       [ "${lines[y]:left:1}" = "║" ] && [ "${lines[y]:right:1}" = "║" ] || return 1
     fi
@@ -85,6 +86,9 @@ ended_with_prompt() {
   grep -qx 'EXIT=0' <<<"$1" && [ "$(last_line "$1")" = 'e2e$' ]
 }
 program_ended() { grep -q '^EXIT=' <<<"$1"; }
+main_menu() { grep -q 'Neues Spiel' <<<"$1" && grep -q 'Gub-Befehlshilfe' <<<"$1"; }
+head_missing() { grep -q 'GUBKOPF nicht gefunden.' <<<"$1"; }
+menu_or_head() { main_menu "$1" || head_missing "$1"; }
 echo_came_back() { grep -qx 'terminal-ok' <<<"$1"; }
 no_frame() { ! grep -q '[╔╚]' <<<"$1"; }
 
@@ -94,8 +98,13 @@ for term in xterm-256color linux; do
   tm send-keys -t e2e -l "clear; \"$gub\"; echo EXIT=\$?"
   tm send-keys -t e2e Enter
 
-  wait_for "the title window" title_in_frame program_ended
+  wait_for "the main menu" menu_or_head program_ended
+  # The page head is looked up in the current directory.
+  if head_missing "$(pane)"; then tm send-keys -t e2e Escape; fi
+  wait_for "the main menu" main_menu program_ended
   tm send-keys -t e2e Escape
+  wait_for "the quit question" question_in_frame program_ended
+  tm send-keys -t e2e j
   wait_for "the program to end" program_ended
   ended_with_prompt "$(pane)" || fail "no EXIT=0 followed by the prompt"
   if [ "$term" = xterm-256color ]; then
