@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/kv.h"
 #include "console/vorlaeufig.h"
 #include "console/welt.h"
 #include "editor/konf.h"

@@ -15,6 +15,7 @@
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "turn/economy/einlesen.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
 #include "ui/listtool.h"
@@ -353,14 +354,8 @@ void Sichern() {
 // Phases 1 to 126, the new turn number and the save; false when the turn
 // ended early (start turn, no message file).
 bool Phasen(int16_t& laufend) {
-  // Phase 2 may give messages before the message file exists (its name
-  // depends on the game number, which the orders file may set): they are
-  // kept in memory and follow the first line.
-  MdImSpeicherOeffnen();
   PhaseLaufen(Phasentabelle[0], laufend);
   PhaseLaufen(Phasentabelle[1], laufend);
-  const std::vector<std::string> frueh = MdZeilen();
-  MdVerwerfen();
   if (NurDerStartzug) {
     all.Zugnr = 0;
     return false;
@@ -368,10 +363,7 @@ bool Phasen(int16_t& laufend) {
   MdOeffnen(GibMeldNamen());
   if (Diskfehler()) return false;
   MdErsteZeile(all.Zugnr + 1);
-  for (const std::string& zeile : frueh) {
-    const std::size_t text = zeile.find_first_not_of("0123456789");
-    MdZeile(StringWert(zeile.substr(0, text)), text == std::string::npos ? "" : zeile.substr(text));
-  }
+  EinlesenMeldungenNachreichen();
   for (std::size_t i = 2; i < Phasentabelle.size(); ++i) PhaseLaufen(Phasentabelle[i], laufend);
   laufend = Phasenzahl + 1;
   WriteLn("* Zugnummer um Eins heraufsetzen.");

@@ -6,14 +6,7 @@ namespace gub {
 
 void Ausdruck() {}
 void Datenpflege() {}
-void Kontoverwaltung() {}
 void Computerbefehle(bool, bool) {}
-
-// ---- Orders-file reader (landing now) ----
-
-void Einlesen() {}
-void SpielerVerabschieden() {}
-void Umtaufen() {}
 
 // ---- Economy phases and their order handlers ----
 void DataInit() {}

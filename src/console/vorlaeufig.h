@@ -16,17 +16,9 @@ namespace gub {
 void Ausdruck();
 // The map browser and record editors.
 void Datenpflege();
-// The players' accounts.
-void Kontoverwaltung();
 // Orders for computer-led tribes and for human tribes without orders,
 // appended to the orders file.
 void Computerbefehle(bool BitgubbefehleMachen, bool NMRBefehleMachen);
-
-// ---- Orders-file reader (landing now) ----
-
-void Einlesen();
-void SpielerVerabschieden();
-void Umtaufen();
 
 // ---- Economy phases and their order handlers ----
 void DataInit();

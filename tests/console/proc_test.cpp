@@ -17,10 +17,9 @@
 #include "platform/screen.h"
 #include "support/game_world.h"
 #include "support/key_recorder.h"
+#include "turn/economy/einlesen.h"
 
 namespace gub {
-
-void Einlesen();
 
 namespace {
 
@@ -345,17 +344,12 @@ TEST_F(TurnTest, AProgrammingErrorOutsideAnOrderNamesNoTribe) {
 }
 
 // Messages of phase 2 come before the message file exists.
-void EinlesenMitMeldung() {
-  Einlesen();
-  MdZeile(AllCode, " Ein lahmes Spiel.");
-}
-
 TEST_F(TurnTest, EarlyMessagesFollowTheFirstLine) {
-  Orders(kOrders);
-  Phasentabelle[1].Routine = EinlesenMitMeldung;
+  Orders(std::string("#LAHM\n") + kOrders);
   TurnKeys keys({kCtrlEnter, 'j', ' '});
   Verarbeitung();
-  EXPECT_EQ(Get("spiel/S001Z005.MLD").substr(0, 32), "9997 5\n9999 Ein lahmes Spiel.\n");
+  const std::string mld = Get("spiel/S001Z005.MLD");
+  EXPECT_EQ(mld.substr(0, 12), "9997 5\n9999 ") << mld;
 }
 
 TEST_F(TurnTest, ASecondTurnInTheSameRunFindsItsOrders) {
