@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/namgen.h"
+#include "game/regeln.h"
 #include "game/rout1.h"
 #include "game/rout2.h"
 #include "game/texttab.h"
@@ -19,10 +20,6 @@
 namespace gub {
 
 namespace {
-
-// Stand-in until the shared rules module offers it: See and Vulkan are
-// not habitable.
-bool Bewohnbar(int32_t Terrainart) { return Terrainart != See && Terrainart != Vulkan; }
 
 bool IstHeimat(int32_t f) { return feld[f].Spielernr > 0; }
 
