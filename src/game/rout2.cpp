@@ -8,6 +8,7 @@
 
 #include "editor/shell.h"
 #include "game/dekl.h"
+#include "game/erklaer.h"
 #include "game/rout1.h"
 #include "platform/crt.h"
 #include "platform/files.h"
@@ -134,6 +135,10 @@ void GubnamenSchreiben() {
     names.push_back(spi[i].Spielername);
   }
   AppendDump("GUBNAMS", names);
+}
+
+void KeinensolchenBefehl(int32_t sp, const std::string& a) {
+  Explanation(sp, "Keinen solchen Befehl", Underscore(a));
 }
 
 }  // namespace gub

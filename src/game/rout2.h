@@ -67,4 +67,10 @@ int32_t Ungef(int32_t Anzahl, int32_t Einsatz);
 // missing); a failure is shown (Diskfehler) and the next dump goes on.
 void GubnamenSchreiben();
 
+// ---- Orders a tribe cannot give ----------------------------------------------------
+
+// The explanation "Keinen solchen Befehl" for tribe sp, with a (its blanks
+// made "_") as the parameter: the order a names does not exist for the tribe.
+void KeinensolchenBefehl(int32_t sp, const std::string& a);
+
 }  // namespace gub

@@ -1,0 +1,43 @@
+#include "turn/economy/econtool.h"
+
+#include <cmath>
+
+#include "game/dekl.h"
+#include "game/md.h"
+#include "game/rout1.h"
+#include "platform/runtime.h"
+
+namespace gub {
+
+namespace {
+
+bool Refuse(int32_t sp, const std::string& Code, const std::string& What, int64_t Nr) {
+  MdZeile(GMCode, " Spieler " + StrInt(sp) + ", Befehl " + Code + ": " + What + " " + StrInt(Nr) +
+                      " ist ungültig.");
+  return false;
+}
+
+}  // namespace
+
+bool CheckOrderField(int32_t sp, const std::string& Code, int64_t Nr) {
+  if (Nr >= 1 && Nr <= Kfg.FeldOg && Nr <= feld.Count()) return true;
+  return Refuse(sp, Code, "Landstrich", Nr);
+}
+
+bool CheckOrderTribe(int32_t sp, const std::string& Code, int64_t Nr) {
+  if (Nr >= 1 && Nr <= Kfg.SpielerOg && Existenz(static_cast<int>(Nr))) return true;
+  return Refuse(sp, Code, "Spieler", Nr);
+}
+
+bool CheckOrderNumber(int32_t sp, const std::string& Code, int64_t Nr, int64_t Lo, int64_t Hi) {
+  if (Nr >= Lo && Nr <= Hi) return true;
+  return Refuse(sp, Code, "Zahl", Nr);
+}
+
+int64_t WidePreis(int32_t Stamm, int32_t ProduktCode, int64_t Menge) {
+  // RealPreis is linear in the amount: the unit price times the amount.
+  const double unit = RealPreis(Stamm, ProduktCode, 1);
+  return static_cast<int64_t>(std::trunc(unit * static_cast<double>(Menge)));
+}
+
+}  // namespace gub

@@ -1,0 +1,97 @@
+#include "economy_world.h"
+
+#include "game/dekl.h"
+#include "game/md.h"
+#include "game/rout1.h"
+#include "platform/clock.h"
+#include "turn/economy/jahresinit.h"
+
+namespace gub::test {
+
+namespace {
+
+// One short line per keyword the economy phases explain: the number (&0)
+// and the parameter words they pass.
+const char* const kEconomyTopics =
+    "@Keinen solchen Befehl\nKein Befehl &1\n"
+    "@Orden\nOrden-Text\n"
+    "@Ordensverleihung\nOrden: &1\n"
+    "@Zauberspruch nicht vorhanden\nKein Spruch &1\n"
+    "@Spruchrolle nicht vorhanden\nKeine Rolle &1\n"
+    "@Ihr habt nicht\nNicht: &1 &2\n"
+    "@Kein Stammeslandstrich\nKein Stammesland: &1 &2\n"
+    "@GG erfolgreich\nGarotte gelungen\n"
+    "@GG erlitten\nGarotte erlitten\n"
+    "@Tempelplündern: Entsetzte Soldaten\nMoral &0\n"
+    "@SU: Nicht genug Gold\nSU braucht &1 G\n"
+    "@Schlachten: Zuwenig Schweine\nNur &0 Schweine\n"
+    "@ZU-Fehler: Zu hoher Unterhalt\nHöchstens &1\n"
+    "@ZU-Fehler: Zu niedriger Unterhalt\n&1 unter &2\n"
+    "@ZU: Neuer Unterhalt\nSold &1\n"
+    "@Unversorgte Soldaten flüchten\n&0 fliehen aus &1\n"
+    "@Magierzuteilung\n&0 Magier für &1 G\n"
+    "@Priesterzuteilung\n&0 Priester für &1 LE und &2 G\n"
+    "@Abb Bauern: Normal\n&1 Bauern satt\n"
+    "@Abb Bauern: Hunger\n&0 Bauern verhungern\n"
+    "@Abb Bauern: Ruin\nRuin\n"
+    "@Abb Bauern: Ruin an alle\n&1 wird &2\n"
+    "@Abb: Sklaven\n&0 Sklaven satt\n"
+    "@Kaufleute: Pflichtkauf der LEs\n&1 Kaufleute für &2 G\n"
+    "@Abb: Kaufleute Mangelversorgung\n&0 LE für &1 G\n"
+    "@Schlangengrube: Tribut\nGrube in &1 frißt &2 Sklaven\n"
+    "@Schlangengrube: Zwangsbauern\nGrube in &1 frißt &0 Bauern\n"
+    "@Nach den Abbuchungen\nNoch &1 LE und &2 G\n";
+
+}  // namespace
+
+void EconomyTest::SetUp() {
+  GameTest::SetUp();
+  platform::SetTestTime(platform::DateTime{2026, 12, 15, 10, 30, 0, 0, 2});
+  topics_ = std::make_unique<ExplanationFile>(kEconomyTopics);
+  programDir_ = GubProgrammPfad;
+  BuildWorld();
+}
+
+void EconomyTest::BuildWorld() {
+  MakeWorld(6, 6, 5);
+  for (int f = 1; f <= Kfg.FeldOg; ++f) feld[f].Landname = "Land " + std::to_string(f);
+  for (int sp = 1; sp <= 5; ++sp) PlaceTribe(sp, kHome[sp]);
+  all.Zugnr = 10;
+  GubProgrammPfad = programDir_;
+  MdImSpeicherOeffnen();
+  taken_ = 0;
+}
+
+void EconomyTest::TearDown() {
+  topics_.reset();
+  platform::SetTestTime(std::nullopt);
+  GameTest::TearDown();
+}
+
+std::vector<std::string> EconomyTest::TakeLines() {
+  const std::vector<std::string>& all = MdZeilen();
+  std::vector<std::string> lines(all.begin() + static_cast<long>(taken_), all.end());
+  taken_ = all.size();
+  return lines;
+}
+
+void EconomyTest::MakeComputerLed(int sp) {
+  LoescheSpSch(sp, Menschschalter);
+  LoescheSpSch(sp, Druckschalter);
+}
+
+void EconomyTest::CompleteWorld() {
+  for (int f = 2; f < 2 + MystikOg(); ++f) SetzeFeldSch(f, MystikfeldWa);
+  SetzeFeldSch(30, SchlangengrubenSch);
+  SetzeFeldSch(31, GoldminenSch);
+  SetzeFeldSch(32, GoldboersenSch);
+  SetzeAllSch(Goldboerseninitialisiert);
+  SetzeAllSch(HeeresklassenEingefuehrt);
+  SetzeAllSch(NeuesWNLevelFormat);
+  all.VodarevuOrt = 33;
+  for (int sp = 1; sp <= Kfg.SpielerOg; ++sp)
+    for (int i = 1; i <= Prodzahl; ++i) spi[sp].Preisprofil[i] = 100;
+  for (int i = 1; i <= Prodzahl; ++i) all.MarktFaktor[i] = 1.0;
+}
+
+}  // namespace gub::test
