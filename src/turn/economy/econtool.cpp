@@ -20,12 +20,12 @@ bool Refuse(int32_t sp, const std::string& Code, const std::string& What, int64_
 }  // namespace
 
 bool CheckOrderField(int32_t sp, const std::string& Code, int64_t Nr) {
-  if (Nr >= 1 && Nr <= Kfg.FeldOg && Nr <= feld.Count()) return true;
+  if (IsFieldNumber(static_cast<long>(Nr))) return true;
   return Refuse(sp, Code, "Landstrich", Nr);
 }
 
 bool CheckOrderTribe(int32_t sp, const std::string& Code, int64_t Nr) {
-  if (Nr >= 1 && Nr <= Kfg.SpielerOg && Existenz(static_cast<int>(Nr))) return true;
+  if (IsTribeNumber(static_cast<long>(Nr)) && Existenz(static_cast<int>(Nr))) return true;
   return Refuse(sp, Code, "Spieler", Nr);
 }
 
