@@ -9,17 +9,6 @@ void Datenpflege() {}
 void Computerbefehle(bool, bool) {}
 
 // ---- Economy phases and their order handlers ----
-void DataInit() {}
-void Zaubimerk(int16_t, std::string) {}
-void Rollenmerk(int16_t, std::string) {}
-void GGProc(int16_t, std::string) {}
-void AntimagieAussprechen() {}
-void PluenTemp(int16_t, std::string) {}
-void SUProc(int16_t, std::string) {}
-void KaufLeb(int16_t, std::string) {}
-void SVProc(int16_t, std::string) {}
-void ZUProc(int16_t, std::string) {}
-void AutomAbb() {}
 void BBProc(int16_t, std::string) {}
 void BKProc(int16_t, std::string) {}
 void VKProc() {}

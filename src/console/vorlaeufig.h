@@ -21,17 +21,6 @@ void Datenpflege();
 void Computerbefehle(bool BitgubbefehleMachen, bool NMRBefehleMachen);
 
 // ---- Economy phases and their order handlers ----
-void DataInit();
-void Zaubimerk(int16_t sp, std::string c);
-void Rollenmerk(int16_t sp, std::string c);
-void GGProc(int16_t sp, std::string c);
-void AntimagieAussprechen();
-void PluenTemp(int16_t sp, std::string c);
-void SUProc(int16_t sp, std::string c);
-void KaufLeb(int16_t sp, std::string c);
-void SVProc(int16_t sp, std::string c);
-void ZUProc(int16_t sp, std::string c);
-void AutomAbb();
 void BBProc(int16_t sp, std::string c);
 void BKProc(int16_t sp, std::string c);
 void VKProc();
