@@ -31,9 +31,20 @@ std::string ImProgrammverzeichnis(const std::string& name) {
   return std::string(GubProgrammPfad) + "/" + name;
 }
 
+// The start-up's console: each text is shown at once, as the steps take
+// their time.
+void Ansage(const std::string& text) {
+  platform::Write(text);
+  platform::Flush();
+}
+void Zeile(const std::string& text = {}) {
+  platform::WriteLn(text);
+  platform::Flush();
+}
+
 // "erfolgreich." or the failure word after a file step's console text.
 void Ergebnis(bool ok, const char* erfolgreich, const char* erfolglos) {
-  platform::WriteLn(ok ? erfolgreich : erfolglos);
+  Zeile(ok ? erfolgreich : erfolglos);
 }
 
 // A price profile of a built-in template: 24 draws in index order.
@@ -108,14 +119,14 @@ void StandardvorlagenSetzen() {
 
 // A state file of the game directory, announced and loaded.
 void SpieldatensatzLaden(const std::string& pfad) {
-  platform::WriteLn("Lade Spieldatensatz " + pfad + ".");
+  Zeile("Lade Spieldatensatz " + pfad + ".");
   LowLevelLoad(pfad, FeldImSpeicher, true);
 }
 
 // The configuration or start template step: text, reader, result.
 template <typename Leser>
 void Schritt(const std::string& text, const char* erfolglos, Leser leser) {
-  platform::Write(text);
+  Ansage(text);
   bool ok = false;
   leser(ok);
   Ergebnis(ok, "erfolgreich.", erfolglos);
@@ -123,7 +134,7 @@ void Schritt(const std::string& text, const char* erfolglos, Leser leser) {
 
 // A phrase list step: its line ends "erfolgreich" without a full stop.
 void Phrasenliste(const char* text, void (*leser)(bool&)) {
-  platform::Write(text);
+  Ansage(text);
   bool ok = false;
   leser(ok);
   Ergebnis(ok, "erfolgreich", "ERFOLGLOS!");
@@ -173,14 +184,10 @@ void Parameterauswerten(bool& KonfEingelesen) {
     const std::string name = UpString(teile.name);
     if (Userkonf.empty()) {
       Userkonf = teile.dir + name;
-      platform::Write("Lesen der Konfiguration " + Userkonf + ".KFG... ");
+      Ansage("Lesen der Konfiguration " + Userkonf + ".KFG... ");
       KonfigurationLesen(Userkonf, true, KonfEingelesen);
-      if (KonfEingelesen) {
-        platform::WriteLn("erfolgreich.");
-        KonfName = name + ".KFG";
-      } else {
-        platform::WriteLn("ERFOLGLOS!");
-      }
+      Ergebnis(KonfEingelesen, "erfolgreich.", "ERFOLGLOS!");
+      if (KonfEingelesen) KonfName = name + ".KFG";
     } else {
       SpieldatensatzLaden(std::string(Kfg.PfadSpielD) + "/" + name + ".GUB");
     }
@@ -189,18 +196,18 @@ void Parameterauswerten(bool& KonfEingelesen) {
 
 void Gubstart() {
   platform::ClrScr();
-  platform::WriteLn("PC-GUB - Version 2.50a");
-  platform::WriteLn();
-  platform::WriteLn("Initialisierungssequenz - Bitte einen Augenblick Geduld...");
-  platform::WriteLn();
-  platform::WriteLn("Spieler- und Landstrich-Array initialisieren...");
+  Zeile("PC-GUB - Version 2.50a");
+  Zeile();
+  Zeile("Initialisierungssequenz - Bitte einen Augenblick Geduld...");
+  Zeile();
+  Zeile("Spieler- und Landstrich-Array initialisieren...");
   spi.Recreate(0);
   feld.Recreate(0);
-  platform::WriteLn("Konfiguration auf dem Heap deklarieren...");
+  Zeile("Konfiguration auf dem Heap deklarieren...");
   StandardKfgSetzen();
-  platform::WriteLn("Variablen initialisieren...");
+  Zeile("Variablen initialisieren...");
   InitVar();
-  platform::WriteLn("Gub-Setup laden...");
+  Zeile("Gub-Setup laden...");
   bool setupOk = false;
   SetUpLesen(setupOk);
 
@@ -226,7 +233,7 @@ void Gubstart() {
     LowLevelFeldeinlesen(ImProgrammverzeichnis("GUBHK.FLD"), HighKingFeld, ok);
   });
 
-  platform::WriteLn("Lesen der Zauberspruchdatei GUBSPELL.");
+  Zeile("Lesen der Zauberspruchdatei GUBSPELL.");
   bool spellsOk = false;
   Spellseinlesen(spellsOk);
   if (!spellsOk) {

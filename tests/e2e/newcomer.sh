@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# A newcomer's first game in a real terminal: the start-up transcript, a new
+# game of 12 x 10 fields, saved; the program again with /N loads it; a turn
+# on an orders file with a faulty line reports it, the corrected file runs
+# through all phases, and the new state file and the message file exist.
+# Usage: newcomer.sh <path of gub>
+set -uo pipefail
+
+gub=$(cd "$(dirname "${1:?usage: $0 <path of gub>}")" && pwd)/$(basename "$1")
+[ -x "$gub" ] || { echo "not an executable: $gub" >&2; exit 1; }
+here=$(cd "$(dirname "$0")" && pwd)
+export LC_ALL=C.UTF-8
+unset TMUX
+
+socket="gub-e2e-$$-$RANDOM"
+work=$(mktemp -d)
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+tm() { tmux -L "$socket" -f /dev/null -u "$@"; }
+pane() { tm capture-pane -p -t e2e; }
+fail() {
+  echo "FAIL: $*" >&2
+  echo "---- pane ----" >&2
+  pane >&2
+  echo "--------------" >&2
+  exit 1
+}
+# Polls until the pane shows the text, for up to 30 s.
+wait_text() {
+  local deadline=$((${EPOCHREALTIME/./} + 30000000))
+  while ((${EPOCHREALTIME/./} < deadline)); do
+    pane | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "timed out waiting for: $1"
+}
+keys() { tm send-keys -t e2e "$@"; }
+type_field() { keys -l "$1"; keys Enter; }
+start() {
+  tm send-keys -t e2e -l "clear; \"$gub\" $*; echo EXIT=\$?"
+  tm send-keys -t e2e Enter
+}
+quit() {
+  keys Escape
+  wait_text "Wirklich (j/N)?"
+  keys j
+  wait_text "EXIT=0"
+}
+
+tm new-session -d -s e2e -x 80 -y 25 -c "$work" "env TERM=xterm-256color PS1='e2e\$ ' sh -i"
+
+# The start-up. The page head is looked up in the game directory, which has
+# none yet: its error window holds the transcript on the screen (the window
+# covers the middle of rows 11-13, the configuration's line among them).
+start
+wait_text "GUBKOPF nicht gefunden."
+t=$(pane)
+for line in "Lesen des Ex-Hochkönigstartspielers GUBHK.SPL... ERFOLGLOS." \
+  "Lesen des Standardstartfeldes GUBSTD.FLD... ERFOLGLOS." \
+  "Lesen des Ex-Hochkönigstartfeldes GUBHK.FLD... ERFOLGLOS." \
+  "Lesen der Zauberspruchdatei GUBSPELL." \
+  "Lesen der Bewegungsvons... erfolgreich" "Lesen der Zaubervons... erfolgreich" \
+  "Lesen der Karawanenvons... erfolgreich" "Lesen der Exportvons... erfolgreich" \
+  "Lesen der Tot-Vons... erfolgreich" "Lesen der Computerschimpfereien... erfolgreich" \
+  "Lesen der Spionage-Vons... erfolgreich" "Lesen des Seitenkopfes der ersten Seite..."; do
+  grep -qF -- "$line" <<<"$t" || fail "start-up transcript lacks: $line"
+done
+grep -q "^Lesen des Standardstartspie.*OS\.$" <<<"$t" || fail "no line of GUBSTD.SPL"
+keys Escape
+wait_text "Gub-Befehlshilfe"
+wait_text "Kein Spiel im Speicher!"
+cp "$here/../../demo/GUBKOPF" "$work/"
+
+# A new game: game 7, 12 x 10 fields, 8 tribes of which 4 human, 2 clans.
+keys n
+wait_text "Festlegung des Spielformats"
+for f in 7 Erstes-Spiel 12 10 8 4 2 -; do type_field "$f"; done
+wait_text "Spiel 7   Jahr 0   Format 12*10 Stämme 8"
+# Saved from the disk menu (F2), under the name it proposes.
+keys F2
+wait_text "Dateiname ohne Ext.:"
+keys Enter
+wait_text "S007Z000.GUB"
+keys Escape
+wait_text "Gub-Befehlshilfe"
+quit
+[ -f "$work/S007Z000.GUB" ] || fail "no state file S007Z000.GUB"
+
+# The orders of year 1, line 3 faulty.
+printf '#BEF 7 1 1\nST 25\nXY 5\n#BEF 7 1 2\nST 30\n' >"$work/S007Z001.BEF"
+start /N
+wait_text "Spiel 7   Jahr 0   Format 12*10 Stämme 8"
+keys v
+wait_text "aktualisieren? j/N"
+keys j
+wait_text "Fehler: 4...in Zeile 3"
+wait_text "Wollen Sie den Editor aufrufen? (J/n)"
+keys n
+wait_text "*** Nochmal prüfen? (J/n) ***"
+printf '#BEF 7 1 1\nST 25\nVK 1 5\n#BEF 7 1 2\nST 30\n' >"$work/S007Z001.BEF"
+keys j
+wait_text "Die Verarbeitung der Befehle steht unmittelbar bevor."
+keys Enter
+keys Enter
+wait_text "Computerbefehle generiert - Weitermachen? (J/n)"
+keys j
+wait_text " *** TASTE DRÜCKEN! ***"
+t=$(pane)
+for heading in "* Sieger feststellen" "* Temporärschalter zurücksetzen" \
+  "* Zugnummer um Eins heraufsetzen." "* Datei wird als ./S007Z001.GUB gesichert."; do
+  grep -qF -- "$heading" <<<"$t" || fail "the turn's console lacks: $heading"
+done
+keys Enter
+wait_text "Spiel 7   Jahr 1   Format 12*10 Stämme 8"
+quit
+[ -f "$work/S007Z001.GUB" ] || fail "no state file S007Z001.GUB"
+[ "$(head -n 1 "$work/S007Z001.MLD")" = "9997 1" ] || fail "message file S007Z001.MLD: $(head -n 1 "$work/S007Z001.MLD" 2>&1)"
+echo "ok"
+exit 0
