@@ -1,6 +1,7 @@
 // Small shared game routines: the name check through which every new name
 // enters the game, the one-line question window, the editor call on a file,
-// the chance test and the blur of the spy report, and the name dumps.
+// the explanation of an order a tribe lacks, the spy report with its chance
+// test and blur, and the name dumps.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +60,13 @@ bool Wahrsch(int32_t sp, int32_t Einsatz, uint8_t Haeufigkeit);
 // draws), rounded, never below 0 nor beyond the 32-bit range. A stake below
 // 1 counts as 1.
 int32_t Ungef(int32_t Anzahl, int32_t Einsatz);
+
+// Tribe Sp's spy report on field Ziel and on the tribe at home there, as
+// lines to Sp in Md: each item seen with a chance that grows with the stake
+// Einsatz (Wahrsch), numbers blurred (Ungef). Nothing for a tribe or field
+// number out of range; a home or controller number out of range counts as
+// none.
+void Spionagebericht(int32_t Sp, int32_t Ziel, int32_t Einsatz);
 
 // ---- Name dumps ------------------------------------------------------------------
 

@@ -23,7 +23,7 @@ void VerwFeldSchreiben(platform::TextFile& v, int32_t f, int32_t VerglSp);
 
 // The orders and variants tribe sp has unlocked, joined by ", " in a fixed
 // order ("TD, ZW"); Erfolg tells whether there is any. Empty and false for
-// a tribe number without a record.
+// a tribe number out of range.
 std::string MakeGeheimBefStr(int32_t sp, bool& Erfolg);
 
 }  // namespace gub

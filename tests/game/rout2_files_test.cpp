@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/dekl.h"
+#include "game/md.h"
 #include "game/rout2.h"
 #include "platform/files.h"
+#include "support/expl_file.h"
 #include "support/game_world.h"
 #include "support/key_recorder.h"
 #include "support/scratch_dir.h"
@@ -78,6 +81,14 @@ TEST_F(Rout2FilesTest, AFailedDumpIsShownAndTheOtherOneIsStillWritten) {
   EXPECT_GE(keys.Showing("Peripheriefehler (IOResult) "), 1);
   EXPECT_EQ(dir_.Get("GUBNAMS"), "$Stamm 1\n$Stamm 2\n$Stamm 3\n");
   EXPECT_EQ(platform::IOResult(), 0);
+}
+
+TEST_F(Rout2FilesTest, AnOrderATribeLacksIsExplainedWithTheOrderAsOneWord) {
+  test::ExplanationFile file("@Keinen solchen Befehl\nEinen Befehl &1 kennt Ihr nicht.\n");
+  MdImSpeicherOeffnen();
+  KeinensolchenBefehl(1, "ZZ 9");
+  EXPECT_EQ(MdZeilen(), std::vector<std::string>{"1 Einen Befehl ZZ 9 kennt Ihr nicht."});
+  ResetMd();
 }
 
 }  // namespace
