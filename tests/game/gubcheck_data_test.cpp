@@ -3,6 +3,8 @@
 // pass the syntax test.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,6 +72,29 @@ TEST(GubcheckData, EveryOrderCodeOfTheTurnHasOneWellFormedLine) {
     for (std::size_t i = 3; i < words.size(); ++i) EXPECT_TRUE(kTags.count(words[i])) << code << " " << words[i];
   }
   for (const char* code : kTurnCodes) EXPECT_TRUE(codes.count(code)) << code << " has no line";
+}
+
+// The codes the sources hand to the dispatcher (the phase table) or search
+// in the order list themselves.
+std::set<std::string> CodesInSources() {
+  const std::regex call(R"re((?:\bProc|SuchBefehl)\("([A-Z]{2})")re");
+  std::set<std::string> codes;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(std::string(GUB_SOURCE_DIR) + "/src")) {
+    if (entry.path().extension() != ".cpp") continue;
+    const std::string text = test::ScratchDir::Read(entry.path().string());
+    for (std::sregex_iterator m(text.begin(), text.end(), call), end; m != end; ++m)
+      codes.insert((*m)[1].str());
+  }
+  return codes;
+}
+
+TEST(GubcheckData, EveryCodeTheSourcesDispatchHasALine) {
+  std::set<std::string> table;
+  for (const std::vector<std::string>& words : ShippedTable()) table.insert(words[0]);
+  const std::set<std::string> used = CodesInSources();
+  EXPECT_GE(used.size(), 60u);  // the phase table alone dispatches more
+  for (const std::string& code : used) EXPECT_TRUE(table.count(code)) << code << " has no line";
 }
 
 // Orders in the form the order generator writes them pass the shipped table.
