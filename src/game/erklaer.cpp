@@ -141,38 +141,27 @@ TopicCache& Cache() {
   return cache;
 }
 
-// The file's size and time; false when it is not there.
-bool Stamp(const std::string& path, int64_t& size, platform::DateTime& time) {
-  const platform::PathParts p = platform::SplitPath(path);
-  const std::vector<platform::DirEntry> found = platform::FindFiles(p.dir, p.name + p.ext);
-  platform::IOResult();
-  for (const platform::DirEntry& e : found) {
-    if (e.isDirectory) continue;
-    size = e.size;
-    time = e.time;
-    return true;
-  }
-  return false;
-}
-
 bool SameTime(const platform::DateTime& a, const platform::DateTime& b) {
   return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
          a.minute == b.minute && a.second == b.second && a.hundredths == b.hundredths;
 }
 
-// The lines of a topic, from the cache or the file; nullopt when the file
-// or the keyword is missing (both shown).
+// The lines of a topic, from the cache or the file: nullptr when the file
+// cannot be read (shown here), nullopt when the keyword has no topic.
 const std::optional<std::vector<std::string>>* TopicLines(const std::string& keyword) {
   const std::string file = ProgramFile(kExplFile);
+  TopicCache& cache = Cache();
   int64_t size = 0;
   platform::DateTime time;
-  if (!Stamp(file, size, time) || !platform::FileExists(file)) {
-    Fehlermeldung("GUBEXPL.PHR konnte nicht geöffnet werden.");
-    return nullptr;
-  }
-  TopicCache& cache = Cache();
-  if (!cache.valid || cache.path != file || cache.size != size || !SameTime(cache.time, time)) {
-    cache.topics.clear();
+  const bool there = platform::FileStamp(file, size, time);
+  const bool same = there && cache.valid && cache.path == file && cache.size == size &&
+                    SameTime(cache.time, time);
+  if (!same) {
+    cache = TopicCache{};
+    if (!there || !platform::FileExists(file)) {
+      Fehlermeldung("GUBEXPL.PHR konnte nicht geöffnet werden.");
+      return nullptr;
+    }
     cache.valid = true;
     cache.path = file;
     cache.size = size;

@@ -46,6 +46,7 @@ void Versagt(int32_t H) { MdZeile(H, " === VERSAGT! ==="); }
 }  // namespace
 
 void MacheUnterhaeuptling(int32_t Diener, int32_t Herr) {
+  if (!IsTribeNumber(Diener) || !IsTribeNumber(Herr)) return;
   const int32_t L = OverlordOf(Herr);
   const int32_t lord = L != 0 ? L : Herr;
   if (InChain(Diener, lord)) {
@@ -107,7 +108,7 @@ void AuftragUHKontrolle(int32_t Herr, int32_t Diener) {
 }
 
 void Kriegstrommelsetzen(int32_t sp) {
-  if (LiesSpSch(sp, Kriegstrommel)) return;
+  if (!IsTribeNumber(sp) || LiesSpSch(sp, Kriegstrommel)) return;
   if (LiesSpSch(sp, KenntKriegstrommel)) {
     MdZeile(sp, " Davova Darizorovudada weiht Eure Kriegstrommel ein weiteres Mal.");
   } else {
@@ -125,12 +126,13 @@ void Kriegstrommelsetzen(int32_t sp) {
 }
 
 void Zombiesetzen(int32_t sp) {
-  if (LiesSpSch(sp, Zombiemeister)) return;
+  if (!IsTribeNumber(sp) || LiesSpSch(sp, Zombiemeister)) return;
   Explanation(sp, "Zombiemeister", Strg(Zombiestaerke));
   SetzeSpSch(sp, Zombiemeister);
 }
 
 void Mordkontrolle(int32_t Moerder, int32_t Opfer) {
+  if (!IsTribeNumber(Moerder) || !IsTribeNumber(Opfer)) return;
   SpielerTyp& m = spi[Moerder];
   SpielerTyp& o = spi[Opfer];
   if (LiesSpSch(Opfer, Menschschalter)) m.WNSchalter[4] = true;
@@ -218,6 +220,7 @@ void Totenkreuz(int32_t Zsp) {
 }
 
 void OHundUHbenachrichtigen(int32_t Opfer) {
+  if (!IsTribeNumber(Opfer)) return;
   SpielerTyp& o = spi[Opfer];
   const int32_t L = OverlordOf(Opfer);
   if (L != 0) {
@@ -237,6 +240,7 @@ void OHundUHbenachrichtigen(int32_t Opfer) {
 }
 
 void Erzmagierloeschen(int32_t sp) {
+  if (!IsTribeNumber(sp)) return;
   SpielerTyp& t = spi[sp];
   if (LiesSpSch(sp, ErzmagierSch)) {
     MdZeile(sp, " Euer Erzmagier verabschiedet sich aus diesem garstigen Land.");
@@ -256,7 +260,7 @@ void Erzmagierloeschen(int32_t sp) {
 }
 
 void DjihadDoubler(int32_t SpA, int32_t SpB) {
-  if (spi[SpA].Djihadopfer != SpB || !IsTribeNumber(SpB)) return;
+  if (!IsTribeNumber(SpA) || !IsTribeNumber(SpB) || spi[SpA].Djihadopfer != SpB) return;
   const int32_t heim = spi[SpB].Feldnr;
   if (!IsFieldNumber(heim)) return;
   for (int32_t f = 1; f <= Kfg.FeldOg; ++f) {
@@ -273,6 +277,7 @@ void DjihadDoubler(int32_t SpA, int32_t SpB) {
 }
 
 void BringeSpielerUm(int32_t sp, int32_t Zsp, const std::string& Ursache) {
+  if (!IsTribeNumber(Zsp)) return;
   const std::string regel = " ----------------------------------------------";
   Leerzeile(Zsp);
   MdZeile(Zsp, " .pa 4");
@@ -281,7 +286,7 @@ void BringeSpielerUm(int32_t sp, int32_t Zsp, const std::string& Ursache) {
   MdZeile(Zsp, regel);
   Leerzeile(Zsp);
   Totenkreuz(Zsp);
-  if (sp > 0 && IsTribeNumber(sp)) Mordkontrolle(sp, Zsp);
+  if (sp > 0) Mordkontrolle(sp, Zsp);
   const int32_t laenge = 10 + Random(5);
   const std::string name = ZufallsName(static_cast<uint8_t>(laenge), AllesGross);
   Nameneintragen(spi[Zsp].Spielername, name, true,
@@ -293,7 +298,9 @@ void BringeSpielerUm(int32_t sp, int32_t Zsp, const std::string& Ursache) {
 }
 
 void Ausrotten(int32_t Moerder, int32_t Opfer, bool Uebergabe) {
-  const int16_t neu = Uebergabe ? Narrow<int16_t>(Moerder, "Kontrolleur") : int16_t{0};
+  if (!IsTribeNumber(Opfer)) return;
+  const int16_t neu =
+      Uebergabe && IsTribeNumber(Moerder) ? static_cast<int16_t>(Moerder) : int16_t{0};
   for (int32_t f = 1; f <= Kfg.FeldOg; ++f) {
     FeldTyp& F = feld[f];
     if (F.Gubhortbesitzer == Opfer) {

@@ -7,9 +7,9 @@
 // failure of missions aimed at it, and the announcements of golems and
 // molochs. A dead tribe lives on under a new, computer-led leader.
 //
-// Every routine writes its lines to Md. Tribe numbers read from records
-// (overlords, mission holders and targets) are range-tested; one out of
-// range counts as none.
+// Every routine writes its lines to Md. Tribe numbers, given or read from
+// records (overlords, mission holders and targets), are range-tested: a
+// routine given no tribe does nothing, one read out of range counts as none.
 #pragma once
 
 #include <cstdint>

@@ -709,6 +709,15 @@ DateTime FileTime(const std::string& path) {
   return LocalDateTime(st.st_mtime);
 }
 
+bool FileStamp(const std::string& path, int64_t& size, DateTime& time) {
+  struct stat st;
+  const std::string os = Os(ResolveExisting(path));
+  if (stat(os.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  size = static_cast<int64_t>(st.st_size);
+  time = LocalDateTime(st.st_mtime);
+  return true;
+}
+
 void SetFileTime(const std::string& path, const DateTime& time) {
   struct tm tm {};
   tm.tm_year = time.year - 1900;

@@ -200,6 +200,11 @@ bool MatchesMask(const std::string& name, const std::string& mask);
 // The time of a file's last change (local time); the code pending and the
 // 1980-01-01 zero time when the file is absent.
 DateTime FileTime(const std::string& path);
+
+// Size and time of the last change of an existing file in one call (for
+// callers that keep a file's contents and look for changes often); false,
+// nothing pending, when there is none.
+bool FileStamp(const std::string& path, int64_t& size, DateTime& time);
 void SetFileTime(const std::string& path, const DateTime& time);
 
 // The DOS packed date and time: bits 25-31 year - 1980, 21-24 month, 16-20

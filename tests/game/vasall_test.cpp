@@ -150,6 +150,29 @@ TEST_F(VassalTest, TheSubChiefMissionNeedsBothTargets) {
   EXPECT_TRUE(Auftragschonvergeben(AuftrMachtAZumUHvonB));
 }
 
+TEST_F(VassalTest, NumbersThatNameNoTribeChangeNothing) {
+  for (int32_t bad : {0, -1, 5, 9999}) {
+    SCOPED_TRACE(bad);
+    SetUp();
+    std::vector<SpielerTyp> tribes;
+    for (int p = 1; p <= 4; ++p) tribes.push_back(spi[p]);
+    MacheUnterhaeuptling(bad, 2);
+    MacheUnterhaeuptling(2, bad);
+    Kriegstrommelsetzen(bad);
+    Zombiesetzen(bad);
+    Mordkontrolle(bad, 2);
+    Mordkontrolle(2, bad);
+    OHundUHbenachrichtigen(bad);
+    Erzmagierloeschen(bad);
+    DjihadDoubler(bad, 2);
+    DjihadDoubler(2, bad);
+    BringeSpielerUm(1, bad, "Pest");
+    Ausrotten(1, bad, true);
+    EXPECT_TRUE(MdZeilen().empty());
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(spi[p], tribes[p - 1]) << p;
+  }
+}
+
 // ---- War drum and zombies ---------------------------------------------------------------
 
 TEST_F(VassalTest, TheWarDrum) {

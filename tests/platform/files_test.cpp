@@ -525,6 +525,19 @@ TEST_F(FilesTest, FileTimesAreSetAndRead) {
   EXPECT_EQ(PackTime(t), PackTime(DateTime{}));
 }
 
+TEST_F(FilesTest, FileStampGivesSizeAndTimeInOneCall) {
+  Put("S.TXT", "12345");
+  SetFileTime(Path("S.TXT"), DateTime{2001, 2, 3, 4, 5, 7, 0, 6});
+  int64_t size = -1;
+  DateTime t;
+  ASSERT_TRUE(FileStamp(Path("s.txt"), size, t));  // found in any case
+  EXPECT_EQ(size, 5);
+  EXPECT_EQ(PackTime(t), PackTime(DateTime{2001, 2, 3, 4, 5, 7, 0, 6}));
+  EXPECT_FALSE(FileStamp(Path("NONE.TXT"), size, t));
+  EXPECT_FALSE(FileStamp(dir_, size, t));  // a directory is no file
+  EXPECT_EQ(IOResult(), 0);
+}
+
 // ---- Critical errors -------------------------------------------------------
 
 struct HandlerLog {
