@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -152,6 +154,12 @@ Attempted Attempt(const std::function<bool()>& op, const std::string& nativePath
 
 bool SysOk(int result) { return result == 0; }
 
+// Whether an attempt did its work; an ignored error makes its code pending.
+bool Done(const Attempted& r) {
+  if (r.ignored) SetIOResult(r.code);
+  return r.ok && !r.ignored;
+}
+
 // ---- File contents ---------------------------------------------------------
 
 bool ReadWholeFd(int fd, std::string& out) {
@@ -194,14 +202,104 @@ bool LoadFile(const std::string& nativePath, std::string& out) {
   return r.ok;
 }
 
+// ---- Steps of a rewrite ------------------------------------------------------
+
+FileFaultHook faultHook = nullptr;
+
+// What the test hook says of the next system call of a rewrite: 0 make
+// it, -1 count a flush to disk as made, else the errno to fail it with.
+int Ask(const char* what) { return faultHook ? faultHook(what) : 0; }
+
+// Comes before every system call of a rewrite: false, with errno set, when
+// the test hook fails the call.
+bool Step(const char* what) {
+  int answer = Ask(what);
+  if (answer <= 0) return true;
+  errno = answer;
+  return false;
+}
+
+// Temporary files of rewrites in progress, as native names in fixed
+// storage, so that the exit path and a signal handler can remove them.
+constexpr int kMaxUnfinished = 8;
+char unfinished[kMaxUnfinished][PATH_MAX];
+volatile sig_atomic_t unfinishedUsed[kMaxUnfinished];
+
+void Track(const std::string& os) {
+  if (os.size() >= PATH_MAX) return;
+  for (int i = 0; i < kMaxUnfinished; ++i) {
+    if (unfinishedUsed[i]) continue;
+    std::memcpy(unfinished[i], os.c_str(), os.size() + 1);
+    unfinishedUsed[i] = 1;
+    return;
+  }
+}
+
+void Untrack(const std::string& os) {
+  for (int i = 0; i < kMaxUnfinished; ++i) {
+    if (unfinishedUsed[i] && os == unfinished[i]) unfinishedUsed[i] = 0;
+  }
+}
+
+bool Tracked(const std::string& os) {
+  for (int i = 0; i < kMaxUnfinished; ++i) {
+    if (unfinishedUsed[i] && os == unfinished[i]) return true;
+  }
+  return false;
+}
+
+// The names of a target's temporary files begin with this: hidden, in the
+// same directory, named after the target (its name cut, so that the
+// temporary name stays within the file system's limit).
+std::string TempPrefix(const std::string& target) {
+  PathParts parts = SplitPath(target);
+  return parts.dir + "." + (parts.name + parts.ext).substr(0, 64) + ".gubtmp.";
+}
+
+// Removes what interrupted rewrites of the target left behind (not the
+// ones this process is writing). A name that cannot be removed stays.
+void RemoveStaleTemps(const std::string& target) {
+  const std::string prefix = TempPrefix(target);
+  const std::string dir = SplitPath(prefix).dir;
+  const std::string start = Os(prefix.substr(dir.size()));
+  DIR* d = opendir(Os(dir.empty() ? "." : dir).c_str());
+  if (!d) return;
+  while (dirent* e = readdir(d)) {
+    if (std::strncmp(e->d_name, start.c_str(), start.size()) != 0) continue;
+    std::string os = Os(dir) + e->d_name;
+    if (!Tracked(os) && Step("unlink")) unlink(os.c_str());
+  }
+  closedir(d);
+}
+
+// Flushes a directory's entries to disk (after a rename in it); a file
+// system that cannot do it is left as it is.
+void SyncDirectory(const std::string& target) {
+  std::string dir = SplitPath(target).dir;
+  if (!Step("open")) return;
+  int fd = open(Os(dir.empty() ? "." : dir).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  if (Ask("fsync") == 0) fsync(fd);
+  close(fd);
+}
+
 bool WriteWholeFd(int fd, const std::string& data, std::size_t& done) {
   while (done < data.size()) {
+    if (!Step("write")) return false;
     ssize_t n = write(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// A file's bytes on disk; a file or system that cannot flush counts as done.
+bool SyncFile(int fd) {
+  int answer = Ask("fsync");
+  if (answer < 0) return true;
+  if (!Step("fsync")) return false;
+  return fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
 constexpr std::size_t kFlushSize = 65536;
@@ -236,7 +334,11 @@ void ResetState(TextFile& f) {
 // Drops an open file without committing anything.
 void Discard(TextFile& f) {
   if (f.fd >= 0) close(f.fd);
-  if (!f.temp.empty()) unlink(Os(f.temp).c_str());
+  if (!f.temp.empty()) {
+    std::string os = Os(f.temp);
+    unlink(os.c_str());
+    Untrack(os);
+  }
   ResetState(f);
 }
 
@@ -252,40 +354,75 @@ mode_t NewFileMode(const std::string& target) {
   return 0666 & ~mask;
 }
 
-// The old file becomes its backup and the temporary file takes its name;
-// any failure leaves the old file in its place.
+// A second name for the old file's bytes beside it: a hard link, or a copy
+// where the file system has none; false with errno set.
+bool LinkOrCopy(const std::string& from, const std::string& to) {
+  if (!Step("link")) return false;
+  if (link(from.c_str(), to.c_str()) == 0) return true;
+  if (errno != EPERM && errno != ENOTSUP && errno != EMLINK && errno != ENOSYS) return false;
+  std::string bytes;
+  int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  bool read = ReadWholeFd(in, bytes);
+  close(in);
+  if (!read || !Step("open")) return false;
+  int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (out < 0) return false;
+  std::size_t done = 0;
+  bool ok = WriteWholeFd(out, bytes, done) && SyncFile(out);
+  int err = errno;
+  if (close(out) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    unlink(to.c_str());
+    errno = err;
+  }
+  return ok;
+}
+
+// The old file's bytes become its ".BAK" while it keeps its name: a second
+// name made beside it replaces the old backup in one rename. False (the
+// code pending, nothing changed) on failure.
+bool MakeBackup(const std::string& target, const std::string& temp) {
+  const std::string backup = BackupName(target);
+  const std::string oldBackup = ResolveExisting(backup);
+  const std::string from = Os(target), link = Os(temp) + "b", to = Os(backup);
+  Track(link);
+  bool ok = Done(Attempt([&] { return LinkOrCopy(from, link); }, backup, Access::Write)) &&
+            Done(Attempt([&] { return Step("rename") && SysOk(rename(link.c_str(), to.c_str())); },
+                         backup, Access::Write));
+  unlink(link.c_str());
+  Untrack(link);
+  if (!ok) return false;
+  // An old backup in another case goes, so that one backup remains.
+  if (oldBackup != NativePath(backup)) unlink(Os(oldBackup).c_str());
+  return true;
+}
+
+// The old file becomes its backup and the temporary file takes its name in
+// one atomic rename; any failure leaves the old file in its place. At every
+// instant the name holds the old or the new file whole.
 void Commit(TextFile& f) {
   const std::string target = f.target;
-  std::string backup;
   struct stat st;
-  if (f.keepBackup && !IsBackupExtension(target) && StatPath(target, st)) {
-    backup = BackupName(target);
-    std::string oldBackup = ResolveExisting(backup);
-    if (StatPath(oldBackup, st)) {
-      std::string os = Os(oldBackup);
-      if (!Attempt([&] { return SysOk(unlink(os.c_str())); }, oldBackup, Access::Write).ok) {
-        Discard(f);
-        return;
-      }
-    }
-    std::string from = Os(target), to = Os(backup);
-    if (!Attempt([&] { return SysOk(rename(from.c_str(), to.c_str())); }, backup, Access::Write)
-             .ok) {
-      Discard(f);
-      return;
-    }
-  }
-  std::string from = Os(f.temp), to = Os(target);
-  Attempted r =
-      Attempt([&] { return SysOk(rename(from.c_str(), to.c_str())); }, target, Access::Write);
-  if (!r.ok || r.ignored) {
-    if (r.ignored) SetIOResult(r.code);
-    if (!backup.empty()) rename(Os(backup).c_str(), to.c_str());
+  if (f.keepBackup && !IsBackupExtension(target) && StatPath(target, st) &&
+      !MakeBackup(target, f.temp)) {
     Discard(f);
     return;
   }
+  std::string from = Os(f.temp), to = Os(target);
+  Attempted r = Attempt([&] { return Step("rename") && SysOk(rename(from.c_str(), to.c_str())); },
+                        target, Access::Write);
+  if (!Done(r)) {
+    Discard(f);
+    return;
+  }
+  Untrack(from);
   f.temp.clear();
   ResetState(f);
+  SyncDirectory(target);
 }
 
 // Opens f's output: direct for a device, else a temporary file beside the
@@ -306,12 +443,12 @@ void OpenOutput(TextFile& f, const std::string& target) {
     if (f.fd < 0) ResetState(f);
     return;
   }
-  std::string dir = SplitPath(target).dir;
+  RemoveStaleTemps(target);
   std::string templ;
   Attempted r = Attempt(
       [&] {
-        templ = Os(dir + ".gubtmp.XXXXXX");
-        return (f.fd = mkostemp(templ.data(), O_CLOEXEC)) >= 0;
+        templ = Os(TempPrefix(target)) + "XXXXXX";
+        return Step("open") && (f.fd = mkostemp(templ.data(), O_CLOEXEC)) >= 0;
       },
       target, Access::Write);
   if (!r.ok) {
@@ -322,8 +459,9 @@ void OpenOutput(TextFile& f, const std::string& target) {
     f.error = r.code;
     return;
   }
+  Track(templ);
   f.temp = Utf8ToCp437(templ);
-  fchmod(f.fd, NewFileMode(target));
+  if (Step("fchmod")) fchmod(f.fd, NewFileMode(target));
 }
 
 void CloseIfOpen(TextFile& f) {
@@ -544,7 +682,15 @@ void Close(TextFile& f) {
     return;
   }
   FlushOutput(f);
-  if (f.fd >= 0 && close(f.fd) != 0 && f.error == 0) f.error = Classify(errno, Access::Write).code;
+  if (!f.temp.empty() && f.fd >= 0 && f.error == 0) {
+    Attempted r = Attempt([&] { return SyncFile(f.fd); }, f.target, Access::Write);
+    if (!r.ok || r.ignored) f.error = r.code;
+  }
+  if (f.fd >= 0) {
+    int err = Step("close") ? 0 : errno;
+    if (close(f.fd) != 0) err = errno;
+    if (err != 0 && f.error == 0) f.error = Classify(err, Access::Write).code;
+  }
   f.fd = -1;
   if (f.error != 0) {
     SetIOResult(f.error);
@@ -561,6 +707,20 @@ void Close(TextFile& f) {
 std::string BackupName(const std::string& path) {
   PathParts parts = SplitPath(path);
   return parts.dir + UpperFileName(parts.name + ".BAK");
+}
+
+void RemoveUnfinishedRewrites() {
+  for (int i = 0; i < kMaxUnfinished; ++i) {
+    if (!unfinishedUsed[i]) continue;
+    unlink(unfinished[i]);
+    unfinishedUsed[i] = 0;
+  }
+}
+
+FileFaultHook SetFileFaultHook(FileFaultHook hook) {
+  FileFaultHook old = faultHook;
+  faultHook = hook;
+  return old;
 }
 
 // ---- Whole files -----------------------------------------------------------

@@ -142,12 +142,27 @@ bool Eof(const TextFile& f);
 void Write(TextFile& f, const std::string& text);
 void WriteLn(TextFile& f, const std::string& text = std::string());
 
-// Closes. After Rewrite: every write and the close are checked, then (with
-// keepBackup, unless the file is a ".BAK" itself) the old backup is deleted
-// and the old file becomes name.BAK, and the new file takes the name; on
-// any failure the old file stays as it was, the temporary file is removed
-// and the code is pending.
+// Closes. After Rewrite: every write, the flush to disk and the close are
+// checked, then (with keepBackup, unless the file is a ".BAK" itself) the
+// old file's bytes replace name.BAK while the old file keeps its name, and
+// the new file takes the name in one atomic rename, and the directory is
+// flushed. A kill at any instant leaves the old or the new file under the
+// name. On any failure the old file stays as it was, the temporary file is
+// removed and the code is pending.
 void Close(TextFile& f);
+
+// Removes the temporary files of the rewrites still open: the exit path and
+// the signal handlers call it (async-signal-safe). A rewrite also removes
+// what earlier, interrupted rewrites of the same file left behind.
+void RemoveUnfinishedRewrites();
+
+// Tests only: the hook is asked before each system call of a rewrite (what:
+// "open", "write", "fsync", "close", "link", "rename", "unlink", "fchmod")
+// and returns 0 to make it, an errno to fail it with, or -1 to count a
+// flush to disk ("fsync") as made without making it. Returns the previous
+// hook; nullptr removes it.
+using FileFaultHook = int (*)(const char* what);
+FileFaultHook SetFileFaultHook(FileFaultHook hook);
 
 // The backup name of a file: the same directory and name, the extension
 // replaced by ".BAK" (the file-name part upper-cased).

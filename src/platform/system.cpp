@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/cp437.h"
+#include "platform/files.h"
 #include "platform/runtime.h"
 
 namespace gub::platform {
@@ -33,12 +34,15 @@ void RunExitProcs() {
       // an exit procedure must not keep the program from ending
     }
   }
+  RemoveUnfinishedRewrites();
   if (terminalRestore) terminalRestore();
 }
 
 extern "C" void OnTerminate(int sig) {
   // Only async-signal-safe work here: the front end's emergency restore
-  // writes its saved reset sequence and terminal mode.
+  // writes its saved reset sequence and terminal mode; a save being
+  // written leaves no temporary file.
+  RemoveUnfinishedRewrites();
   if (terminalEmergency) terminalEmergency();
   _exit(128 + sig);
 }

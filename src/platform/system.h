@@ -30,7 +30,8 @@ void SetMemoryBudget(long bytes);
 using ExitProc = void (*)();
 void AddExitProc(ExitProc proc);
 
-// Ends the program: exit procedures, terminal restored, exit code.
+// Ends the program: exit procedures, unfinished rewrites removed, terminal
+// restored, exit code.
 [[noreturn]] void Halt(int code);
 
 // Ends the program on an internal error: exit procedures (windows closed),

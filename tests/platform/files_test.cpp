@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime.h"
+#include "platform/system.h"
 #include "support/temp_dir.h"
 
 namespace gub::platform {
@@ -318,6 +320,42 @@ TEST_F(FilesTest, AnOpenRewriteThatIsDroppedIsNeverCommitted) {
   }
   EXPECT_EQ(Get("STATE.GUB"), "old\n");
   EXPECT_EQ(Listing(), "STATE.GUB");
+}
+
+// The program's body opens a rewrite of path, writes, and leaves as leave() does.
+void RewriteAndLeave(const std::string& path, void (*leave)()) {
+  char name[] = "gub";
+  char* argv[] = {name, nullptr};
+  RunMain(1, argv, [&] {
+    TextFile f;
+    Assign(f, path);
+    Rewrite(f);
+    WriteLn(f, std::string(100000, 'x'));
+    leave();
+  });
+}
+
+// A program that ends while a rewrite is open: by a signal or the fatal
+// path, the temporary file goes with it and the old file stays.
+TEST_F(FilesTest, LeavingDuringARewriteRemovesItsTemporaryFile) {
+  struct Case {
+    const char* how;
+    void (*leave)();
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"SIGTERM", [] { raise(SIGTERM); }, 128 + SIGTERM},
+      {"SIGHUP", [] { raise(SIGHUP); }, 128 + SIGHUP},
+      {"internal error", [] { ThrowProgramError("Fehler"); }, 2},
+  };
+  for (const Case& c : cases) {
+    Put("STATE.GUB", "old\n");
+    const std::string path = Path("STATE.GUB");
+    EXPECT_EXIT(RewriteAndLeave(path, c.leave), ::testing::ExitedWithCode(c.exitCode), "")
+        << c.how;
+    EXPECT_EQ(Get("STATE.GUB"), "old\n") << c.how;
+    EXPECT_EQ(Listing(), "STATE.GUB") << c.how;
+  }
 }
 
 TEST_F(FilesTest, WholeFilesRoundTripTheirBytes) {

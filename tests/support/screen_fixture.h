@@ -1,11 +1,15 @@
 // A fresh headless screen, an empty key script and the toolkit at its start
 // state (base tools, windows, lists, line input, menus, help) for every test;
-// the memory budget is put back afterwards.
+// the memory budget is put back afterwards. File rewrites skip their
+// flushes to disk.
 #pragma once
 
 #include <gtest/gtest.h>
 
 namespace gub::test {
+
+// The fixture's file fault hook: flushes to disk count as made.
+int SkipFlushesToDisk(const char* what);
 
 class ScreenTest : public ::testing::Test {
  protected:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "platform/files.h"
@@ -11,6 +12,7 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "support/screen_fixture.h"
+#include "support/temp_dir.h"
 #include "ui/bastool.h"
 #include "ui/dialog_support.h"
 #include "ui/windows.h"
@@ -140,6 +142,90 @@ TEST_F(HFehlerTest, InstalledForTheDevicesAndRemovedAtTheEnd) {
   EXPECT_TRUE(HardError());
   ExitNeu();
   EXPECT_EQ(platform::SetCriticalErrorHandler(nullptr), nullptr);
+}
+
+// ---- A save that meets a full disk or a read-only one ------------------------------------
+
+// The device error of the case, on every call of its kind.
+int faultErrno = 0;
+const char* faultStep = "";
+int FailStep(const char* what) {
+  return std::string(what) == faultStep ? faultErrno : test::SkipFlushesToDisk(what);
+}
+
+class FailingSaveTest : public test::TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    HardErrorFlag = false;
+    faultStep = "";
+    old_ = platform::SetCriticalErrorHandler(HardwareFehler);
+    platform::SetFileFaultHook(FailStep);
+  }
+  void TearDown() override {
+    platform::SetFileFaultHook(nullptr);
+    platform::SetCriticalErrorHandler(old_);
+    HardErrorFlag = false;
+    TempDirTest::TearDown();
+  }
+  void Save() {
+    platform::TextFile f;
+    platform::Assign(f, Path("S001Z002.GUB"));
+    f.keepBackup = true;
+    platform::Rewrite(f);
+    platform::WriteLn(f, "new game");
+    platform::Close(f);
+  }
+  platform::CriticalErrorHandler old_ = nullptr;
+};
+
+struct FaultCase {
+  const char* what;
+  const char* step;
+  int err;
+};
+const FaultCase kFaults[] = {
+    {"disk full", "write", ENOSPC},
+    {"read-only", "open", EROFS},
+};
+
+TEST_F(FailingSaveTest, EveryAnswerKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  for (const FaultCase& c : kFaults) {
+    faultStep = c.step;
+    faultErrno = c.err;
+    for (const char* answers : {"f", "wf"}) {
+      Put("S001Z002.GUB", "old game\n");
+      KeyRecorder keys(Chars(answers));
+      Save();
+      EXPECT_NE(platform::IOResult(), 0) << c.what << " " << answers;
+      EXPECT_EQ(keys.Used(), std::string(answers).size()) << c.what;
+      EXPECT_EQ(Get("S001Z002.GUB"), "old game\n") << c.what << " " << answers;
+      EXPECT_EQ(Listing(), "S001Z002.GUB") << c.what << " " << answers;
+    }
+    // Q ends the program with exit code 3 and takes the temporary file along.
+    Put("S001Z002.GUB", "old game\n");
+    EXPECT_EXIT(
+        {
+          platform::ScriptChars("q");
+          Save();
+        },
+        ::testing::ExitedWithCode(3), "")
+        << c.what;
+    EXPECT_EQ(Get("S001Z002.GUB"), "old game\n") << c.what;
+    EXPECT_EQ(Listing(), "S001Z002.GUB") << c.what;
+  }
+}
+
+TEST_F(FailingSaveTest, TheNextSaveRemovesWhatAnInterruptedOneLeft) {
+  Put("S001Z002.GUB", "old game\n");
+  Put(".S001Z002.GUB.gubtmp.Ab12Cd", "half a ga");
+  Put(".S001Z002.GUB.gubtmp.Xy34Zwb", "old game\n");
+  Put(".OTHER.GUB.gubtmp.Ab12Cd", "another file's");
+  Save();
+  EXPECT_EQ(platform::IOResult(), 0);
+  EXPECT_EQ(Listing(), ".OTHER.GUB.gubtmp.Ab12Cd S001Z002.BAK S001Z002.GUB");
+  EXPECT_EQ(Get("S001Z002.GUB"), "new game\n");
+  EXPECT_EQ(Get("S001Z002.BAK"), "old game\n");
 }
 
 }  // namespace
