@@ -333,6 +333,14 @@ TEST_F(AbzuegeTest, Peasants) {
          EXPECT_EQ(T().Bauern, 250);
          EXPECT_EQ(T().PV[LECode], 0);
        }},
+      {"a count beyond 16 bits reaches the explanation whole",
+       [] { T().Bauern = 300000; },
+       {"1 150000 Bauern verhungern"},
+       {"1 Erklärung von: Abb Bauern: Hunger"},
+       [] {
+         EXPECT_EQ(T().Bauern, 150000);
+         EXPECT_EQ(T().PV[LECode], 0);
+       }},
       {"exactly 100 left: no ruin",
        [] { T().Bauern = 200; },
        {"1 100 Bauern verhungern"},
