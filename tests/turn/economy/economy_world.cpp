@@ -57,6 +57,7 @@ void EconomyTest::BuildWorld() {
   for (int f = 1; f <= Kfg.FeldOg; ++f) feld[f].Landname = "Land " + std::to_string(f);
   for (int sp = 1; sp <= 5; ++sp) PlaceTribe(sp, kHome[sp]);
   all.Zugnr = 10;
+  RandomSeed = 20261215;
   GubProgrammPfad = programDir_;
   MdImSpeicherOeffnen();
   taken_ = 0;

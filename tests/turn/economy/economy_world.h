@@ -1,6 +1,6 @@
 // The world of the economy tests: 6 × 6 fields of Ebene, every field named
 // "Land <f>", five human-led tribes at home on fields 1, 8, 15, 22 and 36,
-// a fixed clock, the in-memory message file and a small explanation file
+// a fixed clock and seed, the in-memory message file and a small explanation file
 // whose topics show their number and parameters.
 #pragma once
 
