@@ -638,7 +638,7 @@ void ReadTribe238(StateReader& r, SpielerTyp& s) {
   r.Take(s.Erzmagier.Verteidigung, "Verteidigung");
   r.Take(s.Erzmagier.AngrErf, "AngrErf");
   r.Take(s.Erzmagier.VertErf, "VertErf");
-  s.Erzmagier.Name = r.Rest();
+  s.Erzmagier.Name = TrimStr(Cut(r.Rest(), s.Erzmagier.Name.capacity()));
   r.Next();
   r.TakeAll(s.Spruch, "Spruch");
   r.Next();
@@ -793,7 +793,7 @@ void ReadTribe210(StateReader& r, SpielerTyp& s) {
   r.Take(s.Erzmagier.Verteidigung, "Verteidigung");
   r.Take(s.Erzmagier.AngrErf, "AngrErf");
   r.Take(s.Erzmagier.VertErf, "VertErf");
-  s.Erzmagier.Name = r.Rest();
+  s.Erzmagier.Name = TrimStr(Cut(r.Rest(), s.Erzmagier.Name.capacity()));
   r.Next();
   r.Take(s.LetzteTempelspendeGold, "LetzteTempelspendeGold");
   r.Take(s.Dauerspende, "Dauerspende");
@@ -882,7 +882,7 @@ void ReadGeneral(Load& l, int format, AllTyp& a) {
   a.Zugnr = static_cast<int32_t>(r.Int(std::numeric_limits<int16_t>::min(), kMaxZugnr, "Zugnr"));
   r.Next();
   r.Take(a.LetzterZug, "LetzterZug");
-  a.Aktuellebefehlsdatei = OnlyFileName(r.Rest());
+  a.Aktuellebefehlsdatei = TrimStr(Cut(OnlyFileName(r.Rest()), a.Aktuellebefehlsdatei.capacity()));
   r.Next();
   r.Take(a.VersionsNr, "VersionsNr");
   r.Next();

@@ -643,6 +643,39 @@ TEST_F(StateFileTest, ProgressAtTheCursorRow) {
   EXPECT_EQ(platform::WhereY(), 6);  // the line was ended
 }
 
+// ---- Save, load, save gives the same bytes -----------------------------------------
+
+TEST_F(StateFileTest, ATextCutOrTakenApartIsTrimmedSoTheNextLoadReadsItAlike) {
+  const std::string small = ReadFile(DataFile("SMALL.GUB"));
+  const std::string mage = ReplaceLine(small, "12 13 140 150 Merlin der Ältere",
+                                       "12 13 140 150 Merlin der Ältere A Weise");
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"the suite's state file", small},
+      // the 20th character of the archmage's name is a blank
+      {"an archmage's name cut at a blank", mage},
+      // a blank follows the directory part of the orders file's name
+      {"an orders file after a directory and a blank",
+       ReplaceLine(small, "4 S012Z005.BEF", "4 BEF/ S012Z005.BEF")},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(LoadBytes(c.bytes)) << c.what;
+    bool ok = false;
+    LowLevelSave(Path("ONCE.GUB"), ok);
+    ASSERT_TRUE(ok) << c.what;
+    LowLevelLoad(Path("ONCE.GUB"), ok, false);
+    LowLevelSave(Path("TWICE.GUB"), ok);
+    EXPECT_EQ(ReadFile(Path("TWICE.GUB")), ReadFile(Path("ONCE.GUB"))) << c.what;
+  }
+  ASSERT_TRUE(LoadBytes(cases[1].bytes));
+  EXPECT_EQ(spi[1].Erzmagier.Name, "Merlin der Ältere A");
+  ASSERT_TRUE(LoadBytes(cases[2].bytes));
+  EXPECT_EQ(all.Aktuellebefehlsdatei, "S012Z005.BEF");
+}
+
 // ---- Saving --------------------------------------------------------------------------------
 
 TEST_F(StateFileTest, SavingOverAFileKeepsItAsBackup) {
