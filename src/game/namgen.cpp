@@ -1,6 +1,7 @@
 #include "game/namgen.h"
 
 #include <array>
+#include <limits>
 
 #include "game/rout1.h"
 #include "platform/files.h"
@@ -169,8 +170,14 @@ void InitZufallsnamen(const std::string& Dateiname) {
     }
   }
   for (const Section& s : kSections) {
-    *s.count = Saturate<int16_t>(CountLines(*s.list));
-    if (!Usable(s)) {
+    const int32_t count = CountLines(*s.list);
+    *s.count = Saturate<int16_t>(count);
+    if (count > std::numeric_limits<int16_t>::max()) {
+      // Draws reach only the first 32,767 entries.
+      unusableSection = true;
+      Fehlermeldung("Datei " + Dateiname + ": Abschnitt " + s.heading + " hat mehr als " +
+                    Strg(std::numeric_limits<int16_t>::max()) + " Einträge.");
+    } else if (!Usable(s)) {
       unusableSection = true;
       Fehlermeldung("Datei " + Dateiname + ": Abschnitt " + s.heading +
                     " ist leer oder hat nur Silben, die mit r beginnen.");

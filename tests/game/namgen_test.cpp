@@ -233,6 +233,22 @@ TEST_F(NamGenTest, AnUnusableSectionIsReportedAndGivesTheFallbackName) {
   EXPECT_EQ(keys.Waits(), 6u);
 }
 
+// A section beyond what a draw can reach (here 40,000 endings, the only one
+// that a draw after "er" may take lies beyond entry 32,767) is refused at
+// once: names are the fallback, nothing is drawn for ever.
+TEST_F(NamGenTest, ASectionBeyondTheDrawsReachIsRefused) {
+  std::string endings;
+  for (int i = 1; i < 40000; ++i) endings += "rik\n";
+  endings += "o\n";
+  test::ScreenAtKey keys;
+  Load("#ANFANG\nb\n#MITTE\nl\n#ENDE\n" + endings +
+       "#VOKALE\ner\n#UN-R-VOKALE\ner\n#VOKALANFANG\ne\n");
+  ASSERT_EQ(keys.Waits(), 1u);
+  EXPECT_TRUE(keys.Showed(0, "#ENDE")) << keys.At(0).Text();
+  EXPECT_TRUE(keys.Showed(0, "32767"));
+  EXPECT_EQ(ZufallsName(10, AllesKlein), "Namenlos");
+}
+
 // Only middles and endings refuse syllables, and never one of a single
 // letter: these files can always give a name.
 TEST_F(NamGenTest, SectionsEveryDrawCanLeaveAreUsable) {
