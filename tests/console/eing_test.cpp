@@ -346,3 +346,32 @@ TEST_F(DiskTest, NamesAreStoredOnlyWhenTheyPassTheirTest) {
 
 }  // namespace
 }  // namespace gub
+
+namespace gub {
+namespace {
+
+TEST_F(DiskTest, AltTInTheDiskMenuOpensTheEditorItem) {
+  SmallWorld();
+  KeyRecorder keys({platform::CharKey('d'), platform::ExtKey(platform::kbAltT),
+                    platform::CharKey(27), platform::CharKey(27), platform::CharKey('j')});
+  Befehlseingabe();
+  EXPECT_TRUE(keys.Showed(2, "Editieren:"));  // the choice of the file to edit
+  EXPECT_TRUE(keys.Showed(2, "Alte Befehlsdatei"));
+  EXPECT_TRUE(systemquit);
+}
+
+TEST_F(MenuTest, TheInformationScreen) {
+  SmallWorld();
+  Kfg.AuftragOg = 16;
+  KeyRecorder keys({platform::CharKey(' ')});
+  InterneInformationen();
+  EXPECT_TRUE(keys.Showed(0, "Größen:"));
+  EXPECT_TRUE(keys.Showed(0, "Spielerdatensatz: " + std::to_string(sizeof(SpielerTyp)) + " Bytes."));
+  EXPECT_TRUE(keys.Showed(0, "Felddatensätze eines (potentiellen) Spiels: " +
+                                 std::to_string(16 * sizeof(FeldTyp)) + " Bytes."));
+  EXPECT_TRUE(keys.Showed(0, "Auftragszahl: 16"));
+  EXPECT_EQ(keys.Used(), 1u);  // the state is sound: no warning window
+}
+
+}  // namespace
+}  // namespace gub
