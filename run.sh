@@ -3,10 +3,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/tools/ensure-packages.sh"
+if [ ! -x "$here/build/bin/gub" ]; then
+  echo "Das Programm wird gebaut; beim ersten Mal dauert das einige Minuten ..." >&2
+fi
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" --target gub -j "$(nproc)" >/dev/null
-# The demo game is copied on first use: a turn never changes the tracked files.
-work="$here/build/demo"
-[ -d "$work" ] || cp -r "$here/demo" "$work"
-cd "$work"
-exec "$here/build/bin/gub" /N "$@"
+cmake --build "$here/build" --target gub -j "$(nproc)"
+game="$here/demo"
+[ -d "$game" ] || game="$here"
+cd "$game"
+exec "$here/build/bin/gub" "$@"

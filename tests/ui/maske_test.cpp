@@ -238,14 +238,19 @@ TEST_F(MaskeTest, F1ShowsTheFieldsHelpFromTheNamedFile) {
 TEST_F(MaskeTest, FailuresShowNothingAndReportNoSuccess) {
   Values(person_);
   {
+    // A name relative to the scratch directory: the message fits its row
+    // wherever the scratch directory lies.
     KeyRecorder keys(Chars("\x1B"));
     bool ok = true;
-    Maskeneingabe(1, 1, dir_.Path("FEHLT.MSK"), "Person", values_, 1, ok);
+    const std::string oldDir = platform::GetDir();
+    platform::ChDir(dir_.dir());
+    Maskeneingabe(1, 1, "FEHLT.MSK", "Person", values_, 1, ok);
+    platform::ChDir(oldDir);
     EXPECT_FALSE(ok);
     ASSERT_EQ(keys.Waits(), 1u);
-    EXPECT_NE(keys.At(0).Row(12).find("Maskeneingabe: Maskendatei " + dir_.Path("FEHLT.MSK") +
-                                      " nicht gefunden."),
-              std::string::npos);
+    EXPECT_NE(keys.At(0).Row(12).find("Maskeneingabe: Maskendatei FEHLT.MSK nicht gefunden."),
+              std::string::npos)
+        << keys.At(0).Text();
   }
   {
     KeyRecorder keys({});
