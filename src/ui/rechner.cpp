@@ -406,7 +406,8 @@ class Rechner {
 }  // namespace
 
 void TaschenRechner(uint8_t X, uint8_t Y, double& Ergebnis, double& Speicherinhalt) {
-  OpenWindowFrame(X, Y, static_cast<uint8_t>(X + 20), static_cast<uint8_t>(Y + 8), TRB.DisplayAtt,
+  // One row below the face holds the footer.
+  OpenWindowFrame(X, Y, static_cast<uint8_t>(X + 20), static_cast<uint8_t>(Y + 9), TRB.DisplayAtt,
                   TRB.DisplayAtt, NoFrame, "", "F1: Hilfe");
   CursorOff();
   Rechner(X, Y, Ergebnis, Speicherinhalt).Rechenoperationen();

@@ -33,6 +33,14 @@ class RechnerTest : public test::ScreenTest {
   static char Operator(const KeyRecorder& k, std::size_t i) { return k.At(i).Row(4)[17]; }
 };
 
+TEST_F(RechnerTest, TheFaceAndTheFooterShowWhole) {
+  KeyRecorder keys(Chars("\x1B"));
+  double result = 0, memory = 0;
+  TaschenRechner(2, 3, result, memory);
+  EXPECT_EQ(keys.At(0).Row(11).substr(2, 19), "└─┴─┴─┴─┴─┴─┴─┴─┴─┘");  // the face's last row
+  EXPECT_NE(keys.At(0).Row(12).find("F1: Hilfe"), std::string::npos);
+}
+
 TEST_F(RechnerTest, Arithmetic) {
   struct Case {
     const char* keys;  // Esc is added
