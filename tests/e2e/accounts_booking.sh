@@ -4,45 +4,7 @@
 # and "Dazu" book an amount on the account shown; after "Quit" the file
 # holds the booking with today's date and the new balance.
 # Usage: accounts_booking.sh <gub>
-set -uo pipefail
-
-gub=$(cd "$(dirname "${1:?usage: $0 <path of gub>}")" && pwd)/$(basename "$1")
-[ -x "$gub" ] || { echo "not an executable: $gub" >&2; exit 1; }
-export LC_ALL=C.UTF-8  # capture-pane output is UTF-8; ${#s} counts characters
-unset TMUX             # our own server, also when run inside tmux
-
-socket="gub-e2e-$$-$RANDOM"
-work=$(mktemp -d)
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-tm() { tmux -L "$socket" -f /dev/null -u "$@"; }
-pane() { tm capture-pane -p -t e2e; }
-
-fail() {
-  echo "FAIL ($term): $*" >&2
-  echo "---- pane ----" >&2
-  pane >&2
-  echo "--------------" >&2
-  exit 1
-}
-
-# Polls until the check (a function over the pane text) succeeds, for up
-# to 30 s; fails at once when the optional second check succeeds first.
-wait_for() {
-  local what=$1 check=$2 stop=${3:-} text
-  local deadline=$((${EPOCHREALTIME/./} + 30000000))
-  while ((${EPOCHREALTIME/./} < deadline)); do
-    text=$(pane)
-    if "$check" "$text"; then return 0; fi
-    if [ -n "$stop" ] && "$stop" "$text"; then fail "$stop while waiting for $what"; fi
-    sleep 0.05
-  done
-  fail "timed out waiting for $what"
-}
+source "$(dirname "$0")/tmux_lib.bash"
 
 main_menu() { grep -q 'Neues Spiel' <<<"$1" && grep -q 'Kontenverwaltung' <<<"$1"; }
 head_missing() { grep -q 'GUBKOPF nicht gefunden.' <<<"$1"; }

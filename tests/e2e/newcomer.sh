@@ -4,31 +4,8 @@
 # on an orders file with a faulty line reports it, the corrected file runs
 # through all phases, and the new state file and the message file exist.
 # Usage: newcomer.sh <path of gub>
-set -uo pipefail
-
-gub=$(cd "$(dirname "${1:?usage: $0 <path of gub>}")" && pwd)/$(basename "$1")
-[ -x "$gub" ] || { echo "not an executable: $gub" >&2; exit 1; }
+source "$(dirname "$0")/tmux_lib.bash"
 here=$(cd "$(dirname "$0")" && pwd)
-export LC_ALL=C.UTF-8
-unset TMUX
-
-socket="gub-e2e-$$-$RANDOM"
-work=$(mktemp -d)
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-tm() { tmux -L "$socket" -f /dev/null -u "$@"; }
-pane() { tm capture-pane -p -t e2e; }
-fail() {
-  echo "FAIL: $*" >&2
-  echo "---- pane ----" >&2
-  pane >&2
-  echo "--------------" >&2
-  exit 1
-}
 # Polls until the pane shows the text, for up to 30 s.
 wait_text() {
   local deadline=$((${EPOCHREALTIME/./} + 30000000))
