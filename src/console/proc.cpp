@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/eing.h"
+#include "console/comp.h"
 #include "console/vorlaeufig.h"
 #include "game/befliste.h"
 #include "game/check.h"
@@ -291,7 +292,7 @@ bool Vorbereitung() {
   if (!BefehleGeprueft(datei, Bitgub, NMR)) return false;
   StartzugSuchen(datei);
   if (Bitgub || NMR) {
-    Computerbefehle(Bitgub, NMR);
+    if (!Computerbefehle(Bitgub, NMR)) return false;
     if (!JaNein(" *** Computerbefehle generiert - Weitermachen? (J/n) ***", true)) return false;
   }
   WriteLn("- Plausibilitätsprüfung des Datensatzes...");

@@ -6,7 +6,6 @@ namespace gub {
 
 void Ausdruck() {}
 void Datenpflege() {}
-void Computerbefehle(bool, bool) {}
 
 // ---- Economy phases and their order handlers ----
 void BBProc(int16_t, std::string) {}

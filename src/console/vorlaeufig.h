@@ -16,9 +16,6 @@ namespace gub {
 void Ausdruck();
 // The map browser and record editors.
 void Datenpflege();
-// Orders for computer-led tribes and for human tribes without orders,
-// appended to the orders file.
-void Computerbefehle(bool BitgubbefehleMachen, bool NMRBefehleMachen);
 
 // ---- Economy phases and their order handlers ----
 void BBProc(int16_t sp, std::string c);

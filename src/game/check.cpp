@@ -360,10 +360,11 @@ void FehlendeBefehle(const Testlauf& t) {
 
 // ---- Headers -------------------------------------------------------------------------
 
-int16_t Befehlseinleitung(const std::string& a, int32_t ZugNr) {
-  if (a.empty() || a[0] != '#') return 0;
-  const std::string rest = TrimStr(UpString(a.substr(1)));
-  if (rest.rfind("BEF", 0) != 0 && rest.rfind("CMP", 0) != 0) return Hold16(LeadingInteger(rest));
+namespace {
+
+// Game, turn and tribe of a "#BEF" or "#CMP" head; rest is the head behind
+// the '#', trimmed and upper-cased.
+std::array<int64_t, 3> Kopfzahlen(const std::string& rest) {
   std::array<int64_t, 3> n{};
   std::size_t i = 3;
   for (int64_t& v : n) {
@@ -372,8 +373,29 @@ int16_t Befehlseinleitung(const std::string& a, int32_t ZugNr) {
     while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') ++i;
     v = LeadingInteger(rest.substr(start, i - start));
   }
+  return n;
+}
+
+bool LangerKopf(const std::string& rest) {
+  return rest.rfind("BEF", 0) == 0 || rest.rfind("CMP", 0) == 0;
+}
+
+}  // namespace
+
+int16_t Befehlseinleitung(const std::string& a, int32_t ZugNr) {
+  if (a.empty() || a[0] != '#') return 0;
+  const std::string rest = TrimStr(UpString(a.substr(1)));
+  if (!LangerKopf(rest)) return Hold16(LeadingInteger(rest));
+  const std::array<int64_t, 3> n = Kopfzahlen(rest);
   if (n[0] != all.Spielnr || n[1] != ZugNr) return -1;
   return Hold16(n[2]);
+}
+
+int16_t BefehlseinleitungSpieler(const std::string& a) {
+  if (a.empty() || a[0] != '#') return 0;
+  const std::string rest = TrimStr(UpString(a.substr(1)));
+  if (!LangerKopf(rest)) return Hold16(LeadingInteger(rest));
+  return Hold16(Kopfzahlen(rest)[2]);
 }
 
 std::string GibBefehlseinleitung(int32_t sp, int32_t Zugnr, bool Bitgub) {

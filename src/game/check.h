@@ -66,6 +66,10 @@ void Zeiledran(TextListe& T, const std::string& a);
 // (0 when none). Numbers beyond 16 bits are held at its bounds.
 int16_t Befehlseinleitung(const std::string& a, int32_t ZugNr);
 
+// The tribe number a head line names, whatever its game and turn (as
+// Befehlseinleitung otherwise).
+int16_t BefehlseinleitungSpieler(const std::string& a);
+
 // The leading integer of a text (blanks before it skipped, an optional
 // sign), in 64 bits and held at +-10^15, so that no number written in an
 // orders file overflows and none opens a window as StringWert does for long
