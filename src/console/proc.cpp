@@ -20,6 +20,7 @@
 #include "turn/economy/einlesen.h"
 #include "turn/economy/fruehbef.h"
 #include "turn/economy/jahresinit.h"
+#include "turn/economy/markt.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
 #include "ui/listtool.h"

@@ -10,8 +10,6 @@ void Datenpflege() {}
 // ---- Economy phases and their order handlers ----
 void BBProc(int16_t, std::string) {}
 void BKProc(int16_t, std::string) {}
-void VKProc() {}
-void KflOffer() {}
 void ALProc(int16_t, std::string) {}
 void PLProc(int16_t, std::string) {}
 void ZWProc(int16_t, std::string) {}
@@ -43,7 +41,6 @@ void SXProc(int16_t, std::string) {}
 void KXProc(int16_t, std::string) {}
 void BSProc(int16_t, std::string) {}
 void INProc(int16_t, std::string) {}
-void Sklavmkt() {}
 void XPProc(int16_t, std::string) {}
 void XRProc(int16_t, std::string) {}
 void LAProc(int16_t, std::string) {}

@@ -20,8 +20,6 @@ void Datenpflege();
 // ---- Economy phases and their order handlers ----
 void BBProc(int16_t sp, std::string c);
 void BKProc(int16_t sp, std::string c);
-void VKProc();
-void KflOffer();
 void ALProc(int16_t sp, std::string c);
 void PLProc(int16_t sp, std::string c);
 void ZWProc(int16_t sp, std::string c);
@@ -53,7 +51,6 @@ void SXProc(int16_t sp, std::string c);
 void KXProc(int16_t sp, std::string c);
 void BSProc(int16_t sp, std::string c);
 void INProc(int16_t sp, std::string c);
-void Sklavmkt();
 void XPProc(int16_t sp, std::string c);
 void XRProc(int16_t sp, std::string c);
 void LAProc(int16_t sp, std::string c);

@@ -40,7 +40,9 @@ const char* const kEconomyTopics =
     "@Abb: Kaufleute Mangelversorgung\n&0 LE für &1 G\n"
     "@Schlangengrube: Tribut\nGrube in &1 frißt &2 Sklaven\n"
     "@Schlangengrube: Zwangsbauern\nGrube in &1 frißt &0 Bauern\n"
-    "@Nach den Abbuchungen\nNoch &1 LE und &2 G\n";
+    "@Nach den Abbuchungen\nNoch &1 LE und &2 G\n"
+    "@Unerfülltes Angebot\nUnverkauft &0\n"
+    "@Unerfüllte Nachfrage\nUngekauft &0\n";
 
 }  // namespace
 
