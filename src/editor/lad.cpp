@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t kChunk = 1792;  // bytes read between two memory checks
 constexpr std::size_t kMaxLine = 255;
 constexpr char kCR = 13, kLF = 10, kCtrlZ = 26;
+constexpr char kMark = 28;  // starts a mark of three bytes
 constexpr uint16_t kOutlineFlag = 9;
 }  // namespace
 
@@ -86,6 +87,33 @@ std::string AltCodeTeil(const std::string& s) {
   const std::size_t sep = line.find_first_of(":= ");
   if (sep == std::string::npos) return std::string();
   return UpString(TrimStr(line.substr(0, sep)));
+}
+
+const std::string PunktCmdStr = ".BA .BE .PA .DT .FA .FE .RC .HE .FT ";
+
+void ErstesNonSpace(const std::string& s, int mode, uint16_t& pos) {
+  pos = 0;
+  std::size_t visible = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    if (mode != 2 && s[i] == kMark) {
+      i += 3;
+      continue;
+    }
+    ++visible;
+    if (s[i] != ' ') {
+      pos = static_cast<uint16_t>(mode == 0 ? visible : i + 1);
+      return;
+    }
+    ++i;
+  }
+}
+
+bool PunktKommandoZeile(const std::string& s) {
+  uint16_t p = 0;
+  ErstesNonSpace(s, 1, p);
+  if (p == 0 || s[p - 1] != '.') return false;
+  const std::string word = UpString(LinkerTeil(s.substr(p - 1))) + ' ';
+  return UpString(PunktCmdStr).find(word) != std::string::npos;
 }
 
 }  // namespace gub

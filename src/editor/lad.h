@@ -2,6 +2,7 @@
 // the game uses too.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/files.h"
@@ -36,5 +37,21 @@ void LiesText(platform::TextFile& f, TextListe& T);
 // definition; a comment behind ';'): the text before the first of these
 // separators, trimmed and upper-cased; '' when there is none.
 std::string AltCodeTeil(const std::string& s);
+
+// The dot commands a dot-command line may begin with, each followed by a
+// blank.
+extern const std::string PunktCmdStr;
+
+// The position of the first character of s that is not a blank; 0 when
+// there is none. A mark (byte 28 and the two characters after it) is
+// skipped and not counted in mode 0 (the visible column), skipped but
+// counted in mode 1 (the position in s); in mode 2 byte 28 is an ordinary
+// character.
+void ErstesNonSpace(const std::string& s, int mode, uint16_t& pos);
+
+// s is a dot-command line: its first character that is neither a blank nor
+// part of a mark is '.', and the word beginning there, upper-cased, is one
+// of PunktCmdStr.
+bool PunktKommandoZeile(const std::string& s);
 
 }  // namespace gub

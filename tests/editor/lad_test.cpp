@@ -175,5 +175,36 @@ TEST(AltCodeTeil, TheKeyPartOfAMacroLine) {
   for (const Case& c : cases) EXPECT_EQ(AltCodeTeil(c.line), c.key) << c.line;
 }
 
+TEST(Markup, FirstNonBlankSkipsOrCountsMarks) {
+  const std::string s = std::string("  \x1C") + "FTx";
+  uint16_t p = 99;
+  ErstesNonSpace(s, 0, p);
+  EXPECT_EQ(p, 3);
+  ErstesNonSpace(s, 1, p);
+  EXPECT_EQ(p, 6);
+  ErstesNonSpace(s, 2, p);
+  EXPECT_EQ(p, 3);
+  ErstesNonSpace(std::string("   \x1C") + "FT ", 1, p);
+  EXPECT_EQ(p, 0);
+}
+
+TEST(Markup, DotCommandLines) {
+  struct Case {
+    std::string line;
+    bool dot;
+  };
+  const std::vector<Case> cases = {
+      {"  .pa 5", true},
+      {std::string("\x1C") + "FT.RC -", true},
+      {".HE Kopf", true},
+      {".XY", false},
+      {"text .PA", false},
+      {".PAGE", false},
+      {"", false},
+      {".", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PunktKommandoZeile(c.line), c.dot) << c.line;
+}
+
 }  // namespace
 }  // namespace gub

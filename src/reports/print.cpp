@@ -1,0 +1,429 @@
+#include "reports/print.h"
+
+#include <algorithm>
+
+#include "editor/lad.h"
+#include "game/dekl.h"
+#include "game/vokabel.h"
+#include "platform/crt.h"
+#include "platform/printer.h"
+#include "reports/stztool.h"
+#include "ui/bastool.h"
+#include "ui/hfehler.h"
+#include "ui/inp.h"
+#include "ui/windows.h"
+
+namespace gub {
+
+uint16_t SeitenNr = 1;
+uint16_t ZeilenNr = 1;
+uint16_t Bildschirmzeile = 1;
+uint16_t Seitenspieler = 0;
+bool Druckbreak = false;
+bool LetzteZeileWarLeer = false;
+bool VermeideDoppelteLeerzeilen = false;
+bool AuchUmlaute = true;
+bool AuchSteuerzeichen = true;
+bool AuchRahmenzeichen = true;
+bool AuchPA = true;
+platform::TextFile Ausgabe;
+platform::TextFile Rohausgabe;
+std::string RohausgabeName;
+bool RohOffen = false;
+
+namespace {
+
+constexpr std::size_t kBildschirmstueck = 79;  // echo pieces
+constexpr uint16_t kTastenzeilen = 22;         // screen lines between key prompts
+
+std::string Druckjob;        // the printer bytes of the current report
+bool DruckerGeprueft = false;  // the sink was found ready for this job
+
+void Plus(uint16_t& n, uint32_t d) { n = static_cast<uint16_t>(std::min<uint32_t>(n + d, 65535)); }
+
+bool EscWartet() { return platform::KeyPressed() && platform::ReadKey() == Esc; }
+
+std::string Kopfzeile() {
+  return "GUB " + Strg(all.Spielnr) + " * Spieler " + Strg(Seitenspieler) + " * Jahr " +
+         Strg(all.Zugnr) + " * Seite " + Strg(SeitenNr);
+}
+
+bool MailDatei() { return Kfg.ModemDisk && Kfg.Medium == Disk; }
+
+// The printer is ready for this job; tested once per job.
+bool DruckerBereit() {
+  if (!DruckerGeprueft) DruckerGeprueft = platform::PrinterReady();
+  return DruckerGeprueft;
+}
+
+// The device error of a failed print job as text.
+std::string Geraetefehler(uint16_t code) {
+  static const char* const kTexte[] = {"Gerät ist schreibgeschützt",
+                                       "Unbekannte Einheit",
+                                       "Laufwerk/Drucker nicht bereit",
+                                       "Unbekanntes Kommando",
+                                       "CRC (bzw. ECC)-Fehler in den Daten",
+                                       "Falsche Anforderungsblocklänge",
+                                       "Seek-Fehler",
+                                       "Unbekanntes Format",
+                                       "Sektor nicht gefunden",
+                                       "Kein Papier mehr im Drucker",
+                                       "Schreibfehler (z.B. Drucker nicht eingeschaltet)",
+                                       "Lesefehler"};
+  if (code >= platform::kIoWriteProtected && code - platform::kIoWriteProtected < 12) {
+    return kTexte[code - platform::kIoWriteProtected];
+  }
+  return "Fehler " + Strg(code) + ".";
+}
+
+void ScreenausgMit(const std::string& s, bool zeigeStz) {
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    const std::size_t sonder = s.find_first_of(SonderausgabeStr, pos);
+    const std::size_t steuer = s.find(Steuer, pos);
+    const std::size_t p = std::min(sonder, steuer);
+    if (p == std::string::npos) break;
+    platform::Write(std::string_view(s).substr(pos, p - pos));
+    if (s[p] == Steuer) {
+      if (zeigeStz) Screenctrl(std::string(1, SteuerZch) + s.substr(p + 1, 2));
+      pos = p + Steuerlaenge;
+    } else {
+      if (s[p] == 7) Screenctrl("<BEL>");
+      else if (s[p] == 8) Screenctrl("<DEL>");
+      else platform::WriteLn();
+      pos = p + 1;
+    }
+  }
+  if (pos < s.size()) platform::Write(std::string_view(s).substr(pos));
+}
+
+// The name of a control word: the characters behind byte 28, trimmed, the
+// first two.
+std::string Steuername(const std::string& wort) {
+  return TrimStr(wort.substr(std::min<std::size_t>(1, wort.size()))).substr(0, 2);
+}
+
+void DruckerZeile(const std::string& s, uint16_t L) {
+  if (EscWartet()) Druckbreak = true;
+  const std::string rand(L > 0 ? L - 1 : 0, ' ');
+  if (!Druckbreak && ZeilenNr > Kfg.ZeilenProSeite) {
+    DruckString(Seitenvorschub[Drucker]);
+    Plus(SeitenNr, 1);
+    DruckString(rand + Kopfzeile() + Zeilenvorschub[Drucker]);
+    DruckString(" " + Zeilenvorschub[Drucker]);
+    Diskfehler();
+    ZeilenNr = 3;
+  }
+  DruckString(rand);
+  if (Druckbreak) return;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (s[i] == Steuer) {
+      PrtCtrlAusgabe(s.substr(i, Steuerlaenge));
+      i += Steuerlaenge;
+    } else {
+      const std::size_t ende = std::min(s.find(Steuer, i), s.size());
+      DruckString(s.substr(i, ende - i));
+      i = ende;
+    }
+  }
+  Bildschirmmitdrucken(s);
+  DruckString(Zeilenvorschub[Drucker]);
+  Plus(ZeilenNr, 1);
+}
+
+void BildschirmZeile(const std::string& s) {
+  if (ZeilenNr > Kfg.ZeilenProSeite) {
+    const uint8_t alt = platform::TextAttr;
+    platform::TextAttr = static_cast<uint8_t>(BildschirmSeitenvorschubattr);
+    platform::WriteLn(std::string(54, '\xFE'));
+    Plus(SeitenNr, 1);
+    platform::WriteLn(Kopfzeile());
+    platform::WriteLn();
+    platform::TextAttr = alt;
+    ZeilenNr = 2;
+    Plus(Bildschirmzeile, 3);
+  }
+  Screenausg(s);
+  platform::WriteLn();
+  Plus(ZeilenNr, 1);
+  Plus(Bildschirmzeile, static_cast<uint32_t>(s.size() / 80 + 1));
+  if (Bildschirmzeile >= kTastenzeilen) {
+    platform::Write(">>> TASTE <<<");
+    const char c = platform::ReadKey();
+    if (c == 0) platform::ReadKey();
+    if (c == Esc) Druckbreak = true;
+    platform::GotoXY(1, platform::WhereY());
+    platform::ClrEol();
+    Bildschirmzeile = 0;
+  }
+}
+
+void DiskZeile(const std::string& s) {
+  if (EscWartet()) Druckbreak = true;
+  if (!Kfg.ModemDisk && ZeilenNr > Kfg.ZeilenProSeite) {
+    platform::WriteLn(Ausgabe, Seitenvorschub[Disk]);
+    Plus(SeitenNr, 1);
+    platform::WriteLn(Ausgabe, Kopfzeile());
+    platform::WriteLn(Ausgabe, " ");
+    ZeilenNr = 3;
+  }
+  platform::WriteLn(Ausgabe, s);
+  Bildschirmmitdrucken(s);
+  Plus(ZeilenNr, 1);
+}
+
+}  // namespace
+
+// ---- Report output -------------------------------------------------------------
+
+void Stringdruck(const std::string& zeile) {
+  std::string s = zeile.substr(0, kMaxText);
+  if (TrimStr(s).empty()) {
+    if (LetzteZeileWarLeer && VermeideDoppelteLeerzeilen) return;
+    LetzteZeileWarLeer = true;
+  } else {
+    LetzteZeileWarLeer = false;
+  }
+  const int32_t breite = static_cast<int32_t>(GiveRechterRand()) - GiveLinkerRand();
+  const std::size_t W = static_cast<std::size_t>(std::max<int32_t>(breite, 1));
+  if (MailDatei() || Kfg.ASCIIRahmen) s = Stripsonderzeichen(s, AuchUmlaute);
+
+  if (PunktKommandoZeile(s)) {
+    const std::string t = TrimStr(s);
+    const std::string wort = UpString(t.substr(0, t.find(' ')));
+    const std::string rest = RechterTeil(t);
+    if (wort == ".PA") {
+      if (MailDatei() && AuchPA) {
+        GibZeileAus(s);
+        return;
+      }
+      const int64_t n = StringWert(rest);
+      if (n == 0 || ZeilenNr + n > Kfg.ZeilenProSeite) {
+        ZeilenNr = static_cast<uint16_t>(std::max<int16_t>(Kfg.ZeilenProSeite, 0));
+        GibZeileAus("");
+      }
+    } else if (wort == ".RC" && rest.size() == 1) {
+      GibZeileAus(std::string(W, rest[0]));
+    }
+    return;
+  }
+
+  while (Laenge(s) > W) {
+    const std::size_t p = s.substr(0, W + 1).find_last_of("- ");
+    if (p == std::string::npos) {
+      GibZeileAus(s.substr(0, W));
+      s.erase(0, W);
+    } else {
+      GibZeileAus(TrimStr(s.substr(0, p + 1)));
+      s.erase(0, p + 1);
+    }
+  }
+  GibZeileAus(s);
+}
+
+void Schmaldruck(const std::string& s) {
+  const uint16_t alt = GiveRechterRand();
+  SetRechterRand(static_cast<uint16_t>(std::max<int16_t>(Kfg.RechterSchmalrand, 0)));
+  const std::string ein = std::string(1, Steuer) + "SM";
+  const std::string aus = std::string(1, Steuer) + "sm";
+  Stringdruck(ein + s.substr(0, kMaxText - ein.size() - aus.size()) + aus);
+  SetRechterRand(alt);
+}
+
+uint8_t Laenge(const std::string& s) {
+  return static_cast<uint8_t>(std::min<std::size_t>(Purify(s, PurOhneSteuerzeichen).size(), 255));
+}
+
+std::string Stripsonderzeichen(const std::string& s, bool Umlaute) {
+  int flags = 0;
+  if (!AuchSteuerzeichen) flags += PurOhneSteuerzeichen;
+  if (!Umlaute) flags += PurOhneUmlaute + PurTabellenausgleich;
+  if (!AuchRahmenzeichen || Kfg.ASCIIRahmen) flags += PurOhneRahmen;
+  return Purify(s, flags);
+}
+
+std::string ZapGrafik(const std::string& s) {
+  std::string t = s;
+  for (char& c : t) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 179 && u <= 218) c = ' ';
+  }
+  return TrimStr(t);
+}
+
+uint16_t GiveLinkerRand() {
+  return static_cast<uint16_t>(std::max<int16_t>(MailDatei() ? Kfg.LinkerModemRand : Kfg.LinkerRand, 0));
+}
+
+uint16_t GiveRechterRand() {
+  return static_cast<uint16_t>(std::max<int16_t>(MailDatei() ? Kfg.RechterModemRand : Kfg.RechterRand, 0));
+}
+
+void SetRechterRand(uint16_t r) {
+  const int16_t wert = static_cast<int16_t>(std::min<uint16_t>(r, 32767));
+  if (MailDatei()) {
+    Kfg.RechterModemRand = wert;
+  } else {
+    Kfg.RechterRand = wert;
+  }
+}
+
+void Druckerinitialisieren(bool& Ok) {
+  DruckString(GiveSteuerCode(DruckerInitEinleitung, CrypticCode));
+  Ok = !Diskfehler();
+}
+
+void Druckabschluss() {
+  switch (Kfg.Medium) {
+    case Drucker:
+      DruckString(Seitenvorschub[Drucker]);
+      DruckjobAbschicken();
+      break;
+    case Bildschirm:
+      if (platform::WhereX() > 1) platform::WriteLn();
+      platform::WriteLn(" --- TASTE DRÜCKEN! --- ");
+      WarteaufTaste();
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Lower level ---------------------------------------------------------------
+
+void GibZeileAus(const std::string& s) {
+  switch (Kfg.Medium) {
+    case Drucker:
+      DruckerZeile(s, GiveLinkerRand());
+      break;
+    case Bildschirm:
+      BildschirmZeile(s);
+      break;
+    default:
+      DiskZeile(s);
+      break;
+  }
+}
+
+void DruckString(const std::string& bytes) {
+  if (Druckbreak) return;
+  if (Kfg.Rohdruck) {
+    if (!RohOffen) {
+      Fehlermeldung("Rohabzug trotz nicht geöffneter R-Datei.");
+      return;
+    }
+    platform::Write(Rohausgabe, bytes);
+    if (platform::IOResult() != 0) Fehlermeldung("Konnte nicht in " + RohausgabeName + " schreiben.");
+    return;
+  }
+  if (!DruckerBereit() || HardError()) {
+    Druckbreak = true;
+    Fehlermeldung("Drucker nicht bereit.");
+    return;
+  }
+  Druckjob += bytes;
+}
+
+void PrtCtrlAusgabe(const std::string& wort) {
+  DruckString(GiveSteuerCode(Steuername(wort), CrypticCode));
+}
+
+void Screenausg(const std::string& s) { ScreenausgMit(s, BildschirmMitStz); }
+
+void Screenctrl(const std::string& s) {
+  const uint8_t alt = platform::TextAttr;
+  platform::TextAttr = SteuerAttr;
+  platform::Write(s.substr(0, 20));
+  platform::TextAttr = alt;
+}
+
+void Bildschirmmitdrucken(const std::string& s) {
+  if (!Monitoring) return;
+  std::size_t pos = 0;
+  do {
+    Screenausg(s.substr(pos, kBildschirmstueck));
+    platform::WriteLn();
+    pos += kBildschirmstueck;
+  } while (pos < s.size());
+}
+
+bool DruckjobAbschicken() {
+  const std::string job = std::move(Druckjob);
+  Druckjob.clear();
+  DruckerGeprueft = false;
+  if (platform::PrintJob(job)) return true;
+  const uint16_t code = platform::IOResult();
+  OpenWindowHF(1, 12, 80, 14, "Fehler beim Drucken!", "<Esc> drücken");
+  platform::Write(Geraetefehler(code));
+  WarteAufEsc();
+  CloseWindow();
+  Druckbreak = true;
+  return false;
+}
+
+// ---- The editor's twins ----------------------------------------------------------
+
+void EdDruckString(const std::string& bytes, bool& quit) {
+  if (quit) return;
+  if (!DruckerBereit()) {
+    quit = true;
+    Fehlermeldung("Drucker nicht bereit.");
+    return;
+  }
+  Druckjob += bytes;
+}
+
+void EdPrtCtrlAusgabe(const std::string& wort, bool& quit) {
+  const std::string code = GiveSteuerCode(Steuername(wort), CrypticCode);
+  if (!code.empty()) EdDruckString(code, quit);
+}
+
+void EdScreenausg(const std::string& s) { ScreenausgMit(s, true); }
+
+void EdBildschirmmitdrucken(const std::string& s) {
+  for (std::size_t pos = 0; pos < s.size(); pos += kBildschirmstueck) {
+    EdScreenausg(s.substr(pos, kBildschirmstueck));
+  }
+}
+
+void DruckZeichen(char c, bool& convert, bool& quit) {
+  if (convert) {
+    TextListe t = Konvertierungsliste;
+    SetupTextListe(t);
+    for (; t != nullptr; t = t->Vor) {
+      std::string line;
+      MakeStatString(t->Zeile, line);
+      if ((StringWert(line) & 0xFF) != static_cast<unsigned char>(c)) continue;
+      std::size_t p = line.find('=');
+      if (p == std::string::npos) p = line.find(':');
+      if (p == std::string::npos) continue;
+      EdDruckString(GiveCode(TrimStr(line.substr(p + 1))), quit);
+      return;
+    }
+  }
+  EdDruckString(std::string(1, c), quit);
+}
+
+void ResetPrint() {
+  SeitenNr = 1;
+  ZeilenNr = 1;
+  Bildschirmzeile = 1;
+  Seitenspieler = 0;
+  Druckbreak = false;
+  LetzteZeileWarLeer = false;
+  VermeideDoppelteLeerzeilen = false;
+  AuchUmlaute = true;
+  AuchSteuerzeichen = true;
+  AuchRahmenzeichen = true;
+  AuchPA = true;
+  if (Ausgabe.mode != platform::TextFile::Mode::Closed) platform::Close(Ausgabe);
+  if (Rohausgabe.mode != platform::TextFile::Mode::Closed) platform::Close(Rohausgabe);
+  platform::IOResult();
+  RohausgabeName.clear();
+  RohOffen = false;
+  Druckjob.clear();
+  DruckerGeprueft = false;
+}
+
+}  // namespace gub

@@ -1,0 +1,131 @@
+// The print engine: every line of a report goes through Stringdruck, which
+// wraps it to the page width, obeys the directives ".PA [n]" (new page
+// unless n more lines fit) and ".RC c" (a rule of c across the width),
+// counts lines, starts pages with a header and sends the result to the
+// medium Kfg.Medium: the screen, the printer (or the raw print file with
+// Kfg.Rohdruck) or the disk file Ausgabe. Control words (byte 28 and two
+// letters) go to the printer as the bytes of the control-code table.
+//
+// The printer is the platform's sink: the bytes of one report are
+// collected and handed on as one job by Druckabschluss. A job that fails
+// shows "Fehler beim Drucken!" with the device error and sets Druckbreak.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/files.h"
+
+namespace gub {
+
+// ---- Print state ---------------------------------------------------------------
+
+extern uint16_t SeitenNr;          // page of the report being printed
+extern uint16_t ZeilenNr;          // the next line on the current page
+extern uint16_t Bildschirmzeile;   // screen lines since the last key prompt
+extern uint16_t Seitenspieler;     // the tribe in page headers
+extern bool Druckbreak;            // the run was stopped; no more printer output
+extern bool LetzteZeileWarLeer;    // the last line handed to Stringdruck was blank
+extern bool VermeideDoppelteLeerzeilen;  // a blank line after a blank line is dropped
+// Plain-text output keeps German letters, control words, box-drawing
+// characters; ".PA" lines are copied into mail report files. All true.
+extern bool AuchUmlaute;
+extern bool AuchSteuerzeichen;
+extern bool AuchRahmenzeichen;
+extern bool AuchPA;
+extern platform::TextFile Ausgabe;     // the disk output file
+extern platform::TextFile Rohausgabe;  // the raw print file
+extern std::string RohausgabeName;
+extern bool RohOffen;
+
+// Bytes 7, 8 and 10: shown specially on the screen.
+inline constexpr const char* SonderausgabeStr = "\x07\x08\x0A";
+
+// ---- Report output -------------------------------------------------------------
+
+// Prints one logical line (cut to 255) on the current medium: maybe
+// several physical lines (wrapped), maybe none (a dropped blank line, a
+// dot command other than ".PA" and ".RC").
+void Stringdruck(const std::string& s);
+
+// s in narrow print: enclosed in the control words SM and sm (s cut so
+// that all fits in 255 bytes), printed with the right margin
+// Kfg.RechterSchmalrand, the margin restored afterwards.
+void Schmaldruck(const std::string& s);
+
+// The visible length: s without its control words.
+uint8_t Laenge(const std::string& s);
+
+// Purify with the flags of the current output format.
+std::string Stripsonderzeichen(const std::string& s, bool Umlaute);
+
+// Box-drawing characters (179..218) made blanks, then trimmed.
+std::string ZapGrafik(const std::string& s);
+
+// The margins in effect: those of mail report files when Kfg.ModemDisk is
+// set and the medium is the disk, else the normal ones.
+uint16_t GiveLinkerRand();
+uint16_t GiveRechterRand();
+void SetRechterRand(uint16_t r);
+
+// Sends the "/INIT" definition to the printer channel; Ok when no
+// input/output error is pending (a pending one is shown and cleared).
+void Druckerinitialisieren(bool& Ok);
+
+// Ends one report: printer: the form feed and the job handed on; screen:
+// " --- TASTE DRÜCKEN! --- " and a key; disk: nothing.
+void Druckabschluss();
+
+// ---- Lower level ---------------------------------------------------------------
+
+// One physical line with the page handling of the medium, behind the left
+// margin of the current Stringdruck.
+void GibZeileAus(const std::string& s);
+
+// Bytes to the printer channel: the raw print file when Kfg.Rohdruck,
+// else the printer job unless Druckbreak; a printer that is not ready or
+// an ignored critical error shows "Drucker nicht bereit." and sets
+// Druckbreak.
+void DruckString(const std::string& bytes);
+
+// The bytes of one control word (byte 28 and its letters) to the printer
+// channel.
+void PrtCtrlAusgabe(const std::string& wort);
+
+// s on the screen without line end: control words hidden (shown in
+// SteuerAttr with BildschirmMitStz), byte 7 as "<BEL>", 8 as "<DEL>", 10
+// as a line end.
+void Screenausg(const std::string& s);
+// s (cut to 20) in SteuerAttr; the colour restored.
+void Screenctrl(const std::string& s);
+
+// With Monitoring, a printed line echoed on the screen in pieces of 79
+// characters, each with a line end.
+void Bildschirmmitdrucken(const std::string& s);
+
+// ---- The editor's twins ----------------------------------------------------------
+// The editor prints to the printer only, stops at the first failure
+// (quit) and always shows control words and what it prints.
+
+// Nothing while quit; a printer that is not ready sets quit with
+// "Drucker nicht bereit."; else the bytes join the printer job.
+void EdDruckString(const std::string& bytes, bool& quit);
+// Only a non-empty definition is sent.
+void EdPrtCtrlAusgabe(const std::string& wort, bool& quit);
+void EdScreenausg(const std::string& s);
+// Always echoed, in pieces of 79 characters without line ends.
+void EdBildschirmmitdrucken(const std::string& s);
+
+// One character of the editor's printing: with convert and a line of
+// Konvertierungsliste for its code, the bytes behind that line's first
+// '=' (else its first ':'); otherwise the character itself.
+void DruckZeichen(char c, bool& convert, bool& quit);
+
+// Hands the collected printer bytes on as one job; false (with the error
+// shown and Druckbreak set) when the job failed.
+bool DruckjobAbschicken();
+
+// For tests: the print state and the printer job back to their start.
+void ResetPrint();
+
+}  // namespace gub

@@ -1,0 +1,286 @@
+#include "reports/print.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/dekl.h"
+#include "game/konst.h"
+#include "platform/files.h"
+#include "reports/stztool.h"
+#include "support/key_recorder.h"
+#include "support/temp_dir.h"
+#include "ui/listtool.h"
+
+namespace gub {
+namespace {
+
+const std::string M(1, '\x1C');  // starts a control word
+
+class PrintTest : public test::TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    ResetPrint();
+    StzToolUnitInit();
+    Kfg = KfgTyp{};
+    Kfg.LinkerRand = 10;
+    Kfg.RechterRand = 20;
+    Kfg.LinkerModemRand = 1;
+    Kfg.RechterModemRand = 79;
+    Kfg.RechterSchmalrand = 150;
+    Kfg.ZeilenProSeite = 84;
+    Kfg.Medium = Disk;
+    all.Spielnr = 7;
+    all.Zugnr = 12;
+    Seitenspieler = 3;
+    Seitenvorschub[Drucker] = "\f";
+    Seitenvorschub[Disk] = "\f";
+    Zeilenvorschub[Drucker] = "\r\n";
+    Monitoring = false;
+    const char* old = std::getenv("GUB_PRINTER");
+    oldPrinter_ = old != nullptr ? old : "";
+    setenv("GUB_PRINTER", Path("lpt.out").c_str(), 1);
+  }
+  void TearDown() override {
+    ResetPrint();
+    StzToolUnitInit();
+    Kfg = KfgTyp{};
+    all = AllTyp{};
+    Monitoring = true;
+    setenv("GUB_PRINTER", oldPrinter_.c_str(), 1);
+    TempDirTest::TearDown();
+  }
+
+  void OpenDisk() {
+    platform::Assign(Ausgabe, Path("AUS.TXT"));
+    platform::Rewrite(Ausgabe);
+  }
+  std::string CloseDisk() {
+    platform::Close(Ausgabe);
+    return Get("AUS.TXT");
+  }
+  // The lines printed to the disk file.
+  std::string OnDisk(const std::vector<std::string>& lines) {
+    OpenDisk();
+    for (const std::string& l : lines) Stringdruck(l);
+    return CloseDisk();
+  }
+
+ private:
+  std::string oldPrinter_;
+};
+
+TEST_F(PrintTest, WrapsAtTheWidth) {
+  struct Case {
+    int16_t links, rechts;
+    std::string line, out;
+  };
+  const std::vector<Case> cases = {
+      {10, 20, "abcdefghij", "abcdefghij\n"},
+      {10, 20, "abcde fghijk", "abcde\nfghijk\n"},
+      {10, 20, "abcdefghijk", "abcdefghij\nk\n"},
+      {10, 20, "abcdefghij klm", "abcdefghij\nklm\n"},
+      {10, 20, "abcd-efghijk", "abcd-\nefghijk\n"},
+      {10, 20, M + "FTabcdefghij" + M + "ft", M + "FTabcdefghij" + M + "ft\n"},
+      {10, 20, M + "FTabcdefghijk", M + "FTabcdefg\nhijk\n"},
+      {10, 10, "abc", "a\nb\nc\n"},
+      {20, 10, "ab", "a\nb\n"},
+  };
+  for (const Case& c : cases) {
+    Kfg.LinkerRand = c.links;
+    Kfg.RechterRand = c.rechts;
+    EXPECT_EQ(OnDisk({c.line}), c.out) << c.line;
+  }
+}
+
+TEST_F(PrintTest, DropsSecondBlankLineOnlyWhenAsked) {
+  VermeideDoppelteLeerzeilen = true;
+  EXPECT_EQ(OnDisk({"a", "", "   ", "b"}), "a\n\nb\n");
+  VermeideDoppelteLeerzeilen = false;
+  EXPECT_EQ(OnDisk({"", "   "}), "\n   \n");
+}
+
+TEST_F(PrintTest, Directives) {
+  struct Case {
+    std::string line, out;
+  };
+  const std::vector<Case> cases = {
+      {".RC -", "----------\n"},
+      {"  .rc *", "**********\n"},
+      {".RC", ""},
+      {".RC ab", ""},
+      {".HE Kopf", ""},
+      {M + "FT.RC -" + M + "ft", ""},
+      {"text .PA", "text .PA\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OnDisk({c.line}), c.out) << c.line;
+}
+
+TEST_F(PrintTest, NewPageWhenTheLinesDoNotFit) {
+  const std::string kopf = "\f\nGUB 7 * Spieler 3 * Jahr 12 * Seite 2\n \n";
+  struct Case {
+    std::string directive, out;
+  };
+  const std::vector<Case> cases = {
+      {".PA 4", "x\n"},
+      {".PA 5", "\n" + kopf + "x\n"},
+      {".PA", "\n" + kopf + "x\n"},
+      {".PA 0", "\n" + kopf + "x\n"},
+  };
+  for (const Case& c : cases) {
+    SeitenNr = 1;
+    ZeilenNr = 80;
+    EXPECT_EQ(OnDisk({c.directive, "x"}), c.out) << c.directive;
+    EXPECT_EQ(ZeilenNr, c.out.size() > 2 ? 4 : 81) << c.directive;
+  }
+}
+
+TEST_F(PrintTest, MailFileHasNoPagesAndKeepsDirectives) {
+  Kfg.ModemDisk = true;
+  ZeilenNr = 90;
+  EXPECT_EQ(OnDisk({".PA 5", "x"}), ".PA 5\nx\n");
+  AuchPA = false;
+  AuchSteuerzeichen = false;
+  ZeilenNr = 90;
+  EXPECT_EQ(OnDisk({M + "FT.RC -" + M + "ft", "Gr\x94\xE1" "e"}),
+            std::string(78, '-') + "\nGr\x94\xE1" "e\n");
+  AuchUmlaute = false;
+  EXPECT_EQ(OnDisk({"Gr\x94\xE1" "e"}), "Groesse\n");
+}
+
+TEST_F(PrintTest, PrinterGetsMarginsControlCodesAndHeaders) {
+  AppendLine(Steuerliste, "FT 27 69");
+  AppendLine(Steuerliste, "/INIT 27 64");
+  Kfg.Medium = Drucker;
+  Kfg.LinkerRand = 3;
+  Kfg.RechterRand = 20;
+  bool ok = false;
+  Druckerinitialisieren(ok);
+  EXPECT_TRUE(ok);
+  Stringdruck("a" + M + "FTb" + M + "XYc");
+  ZeilenNr = 85;
+  Stringdruck("x");
+  Druckabschluss();
+  EXPECT_EQ(Get("lpt.out"),
+            "\x1B@  a\x1B" "Ebc\r\n\f  GUB 7 * Spieler 3 * Jahr 12 * Seite 2\r\n \r\n  x\r\n\f");
+  EXPECT_EQ(ZeilenNr, 4);
+}
+
+TEST_F(PrintTest, EscStopsThePrinterAtOnce) {
+  Kfg.Medium = Drucker;
+  test::KeyRecorder keys({});
+  keys.Push("\x1B");
+  Stringdruck("a");
+  EXPECT_TRUE(Druckbreak);
+  Stringdruck("b");
+  Druckabschluss();
+  EXPECT_FALSE(platform::FileExists(Path("lpt.out")));
+}
+
+TEST_F(PrintTest, PrinterNotReadyIsShownOnce) {
+  setenv("GUB_PRINTER", Path("fehlt/lpt.out").c_str(), 1);
+  AppendLine(Steuerliste, "/INIT 27 64");
+  Kfg.Medium = Drucker;
+  test::KeyRecorder keys({});
+  keys.Push("\x1B");
+  bool ok = false;
+  Druckerinitialisieren(ok);
+  Stringdruck("a");
+  Druckabschluss();
+  EXPECT_TRUE(Druckbreak);
+  EXPECT_EQ(keys.Waits(), 1u);
+  EXPECT_EQ(keys.Showing("Drucker nicht bereit."), 1);
+}
+
+TEST_F(PrintTest, ScreenPromptsOnceTheCountReaches22) {
+  Kfg.Medium = Bildschirm;
+  Kfg.LinkerRand = 0;
+  Kfg.RechterRand = 250;
+  test::KeyRecorder keys({});
+  Bildschirmzeile = 18;
+  Stringdruck(std::string(200, 'x'));
+  EXPECT_EQ(Bildschirmzeile, 21);
+  EXPECT_EQ(keys.Waits(), 0u);
+  keys.Push(" ");
+  Stringdruck("y");
+  EXPECT_EQ(keys.Waits(), 1u);
+  EXPECT_TRUE(keys.Showed(0, ">>> TASTE <<<"));
+  EXPECT_EQ(Bildschirmzeile, 0);
+  EXPECT_FALSE(Druckbreak);
+}
+
+TEST_F(PrintTest, NarrowPrintUsesTheNarrowMarginAndRestoresIt) {
+  Kfg.LinkerRand = 0;
+  Kfg.RechterRand = 5;
+  EXPECT_EQ(OnDisk({std::string(20, 'x')}).size(), 4u * 6);
+  OpenDisk();
+  Schmaldruck(std::string(300, 'x'));
+  const std::string out = CloseDisk();
+  EXPECT_EQ(out, M + "SM" + std::string(147, 'x') + "\n" + std::string(102, 'x') + M + "sm\n");
+  EXPECT_EQ(Kfg.RechterRand, 5);
+}
+
+TEST(Purify, Cases) {
+  struct Case {
+    std::string in;
+    int flags;
+    std::string out;
+  };
+  const std::vector<Case> cases = {
+      {"Größe", PurOhneUmlaute, "Groesse"},
+      {"ÖL", PurOhneUmlaute, "OEL"},
+      {"Öl", PurOhneUmlaute, "Oel"},
+      {"AÜ", PurOhneUmlaute, "AUE"},
+      {"\x15 é É", PurOhneUmlaute, "P e E"},
+      {"│Öl  │", PurOhneUmlaute + PurTabellenausgleich, "│Oel │"},
+      {"│Ölxx│", PurOhneUmlaute + PurTabellenausgleich, "│Oel»│"},
+      {"│Ölxx│", PurRoh, "|Oel=|"},
+      {"┌─┐║»", PurOhneRahmen, "---|="},
+      {"a" + M + "FTb" + M + "!1c", PurOhneSteuerzeichen, "ab" + M + "!1c"},
+      {"a" + M + "FTb" + M + "!1c", PurOhneUntext, "abc"},
+      {"a" + M + "FT" + M + "ftb", PurOhneSteuerzeichen, "ab"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Purify(c.in, c.flags), c.out) << c.in;
+  EXPECT_EQ(Laenge(M + "FTabc" + M + "ft"), 3);
+  EXPECT_EQ(ZapGrafik(" │ab┼ "), "ab");
+}
+
+TEST_F(PrintTest, ControlCodeTableRoundTrip) {
+  AppendLine(Steuerliste, "FT 27 69");
+  AppendLine(Steuerliste, "KU 27 52 ; kursiv");
+  AppendLine(Steuerliste, "XX 27 300");
+  AppendLine(Steuerliste, "/INIT 1");
+  PutDruckerini("27 64");
+  bool ok = false;
+  Stzdateispeichern(Path("T.STZ"), ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Get("T.STZ"), "FT 27 69\nKU 27 52 ; kursiv\nXX 27 300\n/INIT 27 64\n");
+  EraseList(Steuerliste);
+  Stzdateiladen(Path("T.STZ"), ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(GiveSteuerCode("FT", CrypticCode), "\x1B" "E");
+  EXPECT_EQ(GiveSteuerCode("KU", CrypticCode), "\x1B" "4");
+  EXPECT_EQ(GiveSteuerCode("KU", ClearCode), "27 52 ; kursiv");
+  EXPECT_EQ(GiveSteuerCode("XX", CrypticCode), "27 300");
+  EXPECT_EQ(GiveSteuerCode("ft", CrypticCode), "");
+  EXPECT_EQ(SteuerzeichenNr(Steuerliste, "/INIT"), 4);
+  EXPECT_EQ(SteuerzeichenNr(Steuerliste, "BR"), 0);
+}
+
+TEST_F(PrintTest, EditorCharactersGoThroughTheConversionList) {
+  AppendLine(Konvertierungsliste, "132=97 101");
+  AppendLine(Konvertierungsliste, "129:117");
+  bool convert = true, quit = false;
+  for (char c : std::string("\x84\x81x")) DruckZeichen(c, convert, quit);
+  convert = false;
+  DruckZeichen('\x84', convert, quit);
+  EXPECT_TRUE(DruckjobAbschicken());
+  EXPECT_FALSE(quit);
+  EXPECT_EQ(Get("lpt.out"), "aeux\x84");
+}
+
+}  // namespace
+}  // namespace gub
