@@ -21,17 +21,6 @@
 namespace gub {
 namespace {
 
-// The whole screen, row after row without trailing blanks, each ended by '\n'.
-std::string Screen() {
-  std::string s;
-  for (int y = 1; y <= 25; ++y) {
-    std::string row = platform::RowText(y);
-    row.erase(row.find_last_not_of(' ') + 1);
-    s += row + "\n";
-  }
-  return s;
-}
-
 // The small world as game 12 before turn 5, with a syntax table of its own
 // in the program directory.
 class CheckTest : public test::GameTest {
@@ -128,8 +117,8 @@ TEST_F(CheckTest, EachResultCodeStopsAtItsFaultyLine) {
     Run(c.orders);
     EXPECT_EQ(code_, c.code) << c.orders;
     EXPECT_EQ(line_, c.line) << c.orders;
-    EXPECT_NE(Screen().find(std::string(c.message) + "\n"), std::string::npos)
-        << c.orders << "\n" << Screen();
+    EXPECT_NE(test::ScreenText().find(std::string(c.message) + "\n"), std::string::npos)
+        << c.orders << "\n" << test::ScreenText();
     EXPECT_FALSE(FileTestingAbgebrochen);
   }
 }
@@ -150,7 +139,7 @@ TEST_F(CheckTest, OrderMaximumCountsOverAllBlocksOfATribe) {
   Run("#BEF 12 5 1\nXX\n#BEF 12 5 1\nXX\nVK 1 5\n");
   EXPECT_EQ(code_, ZuvielBefehle);
   EXPECT_EQ(line_, 5);
-  EXPECT_NE(Screen().find("-> Zuviele Befehle."), std::string::npos);
+  EXPECT_NE(test::ScreenText().find("-> Zuviele Befehle."), std::string::npos);
 }
 
 TEST_F(CheckTest, MoreThanTheBlockEntriesAreTooMany) {
@@ -168,8 +157,8 @@ TEST_F(CheckTest, LinesOutsideABlockAreNotTested) {
   Run("QQ 1\n#BEF 12 5 1\nvk 1,5.   ; Kugelblitz\n#A\nQQ\n#GM\nQQ 7\n#BEF 12 5 2\nXX\n");
   EXPECT_EQ(code_, 0);
   EXPECT_EQ(line_, 9);
-  EXPECT_NE(Screen().find("-> Spieler 1\n"), std::string::npos);
-  EXPECT_NE(Screen().find("-> Nachrichten für den GM"), std::string::npos);
+  EXPECT_NE(test::ScreenText().find("-> Spieler 1\n"), std::string::npos);
+  EXPECT_NE(test::ScreenText().find("-> Nachrichten für den GM"), std::string::npos);
 }
 
 TEST_F(CheckTest, GameMasterMessagesAreShownInTheirColour) {
@@ -233,13 +222,13 @@ TEST_F(CheckTest, EachTagAcceptsItsRangeAndNamesTheFailure) {
       orders += "TT " + MittelTeil(c.good, static_cast<uint8_t>(i)) + "\n";
     platform::ResetScreen();
     Run(orders);
-    EXPECT_EQ(code_, 0) << c.tag << " " << c.good << "\n" << Screen();
+    EXPECT_EQ(code_, 0) << c.tag << " " << c.good << "\n" << test::ScreenText();
     if (c.bad == nullptr) continue;
     platform::ResetScreen();
     Run(orders + "TT " + c.bad + "\n");
     EXPECT_EQ(code_, Syntaxfehler) << c.tag << " " << c.bad;
-    EXPECT_NE(Screen().find(std::string(c.message) + "\n"), std::string::npos)
-        << c.tag << " " << c.bad << "\n" << Screen();
+    EXPECT_NE(test::ScreenText().find(std::string(c.message) + "\n"), std::string::npos)
+        << c.tag << " " << c.bad << "\n" << test::ScreenText();
   }
 }
 
@@ -258,9 +247,9 @@ TEST_F(CheckTest, EscAbandonsWithoutPassing) {
     EXPECT_EQ(code_, 0) << c.keys;
     EXPECT_EQ(FileTestingAbgebrochen, c.abandoned) << c.keys;
     EXPECT_EQ(line_, c.abandoned ? 1 : 2) << c.keys;
-    EXPECT_EQ(Screen().find("<TASTE DRÜCKEN>") != std::string::npos, c.keys[0] == ' ') << c.keys;
+    EXPECT_EQ(test::ScreenText().find("<TASTE DRÜCKEN>") != std::string::npos, c.keys[0] == ' ') << c.keys;
     // The tribes without orders are listed only after a whole pass.
-    EXPECT_EQ(Screen().find("Befehle fehlen von...") != std::string::npos, !c.abandoned);
+    EXPECT_EQ(test::ScreenText().find("Befehle fehlen von...") != std::string::npos, !c.abandoned);
   }
 }
 
@@ -268,7 +257,7 @@ TEST_F(CheckTest, TribesWithoutOrdersAreListed) {
   LoescheSpSch(3, Menschschalter);
   Run("");
   EXPECT_EQ(code_, 0);
-  const std::string s = Screen();
+  const std::string s = test::ScreenText();
   const std::size_t head = s.find(std::string(70, '-') + "\nBefehle fehlen von...");
   ASSERT_NE(head, std::string::npos) << s;
   const std::size_t one = s.find("Stamm 1 (1) aus Land 1 (1)", head);
@@ -297,7 +286,7 @@ TEST_F(CheckTest, OrdersForComputerTribesAreWarnedOf) {
   const int bells = platform::BellCount();
   Run("#BEF 12 5 1\nXX\n#CMP 12 5 2\nXX\n");
   EXPECT_EQ(code_, 0);
-  const std::string s = Screen();
+  const std::string s = test::ScreenText();
   EXPECT_NE(s.find("2 Computerstämmen\nACHTUNG: Es wurden auch Computerbefehle gegeben!"),
             std::string::npos)
       << s;

@@ -49,4 +49,14 @@ void ScreenTest::TearDown() {
   platform::SetMemoryBudget(budget_);
 }
 
+std::string ScreenText() {
+  std::string s;
+  for (int y = 1; y <= 25; ++y) {
+    std::string row = platform::RowText(y);
+    row.erase(row.find_last_not_of(' ') + 1);
+    s += row + "\n";
+  }
+  return s;
+}
+
 }  // namespace gub::test

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace gub::test {
+
+// The whole screen, rows 1..25 without trailing blanks, each ended by '\n'.
+std::string ScreenText();
 
 // The fixture's file fault hook: flushes to disk count as made.
 int SkipFlushesToDisk(const char* what);

@@ -1,9 +1,11 @@
 #include "economy_world.h"
 
+#include "game/check.h"
 #include "game/dekl.h"
 #include "game/md.h"
 #include "game/rout1.h"
 #include "platform/clock.h"
+#include "support/scratch_dir.h"
 #include "turn/economy/jahresinit.h"
 
 namespace gub::test {
@@ -95,6 +97,18 @@ void EconomyTest::CompleteWorld() {
   for (int sp = 1; sp <= Kfg.SpielerOg; ++sp)
     for (int i = 1; i <= Prodzahl; ++i) spi[sp].Preisprofil[i] = 100;
   for (int i = 1; i <= Prodzahl; ++i) all.MarktFaktor[i] = 1.0;
+}
+
+int16_t EconomyTest::ShippedSyntax(const std::string& order) {
+  ScratchDir dir;
+  dir.Put("ORDERS", "#BEF 5 11 1\n" + order + "\n");
+  const std::string programDir = GubProgrammPfad;
+  GubProgrammPfad = std::string(GUB_SOURCE_DIR) + "/data";
+  int16_t code = -1;
+  int32_t line = -1;
+  FileTesting(dir.Path("ORDERS"), code, line);
+  GubProgrammPfad = programDir;
+  return code;
 }
 
 }  // namespace gub::test

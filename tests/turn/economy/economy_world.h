@@ -4,6 +4,7 @@
 // whose topics show their number and parameters.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ class EconomyTest : public GameTest {
 
   // The message lines written since the last call.
   std::vector<std::string> TakeLines();
+
+  // The shipped syntax test's result for a block of tribe 1 (game 11,
+  // turn 5) holding the one order line.
+  static int16_t ShippedSyntax(const std::string& order);
 
   // Tribe sp loses its human switch and its print switch: short texts only.
   static void MakeComputerLed(int sp);

@@ -25,17 +25,6 @@
 namespace gub {
 namespace {
 
-// The whole screen, rows without trailing blanks, each ended by '\n'.
-std::string Screen() {
-  std::string s;
-  for (int y = 1; y <= 25; ++y) {
-    std::string row = platform::RowText(y);
-    row.erase(row.find_last_not_of(' ') + 1);
-    s += row + "\n";
-  }
-  return s;
-}
-
 // The small world as game 12 before turn 5, the orders file in a directory
 // of the test's own, names accepted without the dialog.
 class EinlesenTest : public test::GameTest {
@@ -132,7 +121,7 @@ TEST_F(EinlesenTest, BlocksOfThisGameAndTurnAreStored) {
   EXPECT_EQ(SortedList(),
             (std::vector<std::string>{"1 HB 345 100 0 1", "1 ZZ 12", "2 VK 2", "3 TE 100"}));
   EXPECT_EQ(Befehlszahl, 4);
-  const std::string s = Screen();
+  const std::string s = test::ScreenText();
   EXPECT_NE(s.find("META: #BEF 12 4 3\n"), std::string::npos) << s;
   EXPECT_NE(s.find("META: #BEF 13 5 3\n"), std::string::npos);
   EXPECT_NE(s.find("META: #A\n"), std::string::npos);
@@ -254,7 +243,7 @@ TEST_F(EinlesenTest, ReadingFromTheFileGivesCapitalsAndClearsReportSwitches) {
   EXPECT_FALSE(LiesSpSch(1, DUKarte));
   EXPECT_FALSE(LiesSpSch(2, DUStammesverzeichnis));
   EXPECT_TRUE(LiesSpSch(2, DUKarte));
-  EXPECT_NE(Screen().find("META: #N 3 WILDE HORDE\n"), std::string::npos);
+  EXPECT_NE(test::ScreenText().find("META: #N 3 WILDE HORDE\n"), std::string::npos);
 }
 
 TEST_F(EinlesenTest, AHumanTribeCannotTakeTheNameOfTheGod) {
@@ -304,7 +293,7 @@ TEST_F(EinlesenTest, SlowGameMessagesWaitForTheMessageFile) {
   Einlesen();
   EXPECT_FALSE(MdOffen());
   EXPECT_FALSE(LiesAllSch(SpielistLahm));
-  EXPECT_NE(Screen().find("  >>> Erkläre 9999: Lahmes Spiel\n"), std::string::npos);
+  EXPECT_NE(test::ScreenText().find("  >>> Erkläre 9999: Lahmes Spiel\n"), std::string::npos);
   MdImSpeicherOeffnen();
   MdErsteZeile(5);
   EinlesenMeldungenNachreichen();
@@ -341,7 +330,7 @@ TEST_F(EinlesenTest, ResigningTribesPassToTheComputer) {
   EXPECT_TRUE(LiesSpSch(3, Menschschalter));
   EXPECT_TRUE(LiesSpSch(3, Druckschalter));
   EXPECT_FALSE(LiesSpSch(3, HelloSchalter));
-  const std::string s = Screen();
+  const std::string s = test::ScreenText();
   EXPECT_NE(s.find("  >>> Erkläre 9999: Rücktritt | Land_6_(6) Stamm_2 " +
                    Underscore(spi[2].Spielername) + "\n"),
             std::string::npos)

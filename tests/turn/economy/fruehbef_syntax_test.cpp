@@ -10,7 +10,6 @@
 #include "game/befliste.h"
 #include "game/check.h"
 #include "game/dekl.h"
-#include "support/scratch_dir.h"
 #include "turn/economy/fruehbef.h"
 
 namespace gub {
@@ -42,18 +41,6 @@ class FruehbefSyntaxTest : public EconomyTest {
     t.Schweine = 10;
   }
 
-  // The syntax test's result for the block of tribe 1 holding the line.
-  int16_t Syntax(const std::string& order) {
-    test::ScratchDir dir;
-    dir.Put("ORDERS", "#BEF 5 11 1\n" + order + "\n");
-    const std::string programDir = GubProgrammPfad;
-    GubProgrammPfad = std::string(GUB_SOURCE_DIR) + "/data";
-    int16_t code = -1;
-    int32_t line = -1;
-    FileTesting(dir.Path("ORDERS"), code, line);
-    GubProgrammPfad = programDir;
-    return code;
-  }
 };
 
 TEST_F(FruehbefSyntaxTest, LinesThatPassTheSyntaxTestReachTheirHandlers) {
@@ -84,7 +71,7 @@ TEST_F(FruehbefSyntaxTest, LinesThatPassTheSyntaxTestReachTheirHandlers) {
   for (const Case& c : table) {
     SCOPED_TRACE(c.order);
     BuildWorld();
-    ASSERT_EQ(Syntax(c.order), c.syntax);
+    ASSERT_EQ(ShippedSyntax(c.order), c.syntax);
     if (c.syntax != 0) continue;
     InitCmd();
     StoreCmd(Befehlszahl, "1 " + c.order);
@@ -101,10 +88,10 @@ TEST_F(FruehbefSyntaxTest, LinesThatPassTheSyntaxTestReachTheirHandlers) {
 }
 
 TEST_F(FruehbefSyntaxTest, OneOfEachPerYearButUpToFiveSpells) {
-  EXPECT_EQ(Syntax("GG 8\nGG 15"), ZuvielGleicheBefehle);
-  EXPECT_EQ(Syntax("KL 5\nKL 5"), ZuvielGleicheBefehle);
-  EXPECT_EQ(Syntax("ZZ 7 1\nZZ 7 2"), ZuvielGleicheBefehleMitErstParam);
-  EXPECT_EQ(Syntax("ZZ 7 1\nSR 7 2"), 0);
+  EXPECT_EQ(ShippedSyntax("GG 8\nGG 15"), ZuvielGleicheBefehle);
+  EXPECT_EQ(ShippedSyntax("KL 5\nKL 5"), ZuvielGleicheBefehle);
+  EXPECT_EQ(ShippedSyntax("ZZ 7 1\nZZ 7 2"), ZuvielGleicheBefehleMitErstParam);
+  EXPECT_EQ(ShippedSyntax("ZZ 7 1\nSR 7 2"), 0);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "game/check.h"
 #include "game/dekl.h"
 #include "game/rout1.h"
-#include "support/scratch_dir.h"
 #include "turn/economy/markt.h"
 
 namespace gub {
@@ -37,17 +36,6 @@ class MarktSyntaxTest : public EconomyTest {
     all.SpecialOfferMenge = 5;
   }
 
-  int16_t Syntax(const std::string& order) {
-    test::ScratchDir dir;
-    dir.Put("ORDERS", "#BEF 5 11 1\n" + order + "\n");
-    const std::string programDir = GubProgrammPfad;
-    GubProgrammPfad = std::string(GUB_SOURCE_DIR) + "/data";
-    int16_t code = -1;
-    int32_t line = -1;
-    FileTesting(dir.Path("ORDERS"), code, line);
-    GubProgrammPfad = programDir;
-    return code;
-  }
 };
 
 TEST_F(MarktSyntaxTest, LinesThatPassTheSyntaxTestReachTheMarkets) {
@@ -70,7 +58,7 @@ TEST_F(MarktSyntaxTest, LinesThatPassTheSyntaxTestReachTheMarkets) {
   for (const Case& c : table) {
     SCOPED_TRACE(c.order);
     BuildWorld();
-    ASSERT_EQ(Syntax(c.order), c.syntax);
+    ASSERT_EQ(ShippedSyntax(c.order), c.syntax);
     if (c.syntax != 0) continue;
     InitCmd();
     StoreCmd(Befehlszahl, "1 " + c.order);
