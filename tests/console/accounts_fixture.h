@@ -2,14 +2,12 @@
 // 15 December 2026, and the account manager's state reset on both ends.
 #pragma once
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <string>
 
 #include "console/kvglb.h"
 #include "game/dekl.h"
 #include "platform/clock.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace gub::test {
@@ -41,27 +39,6 @@ class AccountsTest : public TempDirTest {
   }
   std::string Accounts() const { return Get("GUBKV.LOG"); }
   std::string Backup() const { return Get("GUBKV.BAK"); }
-};
-
-// Limits the size of files this process may write, as a full disk does.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, SIG_DFL);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
 };
 
 }  // namespace gub::test

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -11,10 +10,13 @@
 
 #include "platform/runtime.h"
 #include "platform/system.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace gub::platform {
 namespace {
+
+using test::FileSizeLimit;
 
 using FilesTest = test::TempDirTest;
 
@@ -254,25 +256,6 @@ TEST_F(FilesTest, RewriteKeepsTheFilesPermissions) {
   ASSERT_EQ(stat(Path("KEEP.TXT").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
-
-// Limits the size of files this process may write, as a full disk does.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    signal(SIGXFSZ, SIG_DFL);
-  }
-
- private:
-  rlimit old_{};
-};
 
 TEST_F(FilesTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   for (bool keepBackup : {false, true}) {
