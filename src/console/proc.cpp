@@ -17,6 +17,8 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "turn/economy/abzuege.h"
+#include "turn/economy/bestech.h"
+#include "turn/economy/burgen.h"
 #include "turn/economy/einlesen.h"
 #include "turn/economy/fruehbef.h"
 #include "turn/economy/jahresinit.h"

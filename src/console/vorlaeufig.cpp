@@ -8,19 +8,10 @@ void Ausdruck() {}
 void Datenpflege() {}
 
 // ---- Economy phases and their order handlers ----
-void BBProc(int16_t, std::string) {}
-void BKProc(int16_t, std::string) {}
 void ALProc(int16_t, std::string) {}
 void PLProc(int16_t, std::string) {}
 void ZWProc(int16_t, std::string) {}
 void ZNProc(int16_t, std::string) {}
-void FSProc(int16_t, std::string) {}
-void InitBurgliste() {}
-void EBProc(int16_t, std::string) {}
-void Burgreport() {}
-void MOProc(int16_t, std::string) {}
-void GOProc(int16_t, std::string) {}
-void KOProc(int16_t, std::string) {}
 void RekruIni() {}
 void ZBProc(int16_t, std::string) {}
 void Rekrutieren() {}

@@ -18,19 +18,10 @@ void Ausdruck();
 void Datenpflege();
 
 // ---- Economy phases and their order handlers ----
-void BBProc(int16_t sp, std::string c);
-void BKProc(int16_t sp, std::string c);
 void ALProc(int16_t sp, std::string c);
 void PLProc(int16_t sp, std::string c);
 void ZWProc(int16_t sp, std::string c);
 void ZNProc(int16_t sp, std::string c);
-void FSProc(int16_t sp, std::string c);
-void InitBurgliste();
-void EBProc(int16_t sp, std::string c);
-void Burgreport();
-void MOProc(int16_t sp, std::string c);
-void GOProc(int16_t sp, std::string c);
-void KOProc(int16_t sp, std::string c);
 void RekruIni();
 void ZBProc(int16_t sp, std::string c);
 void Rekrutieren();

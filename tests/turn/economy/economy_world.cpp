@@ -44,7 +44,18 @@ const char* const kEconomyTopics =
     "@Schlangengrube: Zwangsbauern\nGrube in &1 frißt &0 Bauern\n"
     "@Nach den Abbuchungen\nNoch &1 LE und &2 G\n"
     "@Unerfülltes Angebot\nUnverkauft &0\n"
-    "@Unerfüllte Nachfrage\nUngekauft &0\n";
+    "@Unerfüllte Nachfrage\nUngekauft &0\n"
+    // Bribery, castles and recruiting
+    "@BB: Wohnt kein Stamm\nNiemand in &1 &2\n"
+    "@BB: Eigenbestechung\nEigen &1\n"
+    "@BB: Bereits anders bestochen\nAnders &1\n"
+    "@BB: Berater werden fies\nFies durch &1\n"
+    "@BB: Vollzugsmeldung\nVollzug bei &1\n"
+    "@Gelähmt\nGelähmt\n"
+    "@Gelähmte entdecken BB\nEntdeckt BB\n"
+    "@BB\nBefehl BB\n"
+    "@Bestechungswarnung\nWarnung\n"
+    "@Spielermitteilung: Enttrommeln\nTrommel still\n";
 
 }  // namespace
 
