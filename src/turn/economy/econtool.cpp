@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "game/befliste.h"
 #include "game/dekl.h"
 #include "game/md.h"
 #include "game/rout1.h"
 #include "platform/runtime.h"
+#include "ui/bastool.h"
 
 namespace gub {
 
@@ -18,6 +20,23 @@ bool Refuse(int32_t sp, const std::string& Code, const std::string& What, int64_
 }
 
 }  // namespace
+
+void EachOrder(const std::string& Code, const std::function<void(int32_t, std::string)>& Handle) {
+  InitBrowseCmd(BrowseListe, BrowseListenZaehler);
+  bool found = false;
+  for (;;) {
+    const std::string line = SuchBefehl(Code, found);
+    if (!found) break;
+    const int32_t sp = StringWert(line);
+    if (CheckOrderTribe(sp, Code, sp)) Handle(sp, RechterTeil(RechterTeil(line)));
+  }
+}
+
+int64_t NextNumber(std::string& c) {
+  const int64_t n = StringWert(c);
+  c = RechterTeil(c);
+  return n;
+}
 
 bool CheckOrderField(int32_t sp, const std::string& Code, int64_t Nr) {
   if (IsFieldNumber(static_cast<long>(Nr))) return true;

@@ -1,12 +1,22 @@
-// Small helpers the economy phases share: the check of a number taken from
-// an order or a record before a handler uses it, and the market price of
-// an amount too large for 32 bits.
+// Small helpers the economy phases share: the walk over the order lines of
+// one code, the check of a number taken from an order or a record before a
+// handler uses it, and the market price of an amount too large for 32 bits.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace gub {
+
+// Every order line holding Code, in list order (the shared browse cursor):
+// Handle(tribe, numbers) for a tribe that exists, the game master's line
+// (CheckOrderTribe) for any other. Handle may delete the line just read
+// (DeleteCmd(BrowseListenZaehler - 1), then BrowseListenZaehler -= 1).
+void EachOrder(const std::string& Code, const std::function<void(int32_t, std::string)>& Handle);
+
+// The next number of an order's parameters; the rest stays in c.
+int64_t NextNumber(std::string& c);
 
 // Field Nr is a field of the map (1..FeldOg). Otherwise the game master
 // (9998) gets the line " Spieler <sp>, Befehl <Code>: Landstrich <Nr> ist

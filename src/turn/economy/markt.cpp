@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,26 +22,6 @@
 namespace gub {
 
 namespace {
-
-// Every order line holding Code, in list order: Handle(tribe, numbers) for
-// a tribe that exists, the game master's line for any other.
-void EachOrder(const std::string& Code, const std::function<void(int32_t, std::string)>& Handle) {
-  InitBrowseCmd(BrowseListe, BrowseListenZaehler);
-  bool found = false;
-  for (;;) {
-    const std::string line = SuchBefehl(Code, found);
-    if (!found) break;
-    const int32_t sp = StringWert(line);
-    if (CheckOrderTribe(sp, Code, sp)) Handle(sp, RechterTeil(RechterTeil(line)));
-  }
-}
-
-// The next number of an order's parameters; the rest stays in c.
-int64_t NextNumber(std::string& c) {
-  const int64_t n = StringWert(c);
-  c = RechterTeil(c);
-  return n;
-}
 
 double Clamp(double x, double lo, double hi) { return std::min(hi, std::max(lo, x)); }
 
