@@ -23,6 +23,7 @@
 #include "turn/economy/fruehbef.h"
 #include "turn/economy/jahresinit.h"
 #include "turn/economy/markt.h"
+#include "turn/economy/tempel.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
 #include "ui/listtool.h"

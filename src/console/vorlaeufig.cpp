@@ -53,12 +53,6 @@ void KGProc(int16_t, std::string) {}
 void EXProc(int16_t, std::string) {}
 void DZProc(int16_t, std::string) {}
 void FUProc() {}
-void TempelarrayIni() {}
-void DSProc(int16_t, std::string) {}
-void TEProc(int16_t, std::string) {}
-void Dauerspenden() {}
-void TDProc(int16_t, std::string) {}
-void Tempelstrafe() {}
 void ACProc(int16_t, std::string) {}
 void VTProc() {}
 void KWProc() {}

@@ -199,6 +199,9 @@ bool ParameterOk(const std::string& tag, int64_t v, const std::string& p, int sp
   } else if (tag == "&TE") {
     if (Im(v, 100, 10000)) return true;
     Meldung(p + " hätte zwischen 100 und 10000 liegen müssen.");
+  } else if (tag == "&TE0") {
+    if (Im(v, 0, MaxTEGold)) return true;
+    Meldung(p + " hätte zwischen 0 und " + Strg(MaxTEGold) + " liegen müssen.");
   } else if (tag == "&KW") {
     if (Im(v, 1, MaxKWGold)) return true;
     Meldung(p + " hätte zwischen 1 und " + Strg(MaxKWGold) + " liegen müssen.");

@@ -208,6 +208,7 @@ TEST_F(CheckTest, EachTagAcceptsItsRangeAndNamesTheFailure) {
       {"&ST", "0 99", "100", "-> 100 hätte zwischen 0 und 99 liegen müssen."},
       {"&DZ", "0 4", "5", "-> 5 hätte zwischen 0 und 4 liegen müssen."},
       {"&TE", "100 10000", "10001", "-> 10001 hätte zwischen 100 und 10000 liegen müssen."},
+      {"&TE0", "0 10000", "10001", "-> 10001 hätte zwischen 0 und 10000 liegen müssen."},
       {"&FZ", "0 4", "5", "-> 5 hätte zwischen 0 und 4 liegen müssen."},
       {"&KW", "1 500", "501", "-> 501 hätte zwischen 1 und 500 liegen müssen."},
       {"&ZZ", "7", "8", "-> 8 ist ein ungültiger Zauberspruch."},

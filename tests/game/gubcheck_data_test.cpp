@@ -34,7 +34,7 @@ const char* const kTurnCodes[] = {
 
 const std::set<std::string> kTags = {"&NR0", "&NR1", "&LS", "&LS0", "&LSE", "&LSF", "&SAMBOPT",
                                      "&P",   "&P0",  "&PSA", "&RB", "&SM",  "&PS",  "&ST",
-                                     "&DZ",  "&TE",  "&FZ", "&KW",  "&ZZ",  "&PH",  "&WZ",
+                                     "&DZ",  "&TE",  "&TE0", "&FZ", "&KW",  "&ZZ",  "&PH",  "&WZ",
                                      "-"};  // "-": any value, for a parameter that may be left out
 
 // The data lines of the shipped table, split into words.

@@ -1,6 +1,7 @@
 #include "turn/economy/econtool.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "game/befliste.h"
 #include "game/dekl.h"
@@ -51,6 +52,17 @@ bool CheckOrderTribe(int32_t sp, const std::string& Code, int64_t Nr) {
 bool CheckOrderNumber(int32_t sp, const std::string& Code, int64_t Nr, int64_t Lo, int64_t Hi) {
   if (Nr >= Lo && Nr <= Hi) return true;
   return Refuse(sp, Code, "Zahl", Nr);
+}
+
+int32_t SaturatedTrunc(double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+  if (x <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+  return static_cast<int32_t>(std::trunc(x));
+}
+
+double TerrainWert(const RangeArray<double, 1, 6>& Tabelle, int32_t Terrain) {
+  return Terrain >= 1 && Terrain <= 6 ? Tabelle[Terrain] : 1.0;
 }
 
 int64_t WidePreis(int32_t Stamm, int32_t ProduktCode, int64_t Menge) {

@@ -1,11 +1,14 @@
 // Small helpers the economy phases share: the walk over the order lines of
 // one code, the check of a number taken from an order or a record before a
-// handler uses it, and the market price of an amount too large for 32 bits.
+// handler uses it, the market price of an amount too large for 32 bits, a
+// real amount cut within 32 bits and a terrain table read for any terrain.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+
+#include "game/konst.h"
 
 namespace gub {
 
@@ -30,6 +33,14 @@ bool CheckOrderTribe(int32_t sp, const std::string& Code, int64_t Nr);
 // Nr lies in Lo..Hi (an amount or a number stored in a narrower field).
 // Otherwise the line names "Zahl <Nr>" and the result is false.
 bool CheckOrderNumber(int32_t sp, const std::string& Code, int64_t Nr, int64_t Lo, int64_t Hi);
+
+// Trunc(x) held within 32 bits, for a real amount that records edited
+// beyond their sense may drive out of range (NaN gives 0).
+int32_t SaturatedTrunc(double x);
+
+// Tabelle[Terrain] of a table by terrain 1..6; 1 (no factor) for a terrain
+// outside, which only a field never dealt or an edited record has.
+double TerrainWert(const RangeArray<double, 1, 6>& Tabelle, int32_t Terrain);
 
 // Preis(Stamm, ProduktCode, Menge) in 64 bits: the price of an amount
 // ordered, which may pass the 32-bit range.

@@ -55,7 +55,11 @@ const char* const kEconomyTopics =
     "@Gelähmte entdecken BB\nEntdeckt BB\n"
     "@BB\nBefehl BB\n"
     "@Bestechungswarnung\nWarnung\n"
-    "@Spielermitteilung: Enttrommeln\nTrommel still\n";
+    "@Spielermitteilung: Enttrommeln\nTrommel still\n"
+    // temples, harvest, submission
+    "@TD - wenig Diamanten\nNur &0 Diamanten\n"
+    "@Diamanten erfreuen Priester\n&0 Diamanten erfreuen\n"
+    "@Tempelstrafe\nTempelstrafe\n";
 
 }  // namespace
 
