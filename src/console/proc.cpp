@@ -21,6 +21,7 @@
 #include "turn/economy/burgen.h"
 #include "turn/economy/einlesen.h"
 #include "turn/economy/fruehbef.h"
+#include "turn/economy/jahresende.h"
 #include "turn/economy/jahresinit.h"
 #include "turn/economy/markt.h"
 #include "turn/economy/tempel.h"

@@ -57,11 +57,6 @@ void ACProc(int16_t, std::string) {}
 void VTProc() {}
 void KWProc() {}
 void UWProc(int16_t, std::string) {}
-void MehrBau() {}
-void MehrSkl() {}
-void Steuern() {}
-void MehrKfl() {}
-void MehrSchw() {}
 void Ernte() {}
 void MinusPrd() {}
 void Tribut() {}
