@@ -20,6 +20,7 @@
 #include "turn/economy/bestech.h"
 #include "turn/economy/burgen.h"
 #include "turn/economy/einlesen.h"
+#include "turn/economy/ernte.h"
 #include "turn/economy/fruehbef.h"
 #include "turn/economy/jahresende.h"
 #include "turn/economy/jahresinit.h"

@@ -57,8 +57,6 @@ void ACProc(int16_t, std::string) {}
 void VTProc() {}
 void KWProc() {}
 void UWProc(int16_t, std::string) {}
-void Ernte() {}
-void MinusPrd() {}
 void Tribut() {}
 // ---- The army phase ----
 void HBProc() {}

@@ -67,8 +67,6 @@ void ACProc(int16_t sp, std::string c);
 void VTProc();
 void KWProc();
 void UWProc(int16_t sp, std::string c);
-void Ernte();
-void MinusPrd();
 void Tribut();
 // ---- The army phase ----
 void HBProc();

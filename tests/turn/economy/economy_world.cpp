@@ -59,7 +59,13 @@ const char* const kEconomyTopics =
     // temples, harvest, submission
     "@TD - wenig Diamanten\nNur &0 Diamanten\n"
     "@Diamanten erfreuen Priester\n&0 Diamanten erfreuen\n"
-    "@Tempelstrafe\nTempelstrafe\n";
+    "@Tempelstrafe\nTempelstrafe\n"
+    "@Minendiamanten\nDiamanten &1\n"
+    "@Kurzminendiamanten\nKurz Diamanten &1\n"
+    "@Minenring\nRing\n"
+    "@Kurzminenring\nKurz Ring\n"
+    "@Minenarkaneum\nArkaneum\n"
+    "@Kurzminenarkaneum\nKurz Arkaneum\n";
 
 }  // namespace
 
