@@ -17,6 +17,7 @@
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "reports/ausdruck.h"
 #include "ui/bastool.h"
 #include "ui/help.h"
 #include "ui/inp.h"

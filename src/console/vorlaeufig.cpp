@@ -2,9 +2,8 @@
 
 namespace gub {
 
-// ---- Console and print step ----
+// ---- Console ----
 
-void Ausdruck() {}
 void Datenpflege() {}
 
 // ---- Economy phases and their order handlers ----

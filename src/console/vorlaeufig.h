@@ -10,10 +10,8 @@
 
 namespace gub {
 
-// ---- Console and print step ----
+// ---- Console ----
 
-// The print step after a turn (or alone from the main menu).
-void Ausdruck();
 // The map browser and record editors.
 void Datenpflege();
 

@@ -83,6 +83,10 @@ std::string FindProgram(const std::string& program) {
 }
 
 int ExecOut(const std::string& program, const std::string& arguments) {
+  return ExecWords(program, SplitAtBlanks(arguments));
+}
+
+int ExecWords(const std::string& program, const std::vector<std::string>& arguments) {
   lastExitStatus = 0;
   std::string prog = NativePath(program);
   if (prog.empty()) return kExecNotFound;
@@ -90,7 +94,7 @@ int ExecOut(const std::string& program, const std::string& arguments) {
   if (hasDir) prog = ResolveExisting(prog);
 
   std::vector<std::string> words{Cp437ToUtf8(prog)};
-  for (const std::string& w : SplitAtBlanks(arguments)) words.push_back(Cp437ToUtf8(w));
+  for (const std::string& w : arguments) words.push_back(Cp437ToUtf8(w));
   std::vector<char*> argv;
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);

@@ -18,6 +18,8 @@ constexpr int kExecBadFormat = 11;
 // for its end; the display is handed to the child meanwhile. Returns the
 // start result; the child's exit status is kept for ExitStatus().
 int ExecOut(const std::string& program, const std::string& arguments);
+// The same with the arguments given one by one (a blank inside one stays).
+int ExecWords(const std::string& program, const std::vector<std::string>& arguments);
 
 // The words of a command text, split at runs of blanks.
 std::vector<std::string> SplitAtBlanks(const std::string& text);

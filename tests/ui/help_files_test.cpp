@@ -83,6 +83,7 @@ TEST_F(ShippedTopicsTest, HelpFilesHoldTheTopicsTheCodeNamesAndEveryReferenceLea
       {"GUBKURZ.HLP", "Überblick", "the orders help of the main menu and the map browser"},
       {"GUB.HLP", "Kontenverwaltung", "the account manager's menu"},
       {"GUB.HLP", "Kontoauszug zeigen", "the statement viewer's menu"},
+      {"GUB.HLP", "Markieren beim Ausdruck", "the tagging screen of the print run"},
   };
   for (const Named& n : named) {
     const std::string index = dir_.Path(std::string(n.file) + ".IDX");

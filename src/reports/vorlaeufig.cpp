@@ -1,0 +1,11 @@
+#include "reports/vorlaeufig.h"
+
+namespace gub {
+
+void Stammesdaten(int32_t, bool) {}
+void HalvoTabelle() {}
+void Anfangskarte(int32_t) {}
+void ProvisorischeEndTabelle(int) {}
+int32_t Budget(int32_t) { return 0; }
+
+}  // namespace gub
