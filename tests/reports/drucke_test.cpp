@@ -1,0 +1,372 @@
+#include "reports/drucke.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/kvglb.h"
+#include "game/dekl.h"
+#include "game/erklaer.h"
+#include "game/rout1.h"
+#include "platform/files.h"
+#include "reports/print.h"
+#include "report_fixture.h"
+#include "support/game_world.h"
+#include "support/key_recorder.h"
+
+namespace gub {
+namespace {
+
+using test::BR;
+using test::br;
+using test::FT;
+using test::ft;
+using test::UN;
+using test::un;
+
+class DruckeTest : public test::ReportTest {};
+
+TEST(NormalisiereKommando, Cases) {
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"  #M12 7  ", "#M 12 7"},
+      {"#MV12 L34", "#MV 12 L34"},
+      {"#m,12,,  7", "#m 12 7"},
+      {"#BEF 1/5/12", "#BEF 1 5 12"},
+      {"#cmp 1;5-12|", "#cmp 1 5 12"},
+      {"#M 1/2", "#M 1/2"},  // other headings keep '/'
+      {"#12", "# 12"},
+      {"#", "#"},
+      {"#A", "#A"},
+      {"text, mit Komma", "text, mit Komma"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NormalisiereKommando(c.in), c.out) << c.in;
+}
+
+TEST_F(DruckeTest, PersonalMessagesFindTheirBlocksWithTheirSenders) {
+  Orders({"#M1 2", "Hallo Eins", "#M 10", "Nicht fuer Eins", "#MV 1 L6", "Von Feld sechs",
+          "#MV 1 L7", "anonym", "#M 1 GM", "vom Spielleiter", "#M 1", "", "#MC 2", "Clan"});
+  const std::string von2 = FT + "Von " + FullSbnMitNr(2, 3) + ": " + ft;
+  EXPECT_EQ(Printed([] { PersoenlicheBotschaften(1); }),
+            Lines({"", ".pa 5", "", FT + UN + "Persönliche Botschaften:" + ft + un, "", von2,
+                   "Hallo Eins", von2, "Von Feld sechs", FT + "Von anonym: " + ft, "anonym",
+                   FT + "Vom GM: " + ft, "vom Spielleiter", FT + ft, ""}));
+}
+
+TEST_F(DruckeTest, AKeyMustEndAtABlankOrTheEnd) {
+  Orders({"#M 120", "nicht fuer 12", "#M12", "fuer 12"});
+  Welt(4, 4, 130);
+  test::PlaceTribe(12, 3);
+  EXPECT_EQ(Printed([] { PersoenlicheBotschaften(12); }),
+            Lines({"", ".pa 5", "", FT + UN + "Persönliche Botschaften:" + ft + un, "", FT + ft,
+                   "fuer 12"}));
+  // Nothing collected: not even the title.
+  EXPECT_EQ(Printed([] { PersoenlicheBotschaften(2); }), Lines({""}));
+}
+
+TEST_F(DruckeTest, ClanMessagesAndMessagesToAll) {
+  spi[1].Clan = 2;
+  Kfg.Alltrenner = "---";
+  Orders({"#MC 2 3", "vom Clanbruder", "#MC 2 GM", "vom GM", "#MC 2 7 8", "anonym",
+          "#A", "an alle", "#A 5", "auch"});
+  const std::string von3 = FT + "Von " + FullSbnMitNr(3, 3) + ": " + ft;
+  EXPECT_EQ(Printed([] { PersoenlicheBotschaften(1); }),
+            Lines({"", ".pa 5", "", FT + UN + "Persönliche Botschaften:" + ft + un, "", von3,
+                   "vom Clanbruder", FT + "Vom GM: " + ft, "vom GM", FT + "Von anonym: " + ft,
+                   "anonym"}));
+  EXPECT_EQ(Printed([] { BotschaftenAnAlle(); }),
+            Lines({".pa 5", "", BR + FT + UN + "An alle:" + ft + br + un, "", "---", "an alle",
+                   "auch"}));
+}
+
+TEST_F(DruckeTest, OrdersInCapitalsTwoShortLinesSideBySide) {
+  Orders({"#BEF 7/5/1", "ab 1 2; kommentar", "cd 3",
+          "ef langer befehl mit vielen worten der ueber die haelfte geht", "gh 4",
+          "#BEF 7 5 2", "; nur ein Kommentar", "#CMP 7 5 3", "xy.5"});
+  EXPECT_EQ(Printed([] { Befehle(1); }),
+            Lines({".pa 5", "", UN + FT + "Eure Befehle:" + ft + un, "",
+                   "AB 1 2" + std::string(32, ' ') + "CD 3",
+                   "EF LANGER BEFEHL MIT VIELEN WORTEN DER UEBER DIE HAELFTE GEHT", "GH 4"}));
+  EXPECT_EQ(Printed([] { Befehle(2); }), "");
+  EXPECT_EQ(Printed([] { Befehle(3); }),
+            Lines({".pa 4", "", UN + FT + "Eure Befehle:" + ft + un, "", "XY 5"}));
+}
+
+TEST_F(DruckeTest, AdviserAndWorldNewsFromTheMessageFile) {
+  MdLaden({"1 Ihr erntet.", "2 Fremd", "9999 Alle hoeren", "1", "1   eingerueckt  ",
+           "9998 Spielleiter"});
+  MeldOffen = true;
+  EXPECT_EQ(Printed([] { EuerBeraterBerichtet(1); }),
+            Lines({".pa 5", "", BR + FT + UN + "Euer Berater berichtet:" + br + ft + un, "",
+                   "Ihr erntet.", "", "eingerueckt"}));
+  EXPECT_EQ(Printed([] { AusAllerWelt(); }),
+            Lines({".pa 5", "", BR + FT + UN + "Aus aller Welt" + un + ft + br, "",
+                   "Alle hoeren"}));
+  EXPECT_EQ(Printed([] { EuerBeraterBerichtet(9998); }), Lines({"Spielleiter"}));
+}
+
+TEST_F(DruckeTest, TitleCases) {
+  ZAT = "1.1.2027";
+  const std::string nr1 = FT + "Spielernr.: " + BR + UN + "1" + br + un + " - ZAT: " + UN;
+  EXPECT_EQ(Printed([] { Titel(1); }),
+            Lines({FT + "Spiel: 7 (Testspiel); Jahr: 5" + ft,
+                   "Der nächste Befehlsbogen sollte folgende Angaben enthalten:",
+                   "Spiel 7; Zug bzw. Jahr 6; Stamm bzw. Spieler 1",
+                   "Einleitung für Befehle in einer Befehlsdatei: #BEF 7 6 1",
+                   "Es sind maximal 12 Befehle zulässig.", "Programmversion 2.50a", "",
+                   nr1 + "1.1.2027" + un + ft}));
+  LoescheSpSch(3, Menschschalter);
+  all.Zugnr = 0;
+  EXPECT_EQ(Printed([] { Titel(3); }),
+            Lines({FT + "Spiel: 7 (Testspiel); STARTZUG (\"Jahr 0\")" + ft,
+                   "Kein weiterer Befehlsbogen erforderlich...", "Programmversion 2.50a", "",
+                   FT + "Spielernr.: " + BR + UN + "3" + br + un + " - ZAT: " + UN +
+                       "(Entfällt)" + un + ft}));
+  EXPECT_EQ(ZAT, "1.1.2027");
+  SetzeAllSch(SpielIstZuende);
+  EXPECT_EQ(Printed([] { Titel(1); }),
+            Lines({FT + "Spiel: 7 (Testspiel); STARTZUG (\"Jahr 0\")" + ft,
+                   FT + "Das Spiel ist beendet." + ft, "Programmversion 2.50a", "",
+                   nr1 + "(Entfällt)" + un + ft}));
+}
+
+TEST_F(DruckeTest, TheDeadlineIsAskedOnceAndAnEmptyAnswerStays) {
+  Kfg.ModemDisk = false;
+  test::KeyRecorder keys({platform::CharKey(Enter)});
+  const std::string erster = Printed([] { Titel(1); });
+  EXPECT_TRUE(keys.Showed(0, "ZAT eingeben:"));
+  EXPECT_NE(erster.find(" - ZAT: " + UN + un + ft), std::string::npos);
+  Printed([] { Titel(2); });  // no second question: the script has no key for it
+  EXPECT_EQ(keys.Waits(), 1u);
+}
+
+// The accounts file of the fixture: two entries of game 7 and the marks
+// that must not match.
+constexpr const char* kKonten =
+    "Kunde Eins\n"
+    "Herr Eins\n"
+    "BEM: nicht in die Adresse\n"
+    "Weg 1\n"
+    "#1 Eins; 7/1\n"
+    "z1\nz2\nz3\nz4\nz5\nz6\nz7\nz8\nz9\nz10\nz11\nz12\nz13\nz14\n"
+    "*\n"
+    "Kunde Elf\n"
+    "#5 Elf; 11/12 ; 11/123\n"
+    "elf\n"
+    "*\n";
+
+TEST_F(DruckeTest, AddressAndStatementOfTheTribesEntry) {
+  Put("GUBKV.LOG", kKonten);
+  const int w = 75;
+  EXPECT_EQ(Printed([] { Adresse(7, 1); }),
+            Lines({ExpandKtZeile("Herr Eins", w), ExpandKtZeile("Weg 1", w), "", "", "", ""}));
+  std::vector<std::string> konto = {"", "nicht in die Adresse", "",
+                                    ExpandKtZeile("#1 Eins; 7/1", w)};
+  for (int i = 5; i <= 14; ++i) konto.push_back(ExpandKtZeile("z" + std::to_string(i), w));
+  EXPECT_EQ(Printed([] { Konto(7, 1); }), Lines(konto));
+}
+
+TEST_F(DruckeTest, GameMarksMatchOnlyWhole) {
+  Put("GUBKV.LOG", kKonten);
+  EXPECT_EQ(Printed([] { Konto(1, 12); }), "");
+  EXPECT_EQ(Printed([] { Konto(11, 1); }), "");
+  EXPECT_EQ(Printed([] { Konto(11, 12); }),
+            Lines({"", "", ExpandKtZeile("#5 Elf; 11/12 ; 11/123", 75), "elf"}));
+  EXPECT_EQ(Printed([] { Konto(11, 123); }),
+            Lines({"", "", ExpandKtZeile("#5 Elf; 11/12 ; 11/123", 75), "elf"}));
+  EXPECT_EQ(Printed([] { Adresse(7, 2); }), "");
+}
+
+TEST_F(DruckeTest, MissingAccountsFileIsShownForAddressAndStatement) {
+  test::ScreenAtKey keys;
+  EXPECT_EQ(Printed([] {
+              Adresse(7, 1);
+              Konto(7, 1);
+            }),
+            "");
+  EXPECT_EQ(keys.Showing("Kann "), 2);
+  EXPECT_EQ(keys.Showing("GUBKV.LOG"), 2);
+}
+
+TEST(Spielerdateiname, NamesOfTribesBeyond999TakeT) {
+  struct Case {
+    int16_t spiel;
+    int32_t sp;
+    char letter;
+    std::string name;
+  };
+  const Case cases[] = {
+      {7, 1, 'G', "G007S001.Z05"},   {7, 999, 'V', "V007S999.Z05"},
+      {7, 1000, 'G', "G007T000.Z05"}, {1234, 1024, 'V', "V234T024.Z05"},
+  };
+  for (const Case& c : cases) {
+    all.Spielnr = c.spiel;
+    all.Zugnr = 105;
+    Kfg.PfadSpielD = "spiele/a";
+    EXPECT_EQ(Spielerdateiname(c.sp, c.letter, true), "spiele/a/" + c.name);
+    EXPECT_EQ(Spielerdateiname(c.sp, c.letter, false), "spiele/a/" + c.name.substr(0, 8));
+    EXPECT_EQ(Betreffname(c.sp), "G" + c.name.substr(1, 7));
+  }
+  all = AllTyp{};
+  Kfg = KfgTyp{};
+}
+
+TEST_F(DruckeTest, AdministrationFileHeadLines) {
+  spi[1].PV[3] = 5;
+  Verwaltungsdatei(1);
+  const std::string v = Get("V007S001.Z05");
+  const std::string preis = StrReal(RealPreis(1, 3, 1), 0, 4);
+  const std::string kopf = Lines({"Spieler 1 Stammeslandstrich 1",
+                                  "Feldbreite 4 Feldhöhe 4 Spielerzahl 3 MaxBefs 12",
+                                  " Preis-3 " + preis + " Budget 0"});
+  EXPECT_EQ(v.substr(0, kopf.size()), kopf);
+  EXPECT_EQ(v.substr(kopf.size(), 10), "#Spieler 1");
+  EXPECT_FALSE(VerwaltungsdateiGescheitert);
+  // A tribe that does not exist: no line 3.
+  spi[2].Feldnr = 0;
+  Verwaltungsdatei(2);
+  const std::string v2 = Get("V007S002.Z05");
+  EXPECT_EQ(v2.rfind("Spieler 2 Stammeslandstrich 0\nFeldbreite 4 Feldhöhe 4 "
+                     "Spielerzahl 3 MaxBefs 12\n#Spieler 1",
+                     0),
+            0u);
+}
+
+TEST_F(DruckeTest, AdministrationFileThatCannotBeWrittenIsReported) {
+  Kfg.PfadSpielD = Path("fehlt");
+  test::ScreenAtKey keys;
+  Verwaltungsdatei(1);
+  EXPECT_TRUE(VerwaltungsdateiGescheitert);
+  EXPECT_EQ(keys.Showing("Peripheriefehler"), 1);
+}
+
+TEST_F(DruckeTest, GameMastersMap) {
+  feld[1].Burgklasse = 3;
+  feld[2].Kontrolleur = 1;
+  LoescheSpSch(3, Menschschalter);
+  auto t = [](int f) { return std::string(1, TerrainKuerzel(f)); };
+  auto r = [](int sp) { return std::string(1, RangName(sp, spi[sp].Rang)[0]); };
+  std::vector<std::string> z = {" ", FT + "KARTE DES FAHLEN REICHS:" + ft, " "};
+  z.push_back(FT + "  1" + t(1) + "   2" + t(2) + "   3" + t(3) + "   4" + t(4) + " " + ft);
+  z.push_back(FT + "< 1>" + ft + " ( 1) (--) (--) ");
+  z.push_back(FT + "M" + ft + r(1) + "3  " + "-    -    -    ");
+  z.push_back("");
+  z.push_back(FT + "  5" + t(5) + "   6" + t(6) + "   7" + t(7) + "   8" + t(8) + " " + ft);
+  z.push_back("(--) " + FT + "< 2>" + ft + " (--) (--) ");
+  z.push_back("-    " + FT + "M" + ft + r(2) + "   -    -    ");
+  z.push_back("");
+  z.push_back(FT + "  9" + t(9) + "  10" + t(10) + "  11" + t(11) + "  12" + t(12) + " " + ft);
+  z.push_back("(--) (--) (--) (--) ");
+  z.push_back("-    -    -    -    ");
+  z.push_back("");
+  z.push_back(FT + " 13" + t(13) + "  14" + t(14) + "  15" + t(15) + "  16" + t(16) + " " + ft);
+  z.push_back("(--) (--) (--) " + FT + "< 3>" + ft + " ");
+  z.push_back("-    -    -    C" + r(3) + "   ");
+  z.push_back("");
+  EXPECT_EQ(Printed([] { Kartendruck(); }), Lines(z));
+}
+
+TEST_F(DruckeTest, GameMastersMapBeyond999FieldsWidensTheCell) {
+  Welt(8, 125, 150);
+  test::PlaceTribe(120, 1000);
+  Kfg.RechterModemRand = 200;
+  const std::string s = Printed([] { Kartendruck(); });
+  EXPECT_NE(s.find("1000" + std::string(1, TerrainKuerzel(1000)) + " " + ft + "\n"),
+            std::string::npos);
+  EXPECT_NE(s.find(FT + "<120>" + ft + " \n"), std::string::npos);
+}
+
+TEST_F(DruckeTest, RankStatusWithClanMedalsAndVassals) {
+  spi[1].Clan = 2;
+  SetArrBit(spi[1].Ordensklasse.v, 4);
+  spi[1].UnterhZahl = 1;
+  spi[3].Oberherr = 1;
+  spi[3].FUAusnutzer = 1;
+  EXPECT_EQ(Printed([] { Rangstatus(1); }),
+            Lines({"", FT + UN + RangName(1, spi[1].Rang) + " " + Sbn(1, 1) + un + ft,
+                   UN + "Euer Clan" + un + ": " + Sibn(2, 1, true), "", UN + "Eure Orden" + un + ":",
+                   Ordensname[4], "", UN + "Eure Unterhäuptlinge" + un + ":",
+                   FullSbn(3, 1) + " (kein FU)"}));
+  EXPECT_EQ(Printed([] { Rangstatus(3); }),
+            Lines({"", FT + UN + RangName(3, spi[3].Rang) + " " + Sbn(3, 1) + un + ft, "",
+                   UN + "Euer Oberherr" + un + ": " + FullSbn(1, 1)}));
+  spi[2].Getoetetschalter = 1;
+  EXPECT_EQ(Printed([] { Rangstatus(2); }),
+            Lines({"", FT + UN + Sbn(2, 1) + un + ": Ihr seid leider ausgeschieden!" + ft}));
+}
+
+TEST_F(DruckeTest, SectionsOffPrintOnlyTheEndUnlessTheTribeAsks) {
+  EXPECT_EQ(Printed([] { Drucke(1); }), "");
+  SetzeSpSch(2, DUStammesverzeichnis);
+  LoescheSpSch(3, Menschschalter);
+  EXPECT_EQ(Printed([] { Drucke(2); }),
+            Lines({" ", BR + "Echtspielerstämme:" + br, " ", FullSbnMitNr(1, 1),
+                   FullSbnMitNr(2, 1), "2 Echtspielerstämme von insgesamt 3."}));
+}
+
+// The golden report of tribe 1 in format K: page head, title, personal
+// messages, orders, adviser, world news and messages to all, with the
+// blank-line rules of their sections.
+TEST_F(DruckeTest, GoldenReportOfTribeOne) {
+  for (int s : {Kpf, Tit, PB, Bf, EBB, AAW, BAA, StD}) SetzeAusdruckteil(s);
+  ZAT = "Freitag";
+  Orders({"#BEF 7/5/1", "hb 1", "#M1 2", "Gruss", "", "", "#A", "an alle", "#BEF 7 5 2", "x 1"});
+  MdLaden({"1 Ihr erntet.", "1", "1", "9999 Neues.", "2 Fremd"});
+  MeldOffen = true;
+  const std::string von2 = FT + "Von " + FullSbnMitNr(2, 3) + ": " + ft;
+  EXPECT_EQ(
+      Printed([] { Drucke(1); }),
+      Lines({FT + BR + "GUB" + br + " - PC-Version" + ft,
+             FT + "Spiel: 7 (Testspiel); Jahr: 5" + ft,
+             "Der nächste Befehlsbogen sollte folgende Angaben enthalten:",
+             "Spiel 7; Zug bzw. Jahr 6; Stamm bzw. Spieler 1",
+             "Einleitung für Befehle in einer Befehlsdatei: #BEF 7 6 1",
+             "Es sind maximal 12 Befehle zulässig.", "Programmversion 2.50a", "",
+             FT + "Spielernr.: " + BR + UN + "1" + br + un + " - ZAT: " + UN + "Freitag" + un + ft,
+             // personal messages: every blank line kept
+             "", ".pa 5", "", FT + UN + "Persönliche Botschaften:" + ft + un, "", von2, "Gruss",
+             "", "",
+             // orders: single blank lines
+             ".pa 4", "", UN + FT + "Eure Befehle:" + ft + un, "", "HB 1",
+             ".pa 5", "", BR + FT + UN + "Euer Berater berichtet:" + br + ft + un, "",
+             "Ihr erntet.", "", ".pa 5", "", BR + FT + UN + "Aus aller Welt" + un + ft + br, "",
+             "Neues.", ".pa 4", "", BR + FT + UN + "An alle:" + ft + br + un, "", "an alle"}));
+}
+
+TEST_F(DruckeTest, TribesOwnPrintConfigurationInAndOut) {
+  SetzeAusdruckteil(Kpf);
+  AppendLine(GubkopfListe, "eins zwei drei vier fuenf sechs");
+  Put("EIGEN.DRT", "PrintKfg (.DRT) 2.30\nLinkerModemRand=1\nRechterModemRand=11\n");
+  spi[1].IndiDruckerTreiber = "EIGEN";
+  EXPECT_EQ(Printed([] { Drucke(1); }), Lines({"eins zwei", "drei vier", "fuenf", "sechs"}));
+  EXPECT_EQ(Kfg.RechterModemRand, 79);
+  EXPECT_EQ(Printed([] { Drucke(2); }), Lines({"eins zwei drei vier fuenf sechs"}));
+  // A configuration that cannot be read: told, and the report printed with
+  // the general settings.
+  spi[3].IndiDruckerTreiber = "FEHLT";
+  test::ScreenAtKey keys;
+  EXPECT_EQ(Printed([] { Drucke(3); }), Lines({"eins zwei drei vier fuenf sechs"}));
+  EXPECT_EQ(keys.Showing("Konnte individuellen Druckertreiber nicht lesen."), 1);
+  EXPECT_EQ(Kfg.RechterModemRand, 79);
+}
+
+TEST(Ausdruckteil, SwitchesOfAShortStringAreFilledUp) {
+  Kfg.Druckerlaubt = "+";
+  EXPECT_TRUE(Ausdruckteil(1));
+  EXPECT_FALSE(Ausdruckteil(18));
+  SetzeAusdruckteil(18);
+  EXPECT_EQ(Kfg.Druckerlaubt.str(), "+" + std::string(16, '-') + "+");
+  ToggleAusdruckteil(1);
+  ToggleAusdruckteil(2);
+  LoescheAusdruckteil(18);
+  EXPECT_EQ(Kfg.Druckerlaubt.str(), "-+" + std::string(16, '-'));
+  EXPECT_FALSE(Ausdruckteil(0));
+  EXPECT_FALSE(Ausdruckteil(19));
+  Kfg = KfgTyp{};
+}
+
+}  // namespace
+}  // namespace gub
