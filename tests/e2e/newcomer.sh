@@ -92,6 +92,9 @@ for heading in "* Sieger feststellen" "* Temporärschalter zurücksetzen" \
   grep -qF -- "$heading" <<<"$t" || fail "the turn's console lacks: $heading"
 done
 keys Enter
+# The print step follows the turn; its menu is left with Esc.
+wait_text "Druckmenue"
+keys Escape
 wait_text "Spiel 7   Jahr 1   Format 12*10 Stämme 8"
 quit
 [ -f "$work/S007Z001.GUB" ] || fail "no state file S007Z001.GUB"
