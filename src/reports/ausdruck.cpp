@@ -596,13 +596,13 @@ void ModemAusgabeWerteEinlesen(int32_t sp, bool& Erfolg) {
       Stammesschluessel(s, ModemAusgWerte, packer, eigenerPacker);
     }
   }
+  if (!packer.empty() && TrimStr(packer.front()).empty()) packer.clear();
   if (ModemAusgWerte.Server.empty() && !packer.empty()) {
     OpenWindowHF(10, 10, 70, 14, "Fehlermeldung", "<Esc> bricht ab");
     platform::WriteLn("Kein Server für Spieler " + Strg(sp) + ".");
     WarteAufEsc();
     CloseWindow();
   }
-  if (!packer.empty() && TrimStr(packer.front()).empty()) packer.clear();
   EraseList(ModemAusgListe);
   for (const std::string& p : packer) AppendLine(ModemAusgListe, p);
   SetupTextListe(ModemAusgListe);
