@@ -55,8 +55,6 @@ void FUProc() {}
 void ACProc(int16_t, std::string) {}
 void VTProc() {}
 void KWProc() {}
-void UWProc(int16_t, std::string) {}
-void Tribut() {}
 // ---- The army phase ----
 void HBProc() {}
 // ---- Magic and fate phases and their order handlers ----

@@ -64,8 +64,6 @@ void FUProc();
 void ACProc(int16_t sp, std::string c);
 void VTProc();
 void KWProc();
-void UWProc(int16_t sp, std::string c);
-void Tribut();
 // ---- The army phase ----
 void HBProc();
 // ---- Magic and fate phases and their order handlers ----

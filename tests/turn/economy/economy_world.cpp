@@ -65,7 +65,8 @@ const char* const kEconomyTopics =
     "@Minenring\nRing\n"
     "@Kurzminenring\nKurz Ring\n"
     "@Minenarkaneum\nArkaneum\n"
-    "@Kurzminenarkaneum\nKurz Arkaneum\n";
+    "@Kurzminenarkaneum\nKurz Arkaneum\n"
+    "@Unterwerfen nur unter Ruhmhafte\nZu wenig Ruhm: &1\n";
 
 }  // namespace
 
