@@ -22,6 +22,7 @@
 #include "turn/economy/einlesen.h"
 #include "turn/economy/ernte.h"
 #include "turn/economy/fruehbef.h"
+#include "turn/economy/heerversorg.h"
 #include "turn/economy/jahresende.h"
 #include "turn/economy/jahresinit.h"
 #include "turn/economy/markt.h"

@@ -7,8 +7,6 @@ namespace gub {
 void Datenpflege() {}
 
 // ---- Economy phases and their order handlers ----
-void ALProc(int16_t, std::string) {}
-void PLProc(int16_t, std::string) {}
 void ZWProc(int16_t, std::string) {}
 void ZNProc(int16_t, std::string) {}
 void RekruIni() {}
@@ -22,9 +20,6 @@ void VorBM() {}
 void BMProc(int16_t, std::string) {}
 void VWProc(int16_t, std::string) {}
 void VMProc(int16_t, std::string) {}
-void VSProc(int16_t, std::string) {}
-void ARProc(int16_t, std::string) {}
-void ULProc(int16_t, std::string) {}
 void BXProc(int16_t, std::string) {}
 void WXProc(int16_t, std::string) {}
 void SXProc(int16_t, std::string) {}

@@ -16,8 +16,6 @@ namespace gub {
 void Datenpflege();
 
 // ---- Economy phases and their order handlers ----
-void ALProc(int16_t sp, std::string c);
-void PLProc(int16_t sp, std::string c);
 void ZWProc(int16_t sp, std::string c);
 void ZNProc(int16_t sp, std::string c);
 void RekruIni();
@@ -31,9 +29,6 @@ void VorBM();
 void BMProc(int16_t sp, std::string c);
 void VWProc(int16_t sp, std::string c);
 void VMProc(int16_t sp, std::string c);
-void VSProc(int16_t sp, std::string c);
-void ARProc(int16_t sp, std::string c);
-void ULProc(int16_t sp, std::string c);
 void BXProc(int16_t sp, std::string c);
 void WXProc(int16_t sp, std::string c);
 void SXProc(int16_t sp, std::string c);

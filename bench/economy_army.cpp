@@ -1,0 +1,84 @@
+// The economy phases around the army on the largest game (1024 tribes, 8100
+// fields): army supplies (AL, PL, VS, AR, UL) by every tribe on its home
+// castle, written to the in-memory message file. Prints the time of each
+// phase.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/befliste.h"
+#include "game/dekl.h"
+#include "game/md.h"
+#include "platform/crt.h"
+#include "platform/screen.h"
+#include "platform/system.h"
+#include "support/largest_game.h"
+#include "turn/economy/heerversorg.h"
+#include "ui/windows.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using gub::feld;
+using gub::spi;
+
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Every tribe at home in a castle of its own, with the army's switches.
+void MakeGame() {
+  gub::test::MakeLargestGame();
+  for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
+    gub::SpielerTyp& t = spi[sp];
+    gub::FeldTyp& home = feld[t.Feldnr];
+    home.Spielernr = t.Spielernr;
+    home.Kontrolleur = t.Spielernr;
+    home.Burgklasse = 2;
+    t.Schweine = 500;
+    gub::SetzeSpSch(sp, gub::ALSch);
+    gub::SetzeSpSch(sp, gub::UnheiligeLanze);
+  }
+}
+
+void Orders() {
+  gub::InitCmd();
+  for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
+    const std::string s = std::to_string(sp) + " ";
+    const std::string home = std::to_string(spi[sp].Feldnr);
+    for (const std::string& o :
+         std::vector<std::string>{"AL", "PL 50", "VS " + home + " 5000 300 300 100",
+                                  "AR " + home + " 20 40 5", "UL " + home})
+      gub::StoreCmd(gub::Befehlszahl, s + o);
+  }
+}
+
+template <typename Phase>
+void Time(const char* name, Phase phase) {
+  const std::size_t before = gub::MdZeilen().size();
+  const Clock::time_point start = Clock::now();
+  phase();
+  std::printf("%-44s %8.1f ms  (%zu lines)\n", name, Since(start), gub::MdZeilen().size() - before);
+}
+
+}  // namespace
+
+int main() {
+  gub::platform::ResetScreen();
+  gub::platform::ResetCrt();
+  gub::ResetWindows();
+  gub::GubProgrammPfad = gub::platform::ProgramDirectory();
+  MakeGame();
+  Orders();
+  gub::ZeigeBefehle = false;
+  gub::MdImSpeicherOeffnen();
+  const Clock::time_point start = Clock::now();
+  Time("19 AL", [] { gub::Proc("AL", gub::ALProc); });
+  Time("20 PL", [] { gub::Proc("PL", gub::PLProc); });
+  Time("37 VS", [] { gub::Proc("VS", gub::VSProc); });
+  Time("38 AR", [] { gub::Proc("AR", gub::ARProc); });
+  Time("39 UL", [] { gub::Proc("UL", gub::ULProc); });
+  std::printf("%-44s %8.1f ms\n", "all phases", Since(start));
+  return 0;
+}
