@@ -6,9 +6,16 @@
 
 #include "console/comp.h"
 #include "console_fixture.h"
+#include "game/befliste.h"
+#include "game/check.h"
 #include "game/dekl.h"
+#include "game/rout1.h"
+#include "game/texttab.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "support/key_recorder.h"
+#include "turn/economy/einlesen.h"
 
 namespace gub {
 
@@ -83,6 +90,147 @@ TEST_F(CompTest, RecipientsByKindAndExistence) {
     ASSERT_TRUE(Computerbefehle(f.bitgub, f.nmr));
     EXPECT_EQ(Inhalt(), "## nichts\n" + f.tail) << f.bitgub;
   }
+}
+
+// Blocks of every kind, anywhere and also empty, keep their tribes from the
+// generation; a head for another game or turn is shown and keeps its tribe.
+TEST_F(CompTest, TribesWithABlockOfTheirOwnReceiveNone) {
+  Kfg.MaxZuege = 0;
+  LoescheSpSch(3, Menschschalter);
+  struct Fall {
+    std::string typed;
+    std::string tail;
+    int fenster;  // "Spieler 3: Befehle für falsches Spiel oder Jahr." windows
+  };
+  const Fall faelle[] = {
+      {"#bef 1 2 1\nVB 10\n#CMP 1 2 2\n#3\n", "", 0},
+      {"## Kopf\n  #CMP 1,2,3\n#BEF 1 2 2\n#1\nPT\n", "", 0},
+      {"#BEF 7 2 3\n#BEF 1 2 1\n#2\n", "#CMP 1 2 3\n", 1},
+      {"#CMP 1 5 3\n#BEF 1 1 3\n#1\n#2\n", "#CMP 1 2 3\n", 2},
+  };
+  for (const Fall& f : faelle) {
+    test::ScreenAtKey keys;
+    Schreibe(f.typed);
+    ASSERT_TRUE(Computerbefehle(true, true));
+    if (f.tail.empty()) {
+      EXPECT_EQ(Inhalt(), f.typed) << f.typed;
+      EXPECT_TRUE(AufDemSchirm("Generieren von Befehlen überflüssig (jeder Stamm hat welche)."));
+    } else {
+      EXPECT_EQ(Inhalt(), f.typed + "\n## COMPUTERSTÄMME\n" + f.tail) << f.typed;
+    }
+    EXPECT_EQ(keys.Showing("Spieler 3: Befehle für falsches Spiel oder Jahr."), f.fenster)
+        << f.typed;
+  }
+}
+
+// Game 1 after turn 4. Tribe 1 (computer-led, 500 gold, 100 peasants, 500
+// food, tax 40, tribe 2 heads its enemy list) and tribe 2 (human-led, sent
+// nothing, tribe 1 heads its list) get orders; tribe 3 has its block. Clock
+// 10:30:00.00. Draws up to tribe 1's insult: 9 shuffles of 3 while forming
+// alliances; ZW r(100), EB r(16), BS r(100), 199 × r(9) for sites and a
+// shuffle of 16, the march's distance u, a shuffle of 16 and r(0) twice,
+// EM r(100); then u < 0.5 for the insult and r(8) for its line. Seed 3
+// gives u = 0.0724 and line 6, seed 5 u = 0.7608.
+TEST_F(CompTest, TheWholeSequenceUnderAFixedSeedAndClock) {
+  all.Zugnr = 4;
+  all.Aktuellebefehlsdatei = "S001Z005.BEF";
+  Kfg.MaxZuege = 50;
+  SpielerTyp& t1 = spi[1];
+  t1.Gold = 500;
+  t1.Bauern = 100;
+  t1.PV[LECode] = 500;
+  t1.Steuersatz = 40;
+  t1.Hitliste[1] = 2;
+  spi[2].Hitliste[1] = 1;
+  std::string schimpf;
+  for (int i = 1; i <= 8; ++i) schimpf += "Schimpf " + std::to_string(i) + "\n";
+  platform::WriteAllBytes(Prog("GUBCVON"), "## Liste\n" + schimpf);
+  bool ok = false;
+  Schimpfeinlesen(ok);
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(SchimpfZahl, 8);
+  platform::SetTestTime(platform::DateTime{2026, 12, 15, 10, 30, 0, 0, 2});
+  struct Fall {
+    uint32_t seed;
+    std::string insult;
+  };
+  const Fall faelle[] = {{3, "#MV 2 1\nSchimpf 6\n"}, {5, ""}};
+  for (const Fall& f : faelle) {
+    const std::string typed = "#BEF 1 5 3\nVB 10\n";
+    platform::WriteAllBytes(Spiel("S001Z005.BEF"), typed);
+    RandomSeed = f.seed;
+    ASSERT_TRUE(Computerbefehle(true, true));
+    EXPECT_EQ(platform::ReadAllBytes(Spiel("S001Z005.BEF")),
+              typed +
+                  "\n## COMPUTERSTÄMME\n"
+                  "#CMP 1 5 1\n"
+                  "PT\n"
+                  "ST 20\n"
+                  "TE 100\n"
+                  "VB 200\n" +
+                  f.insult +
+                  "#M2\n"
+                  "Keine Befehle.\n"
+                  "#CMP 1 5 2\n"
+                  "PT\n")
+        << f.seed;
+  }
+  platform::SetTestTime(std::nullopt);
+  EXPECT_EQ(spi[1].Gold, 500);  // no record but the alliances changes
+}
+
+// A generated tail passes the syntax test and is read into the order list;
+// the insult's message block gives no orders.
+TEST_F(CompTest, GeneratedBlocksPassTheSyntaxTestAndAreRead) {
+  all.Zugnr = 4;
+  all.Aktuellebefehlsdatei = "S001Z005.BEF";
+  Kfg.MaxZuege = 50;
+  LoescheSpSch(2, Menschschalter);
+  for (int sp = 1; sp <= 3; ++sp) {
+    SpielerTyp& t = spi[sp];
+    t.Gold = 20000 * sp;
+    t.Bauern = 3000;
+    t.Sklaven = 200;
+    t.Schweine = 500;
+    t.Kaufleute = 400;
+    t.Steuersatz = 30;
+    for (int p = 1; p <= Prodzahl; ++p) t.PV[p] = 300;
+    for (auto& q : t.Preisprofil) q = 100;
+    t.Hitliste[1] = static_cast<int16_t>(sp % 3 + 1);
+    feld[t.Feldnr].Soldaten = 500;
+    feld[t.Feldnr].Burgklasse = 2;
+  }
+  for (int f = 2; f <= 5; ++f) feld[f].Kontrolleur = 1;
+  feld[3].Burgklasse = 1;
+  feld[3].Soldaten = 400;
+  platform::WriteAllBytes(Spiel("S001Z005.BEF"), "## leer\n");
+  RandomSeed = 11;
+  ASSERT_TRUE(Computerbefehle(true, true));
+  const std::string datei = Spiel("S001Z005.BEF");
+  const std::string inhalt = platform::ReadAllBytes(datei);
+  int16_t code = -1;
+  int32_t zeile = -1;
+  FileTesting(datei, code, zeile);
+  EXPECT_EQ(code, 0) << "line " << zeile << "\n" << inhalt;
+  ResetEinlesen();
+  Einlesen();
+  // Every order line of the three blocks, and nothing else, is in the list.
+  int erwartet = 0;
+  std::size_t pos = 0;
+  bool imBlock = false;
+  while (pos < inhalt.size()) {
+    const std::size_t ende = inhalt.find('\n', pos);
+    const std::string z = inhalt.substr(pos, ende - pos);
+    pos = ende + 1;
+    if (!z.empty() && z[0] == '#') {
+      imBlock = z.rfind("#CMP", 0) == 0;
+    } else if (imBlock && !z.empty()) {
+      ++erwartet;
+    }
+  }
+  EXPECT_GT(erwartet, 20);
+  EXPECT_EQ(Befehlszahl, erwartet) << inhalt;
+  ResetEinlesen();
 }
 
 }  // namespace
