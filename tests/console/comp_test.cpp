@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "support/file_size_limit.h"
 #include "support/key_recorder.h"
 #include "turn/economy/einlesen.h"
 
@@ -177,6 +178,21 @@ TEST_F(CompTest, TheWholeSequenceUnderAFixedSeedAndClock) {
   }
   platform::SetTestTime(std::nullopt);
   EXPECT_EQ(spi[1].Gold, 500);  // no record but the alliances changes
+}
+
+// A tail that does not fit on the disk is reported; the typed file stays.
+TEST_F(CompTest, AFailedAppendLeavesTheTypedFile) {
+  Kfg.MaxZuege = 0;
+  const std::string typed = "#BEF 1 2 3\nVB 10\n";
+  Schreibe(typed);
+  bool ok = true;
+  {
+    test::ScreenAtKey keys;
+    test::FileSizeLimit limit(typed.size() + 4);
+    ok = Computerbefehle(true, true);
+  }
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(Inhalt(), typed);
 }
 
 // A generated tail passes the syntax test and is read into the order list;

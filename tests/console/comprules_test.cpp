@@ -113,6 +113,23 @@ TEST_F(CompRulesTest, MarchRouteAndBudgetReturned) {
   EXPECT_EQ(ProdKonto[0], 10000 - 4861 + 1000);
 }
 
+// A campaign whose target is the leader's own home plans no march; the
+// budget goes back to the gold.
+TEST_F(CompRulesTest, NoMarchToTheOwnHome) {
+  LoescheSpSch(1, Menschschalter);
+  feld[1].Soldaten = 100;
+  Konten(1);
+  BuendnisFZ[1][1] = 1;
+  BuendnisFZ[1][2] = 1;
+  Soeldnerbudget = 1000;
+  ProdKonto[0] = 5000;
+  ScriptRandom({0.0, 0.5});  // the distance test, then one spare
+  Heerzug(1);
+  EXPECT_EQ(ScriptedRandomLeft(), 1u);
+  EXPECT_EQ(Befehlsanhang(), "");
+  EXPECT_EQ(ProdKonto[0], 6000);
+}
+
 // One row of a rule at its gates: the accounts and records after the
 // accounts were taken, the draws (one spare is added and must be left), the
 // lines written and the accounts after them.
