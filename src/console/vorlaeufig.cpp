@@ -9,12 +9,6 @@ void Datenpflege() {}
 // ---- Economy phases and their order handlers ----
 void ZWProc(int16_t, std::string) {}
 void ZNProc(int16_t, std::string) {}
-void RekruIni() {}
-void ZBProc(int16_t, std::string) {}
-void Rekrutieren() {}
-void ZSProc() {}
-void RekruAuszahl() {}
-void Enttrommeln() {}
 void SMProc(int16_t, std::string) {}
 void VorBM() {}
 void BMProc(int16_t, std::string) {}

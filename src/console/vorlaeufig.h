@@ -18,12 +18,6 @@ void Datenpflege();
 // ---- Economy phases and their order handlers ----
 void ZWProc(int16_t sp, std::string c);
 void ZNProc(int16_t sp, std::string c);
-void RekruIni();
-void ZBProc(int16_t sp, std::string c);
-void Rekrutieren();
-void ZSProc();
-void RekruAuszahl();
-void Enttrommeln();
 void SMProc(int16_t sp, std::string c);
 void VorBM();
 void BMProc(int16_t sp, std::string c);

@@ -1,4 +1,4 @@
-// Bribery, castle and monster orders as a player writes them: each block
+// Bribery, castle, monster and recruiting orders as a player writes them: each block
 // goes through the syntax test with the shipped table first, and only a
 // block that passes reaches its handler.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "game/rout1.h"
 #include "turn/economy/bestech.h"
 #include "turn/economy/burgen.h"
+#include "turn/economy/rekru.h"
 #include "ui/bastool.h"
 
 namespace gub {
@@ -37,6 +38,8 @@ class BurgenSyntaxTest : public EconomyTest {
     t.PV[KarrenCode] = 250;
     t.PV[MolochCode] = 2;
     t.UnterhZahl = 5;
+    t.Bauern = 300;
+    feld[2].HeerKlasse = 1;
     feld[2].Kontrolleur = 1;
     feld[2].Burgklasse = 1;
     feld[2].Terrainart = Gebirge;
@@ -62,8 +65,12 @@ class BurgenSyntaxTest : public EconomyTest {
       if (code == "FS") FSProc(1, c);
       if (code == "EB") EBProc(1, c);
       if (code == "MO") MOProc(1, c);
+      if (code == "ZB") ZBProc(1, c);
     }
     Burgreport();
+    RekruIni();
+    Rekrutieren();
+    ZSProc();
   }
 };
 
@@ -89,12 +96,22 @@ TEST_F(BurgenSyntaxTest, BlocksThatPassTheSyntaxTestReachTheHandlers) {
       {"EB 8", Syntaxfehler, nullptr},
       {"MO 2\nMO 3", 0, [] { return LiesFeldSch(2, MolochSchalter) && spi[1].PV[MolochCode] == 1; }},
       {"MO 2\nMO 2", ZuvielGleicheBefehleMitErstParam, nullptr},
+      // ZB orders for one field add up; ZS hires for the field's soldiers.
+      {"ZB 2 30\nZB 2 20\nZS 2 100000", 0,
+       [] { return feld[2].Soldaten == 50 && feld[2].Soeldner == 100; }},
+      {"ZB 3 10", 0, [] { return feld[3].NeuRekrus == 0; }},  // no castle there
+      {"ZS 8 100", Syntaxfehler, nullptr},
   };
   for (const Case& k : table) {
     SCOPED_TRACE(k.block);
     BuildWorld();
     ASSERT_EQ(ShippedSyntax(k.block), k.syntax);
     if (k.syntax != 0) continue;
+    InitCmd();
+    std::string rest = k.block;
+    for (std::size_t end; (end = rest.find('\n')) != std::string::npos; rest = rest.substr(end + 1))
+      StoreCmd(Befehlszahl, "1 " + rest.substr(0, end));
+    StoreCmd(Befehlszahl, "1 " + rest);
     ScriptRandom({0.0, 0.0});
     Run(k.block);
     ScriptRandom({});

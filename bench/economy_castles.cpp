@@ -1,0 +1,119 @@
+// Bribery, castles, monsters and recruiting on the largest game (1024
+// tribes, 8100 fields): every tribe bribes its neighbour, buys the caravan
+// boost, builds a fortress, raises two castles (the castle report lists
+// 2048 builds), stations three monsters, presses recruits and hires
+// mercenaries; half of them are sub-chiefs. Prints the time of each phase.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/befliste.h"
+#include "game/dekl.h"
+#include "game/md.h"
+#include "game/rout1.h"
+#include "platform/crt.h"
+#include "platform/screen.h"
+#include "platform/system.h"
+#include "support/largest_game.h"
+#include "turn/economy/bestech.h"
+#include "turn/economy/burgen.h"
+#include "turn/economy/rekru.h"
+#include "ui/windows.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using gub::feld;
+using gub::spi;
+
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void MakeGame() {
+  gub::test::MakeLargestGame();
+  gub::Kfg.LinkerRand = 0;
+  gub::Kfg.RechterRand = 80;
+  gub::Kfg.RechterModemRand = 78;
+  for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
+    gub::SpielerTyp& t = spi[sp];
+    const int home = t.Feldnr;
+    feld[home].Spielernr = t.Spielernr;
+    for (int f : {home, home + 1}) {
+      feld[f].Kontrolleur = t.Spielernr;
+      feld[f].Burgklasse = 1;
+      feld[f].HeerKlasse = 1;
+    }
+    feld[home + 1].Terrainart = gub::Gebirge;
+    for (gub::TribeSwitch s : {gub::Menschschalter, gub::BBSch, gub::FSSch, gub::EB2Sch,
+                               gub::KenntBoostKarawanenSch})
+      gub::SetzeSpSch(sp, s);
+    if (sp % 3 == 0) gub::SetzeSpSch(sp, gub::Kriegstrommel);
+    if (sp % 5 == 0) gub::SetzeSpSch(sp, gub::Drachenbanner);
+    if (sp % 2 == 0) t.Oberherr = static_cast<int16_t>(sp - 1);
+    t.Gold = 2000000;
+    t.UnterhZahl = 10;
+    t.PV[gub::KarrenCode] = 300;
+  }
+}
+
+void Orders() {
+  gub::InitCmd();
+  const int n = gub::Kfg.SpielerOg;
+  for (int sp = 1; sp <= n; ++sp) {
+    const std::string s = std::to_string(sp) + " ";
+    const std::string home = std::to_string(sp * 7), castle = std::to_string(sp * 7 + 1);
+    const std::string other = std::to_string((sp % n + 1) * 7);
+    for (const std::string& o : std::vector<std::string>{
+             "BB " + other, "BK", "FS " + castle, "EB " + castle, "EB " + home + " 50",
+             "MO " + castle, "GO " + castle, "KO " + castle, "ZB " + home + " 100",
+             "ZB " + castle + " 20", "HB " + home + " 0 3000 0", "ZS " + castle + " 5000"})
+      gub::StoreCmd(gub::Befehlszahl, s + o);
+  }
+}
+
+template <typename Phase>
+void Time(const char* name, Phase phase) {
+  const std::size_t before = gub::MdZeilen().size();
+  const Clock::time_point start = Clock::now();
+  phase();
+  std::printf("%-44s %8.1f ms  (%zu lines)\n", name, Since(start), gub::MdZeilen().size() - before);
+}
+
+}  // namespace
+
+int main() {
+  gub::platform::ResetScreen();
+  gub::platform::ResetCrt();
+  gub::ResetWindows();
+  MakeGame();
+  gub::GubProgrammPfad = gub::platform::ProgramDirectory();
+  Orders();
+  gub::ZeigeBefehle = false;
+  gub::MdImSpeicherOeffnen();
+  const Clock::time_point start = Clock::now();
+  Time("15 BB", [] { gub::Proc("BB", gub::BBProc); });
+  Time("16 BK", [] { gub::Proc("BK", gub::BKProc); });
+  Time("23 FS", [] { gub::Proc("FS", gub::FSProc); });
+  Time("24 EB and the castle report", [] {
+    gub::InitBurgliste();
+    gub::Proc("EB", gub::EBProc);
+    gub::Burgreport();
+  });
+  Time("25-27 MO, GO, KO", [] {
+    gub::Proc("MO", gub::MOProc);
+    gub::Proc("GO", gub::GOProc);
+    gub::Proc("KO", gub::KOProc);
+  });
+  Time("28 RekruIni", gub::RekruIni);
+  Time("29 ZB, Rekrutieren", [] {
+    gub::Proc("ZB", gub::ZBProc);
+    gub::Rekrutieren();
+  });
+  Time("30 ZSProc", gub::ZSProc);
+  Time("31 RekruAuszahl", gub::RekruAuszahl);
+  Time("32 Enttrommeln", gub::Enttrommeln);
+  std::printf("%-44s %8.1f ms\n", "phases 15, 16 and 23..32", Since(start));
+  return 0;
+}
