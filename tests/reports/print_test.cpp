@@ -195,6 +195,24 @@ TEST_F(PrintTest, PrinterNotReadyIsShownOnce) {
   EXPECT_EQ(keys.Showing("Drucker nicht bereit."), 1);
 }
 
+TEST_F(PrintTest, AFailedPrintJobShowsTheDeviceErrorAndStopsTheRun) {
+  setenv("GUB_PRINTER", "false", 1);  // a spooler command that refuses the job
+  Kfg.Medium = Drucker;
+  test::KeyRecorder keys({});
+  Stringdruck("Zeile");
+  keys.Push("\x1B");  // only now: a waiting key would stop the line as Esc
+  Druckabschluss();
+  EXPECT_TRUE(Druckbreak);
+  EXPECT_EQ(keys.Waits(), 1u);
+  EXPECT_TRUE(keys.Showed(0, "Fehler beim Drucken!"));
+  EXPECT_TRUE(keys.Showed(0, "Laufwerk/Drucker nicht bereit"));
+  // Nothing more reaches the printer in this run.
+  setenv("GUB_PRINTER", Path("lpt.out").c_str(), 1);
+  Stringdruck("danach");
+  Druckabschluss();
+  EXPECT_FALSE(Exists("lpt.out"));
+}
+
 TEST_F(PrintTest, ScreenPromptsOnceTheCountReaches22) {
   Kfg.Medium = Bildschirm;
   Kfg.LinkerRand = 0;

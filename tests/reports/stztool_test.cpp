@@ -7,6 +7,7 @@
 #include "platform/crt.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "support/key_recorder.h"
 #include "support/temp_dir.h"
 #include "ui/windows.h"
 
@@ -84,6 +85,27 @@ TEST_F(StzToolTest, ShippedTableHoldsTheControlWordsOfTheReports) {
     names += line.substr(0, line.find(' ')) + " ";
   }
   EXPECT_EQ(names, "/INIT FT ft UN un BR br KU ku SM sm ");
+}
+
+TEST_F(StzToolTest, DefiningAControlWordReplacesOrAppendsItsLine) {
+  AppendLine(Steuerliste, "FT 27 69");
+  AppendLine(Steuerliste, "ft 27 70");
+  test::KeyRecorder keys({});
+  keys.Push("27 71\r");
+  DefiniereSteuerzeichen(5, "FT");
+  EXPECT_TRUE(keys.At(0).Row(15).find("Steuerzeichen definieren") != std::string::npos);
+  EXPECT_TRUE(keys.Showed(0, "Steuerzeichen: /FT"));
+  EXPECT_TRUE(keys.Showed(0, "27 69"));  // the field holds the current definition
+  EXPECT_EQ(Table(), "FT 27 71|ft 27 70|");
+
+  keys.Push(" 1  2 \r");
+  DefiniereSteuerzeichen(20, "XX");
+  EXPECT_TRUE(keys.At(6).Row(2).find("Steuerzeichen definieren") != std::string::npos);
+  EXPECT_EQ(Table(), "FT 27 71|ft 27 70|XX 1  2|");
+
+  keys.Push("9\x1B");
+  DefiniereSteuerzeichen(5, "ft");
+  EXPECT_EQ(Table(), "FT 27 71|ft 27 70|XX 1  2|");
 }
 
 }  // namespace
