@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The print step after the demo's turn in a real terminal: all tagged
+# reports go into one disk file, each with the page head and its own title
+# lines, separated by form feeds; Alt-S in the tagging screen shows one
+# report in the viewer. Usage: demo_print.sh <path of gub>
+source "$(dirname "$0")/tmux_lib.bash"
+here=$(cd "$(dirname "$0")" && pwd)
+wait_text() {
+  local deadline=$((${EPOCHREALTIME/./} + 30000000))
+  while ((${EPOCHREALTIME/./} < deadline)); do
+    pane | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "timed out waiting for: $1"
+}
+keys() { tm send-keys -t e2e "$@"; }
+
+cp "$here/../../demo/"* "$work/"
+tm new-session -d -s e2e -x 80 -y 25 -c "$work" "env TERM=xterm-256color PS1='e2e\$ ' sh -i"
+tm send-keys -t e2e -l "clear; \"$gub\" /N; echo EXIT=\$?"
+keys Enter
+wait_text "Spiel 1   Jahr 0"
+
+# The turn.
+keys v
+wait_text "aktualisieren? j/N"
+keys j
+wait_text "Die Verarbeitung der Befehle steht unmittelbar bevor."
+keys Enter
+keys Enter
+wait_text "Computerbefehle generiert - Weitermachen? (J/n)"
+keys j
+wait_text " *** TASTE DRÜCKEN! ***"
+keys Enter
+
+# The print step: every tribe tagged, medium 3 as one disk file.
+wait_text "Druckmenue"
+keys Enter
+wait_text "AUSDRUCK - SPIELER MARKIEREN"
+keys '*'
+keys Enter
+wait_text "Medium (1 Bildsch., 2 Drucker, 3 Disk)"
+keys Enter
+keys 3
+keys Enter
+keys Enter
+wait_text "Ausgabedatei:"
+keys Enter
+wait_text "ZAT eingeben:"
+keys -l "1.2.2027"
+keys Enter
+wait_text "Druckmenue"
+out="$work/AUSGABE"
+[ -f "$out" ] || fail "no disk file AUSGABE"
+[ "$(grep -ac $'^\f$' "$out")" = 3 ] || fail "AUSGABE: $(grep -ac $'^\f$' "$out") form feeds, not 3"
+[ "$(grep -ac 'P C - G U B   Demospiel - Auswertung' "$out")" = 4 ] || fail "AUSGABE: not 4 page heads"
+for sp in 1 2 3 4; do
+  grep -aqx "Spiel 1; Zug bzw. Jahr 2; Stamm bzw. Spieler $sp" "$out" ||
+    fail "AUSGABE lacks the title lines of tribe $sp"
+done
+
+# The preview of tribe 1.
+keys Enter
+wait_text "AUSDRUCK - SPIELER MARKIEREN"
+keys '+'
+keys M-s
+wait_text "G001S001.Z01"
+wait_text "Spielernr.: 1 - ZAT: 1.2.2027"
+[ -f "$work/G001S001.Z01" ] || fail "the preview wrote no report file"
+keys Escape
+wait_text "Druckmenue"
+keys Escape
+wait_text "Gub-Befehlshilfe"
+keys Escape
+wait_text "Wirklich (j/N)?"
+keys j
+wait_text "EXIT=0"
+echo "ok"
+exit 0
