@@ -801,10 +801,14 @@ TEST_F(PrVarTest, ShippedFilesLoadWithoutAnErrorAndHoldTheBuiltInValues) {
   EXPECT_EQ(TrimStr(platform::RowText(24)), "Kontowarnung=+");
 
   // The built-in values, except that the printer is sent a line end and a
-  // form feed: the print engine ends printed lines with these codes alone.
+  // form feed (the print engine ends printed lines with these codes alone),
+  // reports in one disk file are separated by a form feed, and the report
+  // sections that need no accounts file are printed.
   KfgTyp shipped = Kfg;
   shipped.ZeileVor[Drucker] = "13 10";
   shipped.SeiteVor[Drucker] = "12";
+  shipped.SeiteVor[Disk] = "12";
+  shipped.Druckerlaubt = "+-++--+++++------+";
   KonfigurationLesen("GUBKONF.KFG", true, ok);
   EXPECT_TRUE(ok);
   EXPECT_EQ(Kfg, shipped);
