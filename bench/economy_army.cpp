@@ -1,6 +1,6 @@
 // The economy phases around the army on the largest game (1024 tribes, 8100
 // fields): army supplies (AL, PL, VS, AR, UL) by every tribe on its home
-// castle, written to the in-memory message file. Prints the time of each
+// castle, the standing rules (ST, KG, DZ, FU, FA, AC) and the defenders, written to the in-memory message file. Prints the time of each
 // phase.
 #include <chrono>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include "platform/system.h"
 #include "support/largest_game.h"
 #include "turn/economy/heerversorg.h"
+#include "turn/economy/regelbef.h"
 #include "ui/windows.h"
 
 namespace {
@@ -39,6 +40,9 @@ void MakeGame() {
     t.Schweine = 500;
     gub::SetzeSpSch(sp, gub::ALSch);
     gub::SetzeSpSch(sp, gub::UnheiligeLanze);
+    gub::SetzeSpSch(sp, gub::FASch);
+    if (sp > 1) t.Oberherr = static_cast<int16_t>(sp / 2);
+    t.Warnungen = 3;
   }
 }
 
@@ -47,9 +51,13 @@ void Orders() {
   for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
     const std::string s = std::to_string(sp) + " ";
     const std::string home = std::to_string(spi[sp].Feldnr);
+    const std::string other = std::to_string(spi[sp % gub::Kfg.SpielerOg + 1].Feldnr);
     for (const std::string& o :
          std::vector<std::string>{"AL", "PL 50", "VS " + home + " 5000 300 300 100",
-                                  "AR " + home + " 20 40 5", "UL " + home})
+                                  "AR " + home + " 20 40 5", "UL " + home, "ST 20",
+                                  "KG " + other + " 1000", "DZ " + home + " 3",
+                                  "FU " + other + " 100000", "FA 500000", "AC " + other,
+                                  "HB " + home + " 300 0 1 " + other})
       gub::StoreCmd(gub::Befehlszahl, s + o);
   }
 }
@@ -79,6 +87,12 @@ int main() {
   Time("37 VS", [] { gub::Proc("VS", gub::VSProc); });
   Time("38 AR", [] { gub::Proc("AR", gub::ARProc); });
   Time("39 UL", [] { gub::Proc("UL", gub::ULProc); });
+  Time("63 ST", [] { gub::Proc("ST", gub::STProc); });
+  Time("64 KG", [] { gub::Proc("KG", gub::KGProc); });
+  Time("66 DZ", [] { gub::Proc("DZ", gub::DZProc); });
+  Time("67 FUProc", gub::FUProc);
+  Time("74 AC", [] { gub::Proc("AC", gub::ACProc); });
+  Time("75 VTProc", gub::VTProc);
   std::printf("%-44s %8.1f ms\n", "all phases", Since(start));
   return 0;
 }

@@ -26,6 +26,7 @@
 #include "turn/economy/jahresende.h"
 #include "turn/economy/jahresinit.h"
 #include "turn/economy/markt.h"
+#include "turn/economy/regelbef.h"
 #include "turn/economy/rekru.h"
 #include "turn/economy/tempel.h"
 #include "turn/economy/tribut.h"

@@ -36,13 +36,6 @@ void RPMeldungen() {}
 void GRProc(int16_t, std::string) {}
 void GMProc(int16_t, std::string) {}
 void VPProc(int16_t, std::string) {}
-void STProc(int16_t, std::string) {}
-void KGProc(int16_t, std::string) {}
-void EXProc(int16_t, std::string) {}
-void DZProc(int16_t, std::string) {}
-void FUProc() {}
-void ACProc(int16_t, std::string) {}
-void VTProc() {}
 void KWProc() {}
 // ---- The army phase ----
 void HBProc() {}

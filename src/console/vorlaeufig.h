@@ -45,13 +45,6 @@ void RPMeldungen();
 void GRProc(int16_t sp, std::string c);
 void GMProc(int16_t sp, std::string c);
 void VPProc(int16_t sp, std::string c);
-void STProc(int16_t sp, std::string c);
-void KGProc(int16_t sp, std::string c);
-void EXProc(int16_t sp, std::string c);
-void DZProc(int16_t sp, std::string c);
-void FUProc();
-void ACProc(int16_t sp, std::string c);
-void VTProc();
 void KWProc();
 // ---- The army phase ----
 void HBProc();

@@ -66,7 +66,9 @@ const char* const kEconomyTopics =
     "@Kurzminenring\nKurz Ring\n"
     "@Minenarkaneum\nArkaneum\n"
     "@Kurzminenarkaneum\nKurz Arkaneum\n"
-    "@Unterwerfen nur unter Ruhmhafte\nZu wenig Ruhm: &1\n";
+    "@Unterwerfen nur unter Ruhmhafte\nZu wenig Ruhm: &1\n"
+    "@Gelähmter Umzug\nGelähmt\n"
+    "@Magier stacheln\nMN -&0\n";
 
 }  // namespace
 
