@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/kv.h"
-#include "console/vorlaeufig.h"
+#include "console/pflege.h"
 #include "console/welt.h"
 #include "editor/konf.h"
 #include "game/check.h"
@@ -125,11 +125,6 @@ void NMRStringEingeben() {
   CloseWindow();
 }
 
-void Befehlshilfe() {
-  Hilfsinit(ImProgrammverzeichnis(Kfg.KurzHilfsD));
-  Hilfe("Überblick", "");
-  Hilfsinit(ImProgrammverzeichnis(Kfg.HilfsD));
-}
 
 // The number lines of the format form, read back.
 int32_t Zahl(const std::string& s) { return StringWert(TrimStr(s)); }
@@ -221,6 +216,12 @@ void VerzeichnisWechseln() {
 }
 
 }  // namespace
+
+void Befehlshilfe() {
+  Hilfsinit(ImProgrammverzeichnis(Kfg.KurzHilfsD));
+  Hilfe("Überblick", "");
+  Hilfsinit(ImProgrammverzeichnis(Kfg.HilfsD));
+}
 
 bool FillForm(int16_t x, int16_t y, const std::string& name, std::vector<std::string>& values) {
   TextListe liste = nullptr;

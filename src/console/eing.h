@@ -66,6 +66,9 @@ void RemoveVerzeichnis();
 // The record sizes and, with a game in memory, the integrity test.
 void InterneInformationen();
 
+// The topic "Überblick" of the short help file; the main help file is the
+// help file again afterwards.
+void Befehlshilfe();
 // Opens the editor on the next orders file, the recorded one or another file.
 void BefehleSchreiben();
 

@@ -2,10 +2,6 @@
 
 namespace gub {
 
-// ---- Console ----
-
-void Datenpflege() {}
-
 // ---- Economy phases and their order handlers ----
 void ZWProc(int16_t, std::string) {}
 void ZNProc(int16_t, std::string) {}

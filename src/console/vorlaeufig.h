@@ -10,11 +10,6 @@
 
 namespace gub {
 
-// ---- Console ----
-
-// The map browser and record editors.
-void Datenpflege();
-
 // ---- Economy phases and their order handlers ----
 void ZWProc(int16_t sp, std::string c);
 void ZNProc(int16_t sp, std::string c);

@@ -212,8 +212,10 @@ TEST_F(FormatTest, TheImplausibleMessageComesBeforeTheSecondPass) {
 TEST_F(FormatTest, ANewGame) {
   KeyRecorder keys({});
   keys.Push(FormKeys({"7", "Demo", "12", "10", "8", "4", "2", "-"}));
+  keys.Push({kEsc});  // leaves the map browser
   NeuesSpielVorbereiten();
   ASSERT_TRUE(FeldImSpeicher);
+  EXPECT_TRUE(keys.Showed(keys.Waits() - 1, "GUB 7/0; Teamwork (+)"));
   EXPECT_EQ(all.Spielnr, 7);
   EXPECT_EQ(all.Spielname, "Demo");
   EXPECT_EQ(all.Zugnr, 0);
