@@ -20,6 +20,7 @@
 #include "game/vasall.h"
 #include "platform/crt.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "ui/bastool.h"
 #include "ui/dynstr.h"
 #include "ui/help.h"
@@ -53,19 +54,6 @@ constexpr char CtrlQ = 17;
 constexpr char CtrlR = 18;
 constexpr char CtrlS = 19;
 constexpr char CtrlX = 24;
-
-// Scan codes of the browser's extended keys.
-constexpr char AltE = 18;
-constexpr char AltP = 25;
-constexpr char AltU = 22;
-constexpr char AltI = 23;
-constexpr char AltS = 31;
-constexpr char AltF = 33;
-constexpr char AltH = 35;
-constexpr char AltK = 37;
-constexpr char AltA = 30;
-constexpr char AltN = 49;
-constexpr char F1 = 59;
 
 // Alt-X, Alt-M and Alt-T leave a menu and are handed on to the main menu.
 const char* const Weitergabe = "SC 0 45/0 45;SC 0 50/0 50;SC 0 20/0 20";
@@ -158,32 +146,32 @@ void SpielerWaehlen(Strolchzustand& s) {
 }
 
 void ErweiterteTaste(Strolchzustand& s, char scan) {
-  switch (scan) {
-    case AltE:
+  switch (static_cast<uint8_t>(scan)) {
+    case platform::kbAltE:
       Auftragseditor(s);
       break;
-    case AltU: {
+    case platform::kbAltU: {
       const int32_t f = NextUHOrOH(s.land);
       if (f > 0) Zum(s, f);
       s.NeuKarte = true;
       break;
     }
-    case AltI:
+    case platform::kbAltI:
       Infomode = Infomode >= MaxInfoMode ? 1 : static_cast<uint8_t>(Infomode + 1);
       s.NeuKarte = true;
       break;
-    case AltK:
+    case platform::kbAltK:
       Kartenmode = Kartenmode >= MaxKartenMode ? NormaleKarte : Burgenkarte;
       s.NeuKarte = true;
       break;
-    case AltA:
+    case platform::kbAltA:
       LastInfomode = Infomode;
       Infomode = Spielinfo;
       break;
-    case AltS:
+    case platform::kbAltS:
       SpielerWaehlen(s);
       break;
-    case AltN:
+    case platform::kbAltN:
       SelectedPlayer = static_cast<int16_t>(NextSelectedPlayer(SelectedPlayer));
       if (SelectedPlayer > 0) {
         Zum(s, spi[SelectedPlayer].Feldnr);
@@ -192,10 +180,10 @@ void ErweiterteTaste(Strolchzustand& s, char scan) {
         datenpflegequit = true;
       }
       break;
-    case AltF:
+    case platform::kbAltF:
       Befehlsdateischreiben();
       break;
-    case AltP:
+    case platform::kbAltP:
       if (Editoroben < 14) {
         Editoroben = 14;
         Editorunten = 25;
@@ -204,10 +192,10 @@ void ErweiterteTaste(Strolchzustand& s, char scan) {
         Editorunten = 12;
       }
       break;
-    case AltH:
+    case platform::kbAltH:
       Befehlshilfe();
       break;
-    case F1:
+    case platform::kbF1:
       Hilfe("Karte", "");
       break;
     default:
