@@ -56,6 +56,17 @@ cp "$here/../../demo/GUBKOPF" "$work/"
 keys n
 wait_text "Festlegung des Spielformats"
 for f in 7 Erstes-Spiel 12 10 8 4 2 -; do type_field "$f"; done
+# The map browser opens on the new world: the cursor moves, Alt-I shows the
+# tribe modes, Esc leaves; "Karte" in the main menu shows the same world.
+wait_text "GUB 7/0; Teamwork (+); Spezialfeatures: +"
+keys Right
+wait_text "  2: "
+keys M-i
+keys Escape
+wait_text "Spiel 7   Jahr 0   Format 12*10 Stämme 8"
+keys k
+wait_text "GUB 7/0; Teamwork (+); Spezialfeatures: +"
+keys Escape
 wait_text "Spiel 7   Jahr 0   Format 12*10 Stämme 8"
 # Saved from the disk menu (F2), under the name it proposes.
 keys F2
