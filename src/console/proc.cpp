@@ -28,6 +28,7 @@
 #include "turn/economy/markt.h"
 #include "turn/economy/regelbef.h"
 #include "turn/economy/rekru.h"
+#include "turn/economy/sklaven.h"
 #include "turn/economy/tempel.h"
 #include "turn/economy/tribut.h"
 #include "ui/bastool.h"

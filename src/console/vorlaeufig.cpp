@@ -10,12 +10,6 @@ void VorBM() {}
 void BMProc(int16_t, std::string) {}
 void VWProc(int16_t, std::string) {}
 void VMProc(int16_t, std::string) {}
-void BXProc(int16_t, std::string) {}
-void WXProc(int16_t, std::string) {}
-void SXProc(int16_t, std::string) {}
-void KXProc(int16_t, std::string) {}
-void BSProc(int16_t, std::string) {}
-void INProc(int16_t, std::string) {}
 void XPProc(int16_t, std::string) {}
 void XRProc(int16_t, std::string) {}
 void LAProc(int16_t, std::string) {}

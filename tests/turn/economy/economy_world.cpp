@@ -68,7 +68,15 @@ const char* const kEconomyTopics =
     "@Kurzminenarkaneum\nKurz Arkaneum\n"
     "@Unterwerfen nur unter Ruhmhafte\nZu wenig Ruhm: &1\n"
     "@Gelähmter Umzug\nGelähmt\n"
-    "@Magier stacheln\nMN -&0\n";
+    "@Magier stacheln\nMN -&0\n"
+    // the island Vodarevu
+    "@Wassermysterium\nMysterium\n"
+    "@Schwuhschändung\nSchändung\n"
+    "@Druufelbatz\nBatz\n"
+    "@Pellinbrief\nBrief\n"
+    "@Napfkuchen\nKuchen\n"
+    "@VodarevuBrennt\nBrand\n"
+    "@XR-Befehl\nXR\n";
 
 }  // namespace
 
