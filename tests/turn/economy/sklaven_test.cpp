@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/check.h"
 #include "game/dekl.h"
 #include "game/rout1.h"
 #include "handler_cases.h"
@@ -294,6 +295,38 @@ TEST_F(SklavenTest, TheBurntIslandOffersNothingMore) {
                                                     ": Vodarevu ist nur noch ein verkohltes Eiland."});
   }
   EXPECT_FALSE(LiesSpSch(1, Gluecksbringer));
+}
+
+// The orders as a player writes them: only lines the shipped syntax test
+// passes reach the handlers.
+TEST_F(SklavenTest, OrdersPassTheSyntaxTestFirst) {
+  struct Case {
+    std::string order;
+    int16_t syntax;
+    void (*handler)(int16_t, std::string);
+    bool (*done)();
+  };
+  const std::vector<Case> table = {
+      {"BX 100", 0, BXProc, [] { return spi[1].Bauern == 25; }},
+      {"BX 1 2", ZuvieleParameter, nullptr, nullptr},
+      {"WX 10", 0, WXProc, [] { return spi[1].WN == 4; }},
+      {"SX 1 0", 0, SXProc, [] { return feld[1].Moral <= 40; }},
+      {"SX 8 5", Syntaxfehler, nullptr, nullptr},
+      {"KX 0", 0, KXProc, [] { return spi[1].Kaufleute == 0; }},
+      {"BS 10", 0, BSProc, [] { return spi[1].Sklaven == 0; }},
+      {"IN 6", 0, INProc, [] { return all.VodarevuSch == 0; }},
+      {"IN 7", Syntaxfehler, nullptr, nullptr},
+  };
+  for (const Case& c : table) {
+    SCOPED_TRACE(c.order);
+    BuildWorld();
+    all.Spielnr = 5;
+    Kfg.MaxZuege = 50;
+    ASSERT_EQ(ShippedSyntax(c.order), c.syntax);
+    if (c.syntax != 0) continue;
+    c.handler(1, c.order.substr(3));
+    EXPECT_TRUE(c.done());
+  }
 }
 
 }  // namespace
