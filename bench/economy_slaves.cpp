@@ -1,0 +1,93 @@
+// The slavery phases and the island on the largest game (1024 tribes, 8100
+// fields): every tribe enslaves peasants, scientists, soldiers of its home
+// army and merchants, frees slaves, and the island's controller acts there,
+// written to the in-memory message file. Prints the time of each phase.
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "game/befliste.h"
+#include "game/dekl.h"
+#include "game/md.h"
+#include "platform/crt.h"
+#include "platform/screen.h"
+#include "platform/system.h"
+#include "support/largest_game.h"
+#include "turn/economy/sklaven.h"
+#include "ui/windows.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using gub::feld;
+using gub::spi;
+
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void MakeGame() {
+  gub::test::MakeLargestGame();
+  for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
+    gub::SpielerTyp& t = spi[sp];
+    const int home = t.Feldnr;
+    feld[home].Spielernr = t.Spielernr;
+    feld[home].Kontrolleur = t.Spielernr;
+    feld[home].Soldaten = 1000;
+    feld[home].Moral = 80;
+    t.Bauern = 5000;
+    t.Wissenschaftler = 50;
+    t.WN = 40;
+    t.Kaufleute = 300;
+    t.Sklaven = 500;
+    t.PV[7] = 200;
+    t.Gold = 100000;
+    t.Wirtschaftsindex = 50;
+  }
+  gub::all.VodarevuOrt = 100;
+  gub::all.VodarevuKontrolleur = 1;
+  gub::all.VodarevuSch = 0x1F;
+}
+
+void Orders() {
+  gub::InitCmd();
+  for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
+    const std::string s = std::to_string(sp) + " ";
+    gub::StoreCmd(gub::Befehlszahl, s + "BX " + std::to_string(sp % 4000));
+    gub::StoreCmd(gub::Befehlszahl, s + "WX " + std::to_string(sp % 60));
+    gub::StoreCmd(gub::Befehlszahl, s + "SX " + std::to_string(spi[sp].Feldnr) + " 100");
+    gub::StoreCmd(gub::Befehlszahl, s + "KX " + std::to_string(sp % 400));
+    gub::StoreCmd(gub::Befehlszahl, s + "BS " + std::to_string(sp % 300));
+    gub::StoreCmd(gub::Befehlszahl, s + "IN " + std::to_string(sp % 7));
+  }
+}
+
+template <typename Phase>
+void Time(const char* name, Phase phase) {
+  const std::size_t before = gub::MdZeilen().size();
+  const Clock::time_point start = Clock::now();
+  phase();
+  std::printf("%-44s %8.1f ms  (%zu lines)\n", name, Since(start), gub::MdZeilen().size() - before);
+}
+
+}  // namespace
+
+int main() {
+  gub::platform::ResetScreen();
+  gub::platform::ResetCrt();
+  gub::ResetWindows();
+  MakeGame();  // resets the game tables, the program directory with them
+  gub::GubProgrammPfad = gub::platform::ProgramDirectory();
+  Orders();
+  gub::ZeigeBefehle = false;
+  gub::MdImSpeicherOeffnen();
+  const Clock::time_point start = Clock::now();
+  Time("40 BX", [] { gub::Proc("BX", gub::BXProc); });
+  Time("41 WX", [] { gub::Proc("WX", gub::WXProc); });
+  Time("42 SX", [] { gub::Proc("SX", gub::SXProc); });
+  Time("43 KX", [] { gub::Proc("KX", gub::KXProc); });
+  Time("44 BS", [] { gub::Proc("BS", gub::BSProc); });
+  Time("45 IN", [] { gub::Proc("IN", gub::INProc); });
+  std::printf("%-44s %8.1f ms\n", "phases 40-45", Since(start));
+  return 0;
+}
