@@ -61,8 +61,8 @@ void Stammesversorgung(int32_t sp, int32_t& Goldkosten, int32_t& LEKosten) {
                          100LL * t.Magier + 20LL * t.Priester + 5LL * t.Wissenschaftler;
   const long long le = S + static_cast<long long>(t.Magier) + 2LL * t.Priester +
                        t.Wissenschaftler + t.Bauern + t.Sklaven;
-  Goldkosten = Narrow<int32_t>(gold, "Stammesversorgung: Goldkosten");
-  LEKosten = Narrow<int32_t>(le, "Stammesversorgung: LEKosten");
+  Goldkosten = Saturate<int32_t>(gold);
+  LEKosten = Saturate<int32_t>(le);
 }
 
 void NachdenAbbuchungen(int32_t sp, int32_t& GoldKonto, int32_t& LEKonto, bool& NotEnoughGold,
@@ -97,22 +97,22 @@ void NachdenAbbuchungen(int32_t sp, int32_t& GoldKonto, int32_t& LEKonto, bool& 
   le -= t.Kaufleute;
   if (le < 0 && !NotEnoughToFressen) KaufleuteAusland = true;
   le = std::max(0LL, le);
-  GoldKonto = Narrow<int32_t>(gold, "NachdenAbbuchungen: GoldKonto");
-  LEKonto = Narrow<int32_t>(le, "NachdenAbbuchungen: LEKonto");
+  GoldKonto = Saturate<int32_t>(gold);
+  LEKonto = Saturate<int32_t>(le);
 }
 
 int32_t Gesamtbevoelkerung(int32_t sp) {
   const SpielerTyp& t = spi[sp];
   const long long sum = static_cast<long long>(t.Bauern) + t.Sklaven + t.Magier + t.Priester +
                         t.Wissenschaftler + t.Kaufleute + Soldatensumme(sp);
-  return Narrow<int32_t>(sum, "Gesamtbevoelkerung");
+  return Saturate<int32_t>(sum);
 }
 
 int32_t GesamtDE(int32_t sp, int32_t Code) {
   long long sum = 0;
   for (int32_t f = 1; f <= Kfg.FeldOg; ++f)
     if (feld[f].Kontrolleur == sp) sum += feld[f].Prodstaette[Code];
-  return Narrow<int32_t>(sum, "GesamtDE");
+  return Saturate<int32_t>(sum);
 }
 
 // ---- Levies and prices ----------------------------------------------------------

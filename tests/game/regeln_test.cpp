@@ -115,6 +115,26 @@ TEST_F(SharedRulesTest, UpkeepOfATribe) {
   EXPECT_EQ(le, 75);
 }
 
+// An edited state file can hold counts whose sums pass 32 bits: they are held
+// at the limit instead of stopping the program.
+TEST_F(SharedRulesTest, SumsBeyondThirtyTwoBitsAreHeldAtTheLimit) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  SpielerTyp& t = spi[1];
+  t.Bauern = kMax;
+  t.Sklaven = kMax;
+  t.Magier = kMax;
+  t.Kaufleute = kMax;
+  t.Gold = kMax;
+  int32_t gold = 0, le = 0;
+  Stammesversorgung(1, gold, le);
+  EXPECT_EQ(gold, kMax);
+  EXPECT_EQ(le, kMax);
+  EXPECT_EQ(Gesamtbevoelkerung(1), kMax);
+  feld[1].Soldaten = 100;
+  t.Magier = 0;
+  EXPECT_EQ(Gesamtbevoelkerung(1), kMax);
+}
+
 TEST_F(SharedRulesTest, ForecastAfterTheUpkeep) {
   for (int16_t& harvest : all.Ernte) harvest = 100;
   for (double& factor : all.MarktFaktor) factor = 1.0;
