@@ -1,7 +1,9 @@
 #include "game/namgen.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <vector>
 
 #include "game/rout1.h"
 #include "platform/files.h"
@@ -25,33 +27,43 @@ bool unusableSection = false;
 constexpr std::size_t kSyllableWidth = 20;
 constexpr std::size_t kVowelWidth = 5;
 
+// A section's entries by position, so that a draw takes its entry at once
+// and a refused one costs no search.
+struct Entries {
+  std::vector<std::string> texts;
+  std::vector<bool> longWithR;  // two or more letters, the first "r"
+};
+
 struct Section {
   const char* heading;
   TextListe* list;
   int16_t* count;
+  Entries* entries;
   bool refusesR;  // its draw refuses long syllables beginning with "r" after some vowels
 };
 
+Entries anfangEntries, mitteEntries, endeEntries, voksEntries, unRVoksEntries,
+    vokalanfangEntries;
+
 const std::array<Section, 6> kSections = {{
-    {"#ANFANG", &Anfang, &MaxAnf, false},
-    {"#MITTE", &Mitte, &MaxMitte, true},
-    {"#ENDE", &Ende, &MaxEnde, true},
-    {"#VOKALE", &Voks, &MaxVoks, false},
-    {"#UN-R-VOKALE", &UnRVoks, &MaxUnRVoks, false},
-    {"#VOKALANFANG", &Vokalanfang, &MaxVokalAnf, false},
+    {"#ANFANG", &Anfang, &MaxAnf, &anfangEntries, false},
+    {"#MITTE", &Mitte, &MaxMitte, &mitteEntries, true},
+    {"#ENDE", &Ende, &MaxEnde, &endeEntries, true},
+    {"#VOKALE", &Voks, &MaxVoks, &voksEntries, false},
+    {"#UN-R-VOKALE", &UnRVoks, &MaxUnRVoks, &unRVoksEntries, false},
+    {"#VOKALANFANG", &Vokalanfang, &MaxVokalAnf, &vokalanfangEntries, false},
 }};
+
+// Per vowel position: the syllable drawn there is listed in #UN-R-VOKALE.
+std::array<bool, MaxVok> unRVowelAt{};
 
 void EraseSections() {
   for (const Section& s : kSections) {
     EraseList(*s.list);
     *s.count = 0;
+    *s.entries = Entries{};
   }
-}
-
-std::string LineText(TextListe line) {
-  std::string s;
-  MakeStatString(line->Zeile, s);
-  return s;
+  unRVowelAt.fill(false);
 }
 
 // One pass over the file: appends every entry of the wanted section.
@@ -78,65 +90,75 @@ bool ReadSection(const std::string& Dateiname, const Section& wanted) {
   return true;
 }
 
-// A section from which every draw can end: it has an entry, and where the
-// draw refuses syllables, one that is never refused.
-bool Usable(const Section& section) {
+bool LongWithR(const std::string& s) { return s.size() > 1 && s[0] == 'r'; }
+
+void IndexEntries(const Section& section) {
+  Entries& e = *section.entries;
   TextListe line = *section.list;
   SetupTextListe(line);
   for (; line != nullptr; line = line->Vor) {
-    std::string s = LineText(line);
-    if (!section.refusesR || s.size() <= 1 || s[0] != 'r') return true;
+    e.texts.push_back(LineText(line));
+    e.longWithR.push_back(LongWithR(e.texts.back()));
   }
-  return false;
 }
 
-// Entry k + 1 for k = Random(count), cut to width; beyond the list's end
-// the last entry.
-std::string DrawEntry(TextListe& list, int16_t count, std::size_t width) {
-  int32_t k = Random(count);
-  FindLine(list, k + 1);
-  return Cut(LineText(list), width);
+// A section from which every draw can end: it has an entry, and where the
+// draw refuses syllables, one that is never refused.
+bool Usable(const Section& section) {
+  const Entries& e = *section.entries;
+  if (!section.refusesR) return !e.texts.empty();
+  return std::find(e.longWithR.begin(), e.longWithR.end(), false) != e.longWithR.end();
 }
 
-bool RejectedAfterUnRVowel(const std::string& s) {
-  return KeineRSilbeBitte && s.size() > 1 && s[0] == 'r';
+// Position k for k = Random(count); beyond the list's end its last entry.
+std::size_t DrawPosition(const Entries& e, int16_t count) {
+  const int32_t k = Random(count);
+  return std::min(static_cast<std::size_t>(k), e.texts.size() - 1);
+}
+
+std::string DrawEntry(const Entries& e, int16_t count, std::size_t width) {
+  return Cut(e.texts[DrawPosition(e, count)], width);
 }
 
 // Listed in #UN-R-VOKALE: equal to its first entry, or found inside any
 // later one, case ignored.
 bool ListedAsUnRVowel(const std::string& syllable) {
-  if (UnRVoks == nullptr || syllable.empty()) return false;
+  const std::vector<std::string>& listed = unRVoksEntries.texts;
+  if (listed.empty() || syllable.empty()) return false;
   const std::string wanted = UpString(syllable);
-  TextListe line = UnRVoks;
-  SetupTextListe(line);
-  if (UpString(LineText(line)) == wanted) return true;
-  for (line = line->Vor; line != nullptr; line = line->Vor)
-    if (UpString(LineText(line)).find(wanted) != std::string::npos) return true;
-  return false;
+  if (UpString(listed.front()) == wanted) return true;
+  return std::any_of(listed.begin() + 1, listed.end(), [&wanted](const std::string& entry) {
+    return UpString(entry).find(wanted) != std::string::npos;
+  });
+}
+
+void IndexUnRVowels() {
+  for (std::size_t k = 0; k < unRVowelAt.size() && !voksEntries.texts.empty(); ++k) {
+    const std::size_t i = std::min(k, voksEntries.texts.size() - 1);
+    unRVowelAt[k] = ListedAsUnRVowel(Cut(voksEntries.texts[i], kVowelWidth));
+  }
 }
 
 std::string DrawVowel() {
-  std::string v = DrawEntry(Voks, MaxVok, kVowelWidth);
-  KeineRSilbeBitte = ListedAsUnRVowel(v);
-  return v;
+  const std::size_t i = DrawPosition(voksEntries, MaxVok);
+  KeineRSilbeBitte = unRVowelAt[std::min(i, unRVowelAt.size() - 1)];
+  return Cut(voksEntries.texts[i], kVowelWidth);
+}
+
+// A middle or ending, drawn again while it is refused after the vowel.
+std::string DrawRefusing(const Entries& e, int16_t count) {
+  std::size_t i = DrawPosition(e, count);
+  while (KeineRSilbeBitte && e.longWithR[i]) i = DrawPosition(e, count);
+  return Cut(e.texts[i], kSyllableWidth);
 }
 
 std::string DrawMitte() {
-  std::string m;
-  do {
-    m = DrawEntry(Mitte, MaxMitte, kSyllableWidth);
-  } while (RejectedAfterUnRVowel(m));
+  std::string m = DrawRefusing(mitteEntries, MaxMitte);
   KeineRSilbeBitte = false;
   return m;
 }
 
-std::string DrawEnde() {
-  std::string e;
-  do {
-    e = DrawEntry(Ende, MaxEnde, kSyllableWidth);
-  } while (RejectedAfterUnRVowel(e));
-  return e;
-}
+std::string DrawEnde() { return DrawRefusing(endeEntries, MaxEnde); }
 
 std::string Cased(std::string name, uint8_t Schreibschalter) {
   if (Schreibschalter == AllesGross) return UpString(name);
@@ -170,6 +192,7 @@ void InitZufallsnamen(const std::string& Dateiname) {
     }
   }
   for (const Section& s : kSections) {
+    IndexEntries(s);
     const int32_t count = CountLines(*s.list);
     *s.count = Saturate<int16_t>(count);
     if (count > std::numeric_limits<int16_t>::max()) {
@@ -183,6 +206,7 @@ void InitZufallsnamen(const std::string& Dateiname) {
                     " ist leer oder hat nur Silben, die mit r beginnen.");
     }
   }
+  IndexUnRVowels();
   NamenSchoninitialisiert = true;
 }
 
@@ -192,11 +216,11 @@ std::string ZufallsName(uint8_t Maxlaenge, uint8_t Schreibschalter) {
   std::string beginning;
   double r = Random();
   if (r < 0.2) {
-    std::string vowelStart = DrawEntry(Vokalanfang, MaxVokalAnf, kSyllableWidth);
+    std::string vowelStart = DrawEntry(vokalanfangEntries, MaxVokalAnf, kSyllableWidth);
     std::string middle = DrawMitte();
     beginning = Cut(vowelStart + middle, kSyllableWidth);
   } else {
-    beginning = DrawEntry(Anfang, MaxAnf, kSyllableWidth);
+    beginning = DrawEntry(anfangEntries, MaxAnf, kSyllableWidth);
   }
   std::string core = DrawVowel();
   std::string ending = DrawEnde();

@@ -601,13 +601,14 @@ void KonfigurationenLaden(bool& DatensatzMitladen) {
   if (AllgKonfLaden) {
     ok = DateiGewaehlt("*.KFG");
     if (ok) {
-      const std::string Datei = ChosenFullFile;
-      KonfigurationsdateiLesen(Datei, ueberschreiben, ok);
+      // Read from the program directory under the chosen base name, where
+      // "Speichern" writes it.
+      KonfigurationLesen(ChosenFile, ueberschreiben, ok);
       if (ok) {
         KonfName = ChosenFile;
         NormalisiereKonfNamen();
       } else {
-        Fehlermeldung(Datei + " konnte nicht gelesen werden.");
+        Fehlermeldung(ChosenFile + " konnte nicht gelesen werden.");
       }
     }
   }

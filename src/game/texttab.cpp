@@ -9,6 +9,7 @@
 #include "ui/bastool.h"
 #include "ui/dynstr.h"
 #include "ui/inp.h"
+#include "ui/listtool.h"
 
 namespace gub {
 
@@ -26,12 +27,6 @@ int16_t Word16(const std::string& line, int n) {
 // ---- Phrase lists --------------------------------------------------------------------
 
 bool IsComment(const std::string& line) { return TrimStr(line).compare(0, 2, Kommentar) == 0; }
-
-std::string LineText(TextListe line) {
-  std::string s;
-  MakeStatString(line->Zeile, s);
-  return s;
-}
 
 // The text reader makes an empty last line of the break that ends a file;
 // it is no phrase, while a blank line inside the file is.

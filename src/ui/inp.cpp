@@ -106,12 +106,6 @@ bool IsLeavingKey(char c) {
          c == kCtrlQ || c == kCtrlL || c == kCtrlJ;
 }
 
-std::string LineText(TextListe l) {
-  std::string z;
-  MakeStatString(l->Zeile, z);
-  return z;
-}
-
 // Adds s to the history: equal lines removed, the oldest dropped when the
 // budget is reached, s appended as the newest; nothing when memory is short.
 void ToHistory(const std::string& s) {

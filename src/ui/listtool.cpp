@@ -13,12 +13,6 @@ uint8_t BarCursorAttr = 112;
 
 namespace {
 
-std::string LineText(const TextZeile* line) {
-  std::string s;
-  MakeStatString(line->Zeile, s);
-  return s;
-}
-
 TextListe FirstOf(TextListe T) {
   if (T != nullptr) {
     while (T->Rueck != nullptr) T = T->Rueck;
@@ -101,6 +95,12 @@ std::string ReadLine(TextListe& T) {
   if (T == nullptr) return {};
   std::string s = LineText(T);
   if (T->Vor != nullptr) T = T->Vor;
+  return s;
+}
+
+std::string LineText(const TextZeile* line) {
+  std::string s;
+  MakeStatString(line->Zeile, s);
   return s;
 }
 

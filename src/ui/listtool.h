@@ -51,6 +51,9 @@ bool EoT(TextListe T);
 // empty for an empty list.
 std::string ReadLine(TextListe& T);
 
+// The text of line (not an empty list).
+std::string LineText(const TextZeile* line);
+
 int32_t CountLines(TextListe D);  // lines of the whole list (0 when empty)
 int32_t ListSize(TextListe T);    // sum over all lines of length + 19
 

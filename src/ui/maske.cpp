@@ -180,12 +180,6 @@ Form BuildForm(TextListe T) {
   return form;
 }
 
-std::string LineText(TextListe node) {
-  std::string s;
-  MakeStatString(node->Zeile, s);
-  return s;
-}
-
 void SetLineText(TextListe node, const std::string& s) {
   ForgetDynString(node->Zeile);
   MakeDynString(node->Zeile, s);

@@ -249,6 +249,25 @@ TEST_F(NamGenTest, ASectionBeyondTheDrawsReachIsRefused) {
   EXPECT_EQ(ZufallsName(10, AllesKlein), "Namenlos");
 }
 
+// 32,000 endings beginning with "r" and one usable one, the last: every
+// ending after the vowel "er" is drawn again until the last position comes
+// up (about 32,001 draws a name), and each draw must cost no search.
+TEST_F(NamGenTest, AFarAwayUsableEndingIsFoundWithoutSearching) {
+  std::string endings;
+  for (int i = 1; i <= 32000; ++i) endings += "rik\n";
+  endings += "o\n";
+  test::ScreenAtKey keys;
+  Load("#ANFANG\nb\n#MITTE\nl\n#ENDE\n" + endings +
+       "#VOKALE\ner\n#UN-R-VOKALE\ner\n#VOKALANFANG\ne\n");
+  EXPECT_EQ(keys.Waits(), 0u);
+  RandomSeed = 99;
+  for (int i = 0; i < 200; ++i) {
+    // "b" or "e" + "l", "er", "o"; growing by "l" + "er" would overshoot 6.
+    const std::string name = ZufallsName(6, AllesKlein);
+    ASSERT_TRUE(name == "bero" || name == "elero") << name;
+  }
+}
+
 // Only middles and endings refuse syllables, and never one of a single
 // letter: these files can always give a name.
 TEST_F(NamGenTest, SectionsEveryDrawCanLeaveAreUsable) {
@@ -294,6 +313,29 @@ TEST_F(ShippedNamesTest, NamesFromAFixedSeed) {
                             "GIEVODAN",   "EBVÄRICH",  "WRATHEBERT"};
   for (const char* name : expected) EXPECT_EQ(ZufallsName(10, AllesGross), name);
   EXPECT_EQ(RandomSeed, 900867069u);
+}
+
+TEST_F(ShippedNamesTest, NamesHoldEr) {
+  RandomSeed = 4242;
+  int withEr = 0;
+  for (int i = 0; i < 500; ++i)
+    if (ZufallsName(10, AllesKlein).find("er") != std::string::npos) ++withEr;
+  EXPECT_GT(withEr, 0);
+}
+
+// A name of length 1 is beginning, one vowel and the ending, and the ending
+// leaves the no-"r" flag as the vowel set it: the flag stands only after
+// "er", the one vowel the section names (not after "e", "o" or "u").
+TEST_F(ShippedNamesTest, OnlyTheVowelErRefusesRSyllables) {
+  RandomSeed = 31;
+  int refusing = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string name = ZufallsName(1, AllesKlein);
+    if (!KeineRSilbeBitte) continue;
+    ++refusing;
+    EXPECT_NE(name.find("er"), std::string::npos) << name;
+  }
+  EXPECT_GT(refusing, 20);  // about 2000 / 29
 }
 
 TEST_F(ShippedNamesTest, ThousandsOfDistinctNames) {

@@ -128,7 +128,9 @@ TEST_F(KonfigurationTest, PrintConfigurationIsReadFromWhereItWasChosen) {
   EXPECT_EQ(platform::GetDir(), Path("spiel"));
 }
 
-TEST_F(KonfigurationTest, GeneralConfigurationIsReadFromWhereItWasChosen) {
+TEST_F(KonfigurationTest, GeneralConfigurationIsReadFromTheProgramDirectory) {
+  // Chosen in the game directory, read under its base name from the
+  // program directory, where "Speichern" puts it.
   Put("spiel/MEIN.KFG", "Gub-Kfg Version 2.39a\nMedium=3\n");
   Put("prog/MEIN.KFG", "Gub-Kfg Version 2.39a\nMedium=2\n");
   test::KeyRecorder k({});
@@ -137,10 +139,25 @@ TEST_F(KonfigurationTest, GeneralConfigurationIsReadFromWhereItWasChosen) {
   k.Push({kEnter});
   k.Push({kEsc});
   Konfiguration(false);
-  EXPECT_EQ(Kfg.Medium, 3);
+  EXPECT_EQ(Kfg.Medium, 2);
   EXPECT_EQ(KonfName, "MEIN.KFG");
   EXPECT_TRUE(AllgKonfLaden);
   EXPECT_FALSE(DruckKonfLaden);
+}
+
+TEST_F(KonfigurationTest, AChosenConfigurationMissingFromTheProgramDirectoryFails) {
+  Put("spiel/NUR.KFG", "Gub-Kfg Version 2.39a\nMedium=3\n");
+  Put("spiel/LASER.DRT", "PrintKfg (.DRT) 2.30\nLinkerRand=3\n");
+  test::ScreenAtKey k;
+  k.Push({'L', kEnter});
+  k.Push({'+', kEnter, kEnter, '-', kEnter, '+', kEnter});
+  k.Push({kEnter});  // the "*.KFG" chooser: NUR.KFG; Esc from here on
+  Konfiguration(false);
+  EXPECT_EQ(Kfg.Medium, 1);
+  EXPECT_EQ(Kfg.LinkerRand, 10);
+  EXPECT_EQ(KonfName, "GUBKONF.KFG");
+  EXPECT_GT(k.Showing("NUR.KFG konnte nicht gelesen werden."), 0);
+  EXPECT_EQ(k.Showing("Dateiauswahl"), 1);
 }
 
 TEST_F(KonfigurationTest, EscInTheChooserSkipsTheLaterSteps) {
