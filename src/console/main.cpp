@@ -1,6 +1,7 @@
 // The game master's program: every module's start in the order they build
 // on each other, then the start-up and the main loop.
 #include <cstdio>
+#include <string>
 
 #include "console/huell.h"
 #include "editor/edglob.h"
@@ -17,8 +18,9 @@
 
 int main(int argc, char** argv) {
   gub::platform::RunMain(argc, argv, [] {
-    if (!gub::platform::StartTerminal()) {
-      std::fprintf(stderr, "gub: standard input and output must be a terminal\n");
+    std::string why;
+    if (!gub::platform::StartTerminal(why)) {
+      std::fprintf(stderr, "gub: %s\n", why.c_str());
       gub::platform::Halt(1);
     }
     gub::BasToolUnitInit();

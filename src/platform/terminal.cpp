@@ -11,6 +11,7 @@
 #include <deque>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -50,6 +51,7 @@ TermColours DosToTermColours(uint8_t attr, int colours) {
 namespace {
 
 constexpr int kEscDelayMs = 25;  // the rest of a key's bytes comes within this
+constexpr int kStartRows = 25;   // the text mode the program starts in
 
 // ---------------------------------------------------------------------------
 // Presenter
@@ -250,26 +252,46 @@ termios savedMode{};
 
 // What the emergency restore writes: computed at start, because a signal
 // handler may not ask curses.
-char resetSequence[256];
-std::size_t resetLength = 0;
+struct Sequence {
+  char bytes[256];
+  std::size_t length = 0;
+};
+Sequence resetSequence;
+// On a terminal without an alternate screen: clears the program's image
+// and homes the cursor, so that nothing of it stays on the shell's screen.
+Sequence clearSequence;
+Sequence* appendingTo = nullptr;
 
-int AppendReset(int c) {
-  if (resetLength < sizeof resetSequence) resetSequence[resetLength++] = static_cast<char>(c);
+int AppendToSequence(int c) {
+  Sequence& s = *appendingTo;
+  if (s.length < sizeof s.bytes) s.bytes[s.length++] = static_cast<char>(c);
   return c;
 }
 
-void AppendCapability(const char* name) {
+bool HasCapability(const char* name) {
   const char* s = tigetstr(name);
-  if (s != nullptr && s != reinterpret_cast<const char*>(-1)) tputs(s, 1, AppendReset);
+  return s != nullptr && s != reinterpret_cast<const char*>(-1) && *s != '\0';
 }
 
-// Async-signal-safe: attributes off, normal cursor, alternate screen left,
-// the terminal mode as it was.
+void AppendCapability(Sequence& to, const char* name) {
+  if (!HasCapability(name)) return;
+  appendingTo = &to;
+  tputs(tigetstr(name), 1, AppendToSequence);
+  appendingTo = nullptr;
+}
+
+// Async-signal-safe.
+void WriteSequence(const Sequence& s) {
+  if (s.length == 0) return;
+  ssize_t written = write(STDOUT_FILENO, s.bytes, s.length);
+  (void)written;
+}
+
+// Async-signal-safe: attributes off, normal cursor, alternate screen left
+// (or the image cleared), the terminal mode as it was.
 void EmergencyRestore() {
-  if (resetLength > 0) {
-    ssize_t written = write(STDOUT_FILENO, resetSequence, resetLength);
-    (void)written;
-  }
+  WriteSequence(resetSequence);
+  WriteSequence(clearSequence);
   tcsetattr(STDIN_FILENO, TCSANOW, &savedMode);
 }
 
@@ -282,25 +304,54 @@ void UseUtf8Locale() {
   if (!Utf8Codeset()) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// False for a terminal of at least 80 x 25 cells; else why says so.
+bool TooSmall(int width, int height, std::string& why) {
+  if (width >= kScreenColumns && height >= kStartRows) return false;
+  why = "the terminal has " + std::to_string(width) + " x " + std::to_string(height) +
+        " cells; at least " + std::to_string(kScreenColumns) + " x " +
+        std::to_string(kStartRows) + " are needed";
+  return true;
+}
+
 }  // namespace
 
-bool StartTerminal() {
+bool StartTerminal(std::string& why) {
   if (screen != nullptr) return true;
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
-  if (tcgetattr(STDIN_FILENO, &savedMode) != 0) return false;
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) ||
+      tcgetattr(STDIN_FILENO, &savedMode) != 0) {
+    why = "standard input and output must be a terminal";
+    return false;
+  }
+  // Asked before curses draws anything, so that a refusal leaves the
+  // shell's screen as it was; curses' own idea is checked as well.
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
+      TooSmall(size.ws_col, size.ws_row, why)) {
+    return false;
+  }
   UseUtf8Locale();
   screen = newterm(nullptr, stdout, stdin);
-  if (screen == nullptr) return false;
+  if (screen == nullptr) {
+    why = "the terminal type cannot be used";
+    return false;
+  }
   set_term(screen);
+  if (TooSmall(COLS, LINES, why)) {
+    endwin();
+    delscreen(screen);
+    screen = nullptr;
+    return false;
+  }
   raw();
   noecho();
   nonl();
   keypad(stdscr, FALSE);
   if (has_colors()) start_color();
-  resetLength = 0;
-  AppendCapability("sgr0");
-  AppendCapability("cnorm");
-  AppendCapability("rmcup");
+  resetSequence.length = clearSequence.length = 0;
+  AppendCapability(resetSequence, "sgr0");
+  AppendCapability(resetSequence, "cnorm");
+  AppendCapability(resetSequence, "rmcup");
+  if (!HasCapability("rmcup")) AppendCapability(clearSequence, "clear");
   presenter.Reset();
   keys.Reset();
   SetPresenter(&presenter);
@@ -318,6 +369,8 @@ void StopTerminal() {
   SetKeySource(nullptr);
   EnableRealDelays(false);
   endwin();
+  fflush(stdout);
+  WriteSequence(clearSequence);
   delscreen(screen);
   screen = nullptr;
 }

@@ -69,10 +69,9 @@ for term in xterm-256color linux; do
   tm send-keys -t e2e j
   wait_for "the program to end" program_ended
   ended_with_prompt "$(pane)" || fail "no EXIT=0 followed by the prompt"
-  if [ "$term" = xterm-256color ]; then
-    # The program's screen was an alternate one: the shell's is back.
-    no_frame "$(pane)" || fail "the program's screen is still shown"
-  fi
+  # The program's screen was an alternate one (xterm) or is cleared (the
+  # Linux console): the shell's is back.
+  no_frame "$(pane)" || fail "the program's screen is still shown"
 
   # Cooked mode and echo are back: a typed command line runs.
   tm send-keys -t e2e -l "echo terminal-ok"

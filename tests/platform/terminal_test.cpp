@@ -47,7 +47,9 @@ TEST(TerminalColoursTest, DosAttributesToCursesColours) {
 TEST(TerminalTest, StartFailsWithoutATerminal) {
   // Tests run with their output captured: no terminal, nothing taken.
   if (isatty(0) && isatty(1)) GTEST_SKIP() << "running on a terminal";
-  EXPECT_FALSE(StartTerminal());
+  std::string why;
+  EXPECT_FALSE(StartTerminal(why));
+  EXPECT_EQ(why, "standard input and output must be a terminal");
   StopTerminal();  // harmless when nothing was taken
 }
 
