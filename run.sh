@@ -6,7 +6,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [ ! -x "$here/build/bin/gub" ]; then
   echo "Das Programm wird gebaut; beim ersten Mal dauert das einige Minuten ..." >&2
 fi
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A build tree that exists keeps its own settings (its build type among them).
+if [ ! -f "$here/build/CMakeCache.txt" ]; then
+  cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
 cmake --build "$here/build" --target gub -j "$(nproc)"
 game="$here/demo"
 [ -d "$game" ] || game="$here"
