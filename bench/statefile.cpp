@@ -1,8 +1,17 @@
 // Saving and loading the largest game (90 x 90 fields, 1024 tribes, 16
 // clans, 50 mission slots) through the state file, headless, with the
-// progress shown as every caller shows it.
+// progress shown as every caller shows it. Beside the repeated rounds: the
+// first load in a fresh process (the one a game master waits for; this
+// program started again on the file), a `cat` of the file, and writing its
+// bytes through the same safe rewrite.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -22,9 +31,52 @@ double Ms(Clock::time_point from) {
   return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
+constexpr const char* kFirstLoad = "--first-load";
+
+// In the fresh process: one load of the file, its time on stdout.
+int FirstLoad(const char* file) {
+  platform::ResetScreen();
+  platform::ResetCrt();
+  bool ok = false;
+  const Clock::time_point start = Clock::now();
+  LowLevelLoad(file, ok, true);
+  const double ms = Ms(start);
+  if (!ok || Kfg.FeldOg != Maxfeldog) return 1;
+  std::printf("%.3f\n", ms);
+  return 0;
+}
+
+// Runs argv to its end with its output read back; the wall time of the
+// whole run in ms, or a negative value when it failed.
+double Run(char* const argv[], std::string& output) {
+  int pipeFd[2];
+  if (pipe(pipeFd) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFd[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFd[0]);
+  const Clock::time_point start = Clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFd[1]);
+  char buf[65536];
+  ssize_t n;
+  while ((n = read(pipeFd[0], buf, sizeof buf)) > 0) {
+    if (output.size() < 100) output.append(buf, static_cast<std::size_t>(n));
+  }
+  close(pipeFd[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1;
+  const double ms = Ms(start);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], kFirstLoad) == 0) return FirstLoad(argv[2]);
+
   platform::ResetScreen();
   platform::ResetCrt();
   test::MakeLargestGame();
@@ -51,10 +103,40 @@ int main() {
       return 1;
     }
   }
-  const auto bytes = std::filesystem::file_size(file);
-  std::printf("state file of %d fields and %d tribes: %ju bytes\n", Maxfeldog, MaxspielerOg,
-              static_cast<uintmax_t>(bytes));
+
+  const std::string bytes = platform::ReadAllBytes(file);
+  double write = 1e9;
+  for (int round = 0; round < kRounds; ++round) {
+    const Clock::time_point start = Clock::now();
+    platform::WriteAllBytes(dir + "/COPY.GUB", bytes, true);
+    write = std::min(write, Ms(start));
+  }
+
+  std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string flag = kFirstLoad;
+  std::string catPath = "/bin/cat";
+  double first = 1e9, cat = 1e9;
+  for (int round = 0; round < kRounds; ++round) {
+    std::string out;
+    char* loadArgv[] = {self.data(), flag.data(), const_cast<char*>(file.c_str()), nullptr};
+    if (Run(loadArgv, out) < 0) {
+      std::printf("the first load in a fresh process failed\n");
+      return 1;
+    }
+    first = std::min(first, std::atof(out.c_str()));
+    out.clear();
+    char* catArgv[] = {catPath.data(), const_cast<char*>(file.c_str()), nullptr};
+    const double ms = Run(catArgv, out);
+    if (ms >= 0) cat = std::min(cat, ms);
+  }
+
+  std::printf("state file of %d fields and %d tribes: %zu bytes\n", Maxfeldog, MaxspielerOg,
+              bytes.size());
   std::printf("save: %.1f ms, load: %.1f ms (best of %d)\n", save, load, kRounds);
+  std::printf("first load in a fresh process: %.1f ms; cat of the file: %.1f ms (%.1f x)\n",
+              first, cat, first / cat);
+  std::printf("writing its bytes through the safe rewrite: %.1f ms (save %.1f x)\n", write,
+              save / write);
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -85,22 +85,26 @@ namespace {
 constexpr long long kHeapReserve = 20000;
 }  // namespace
 
-void PrepareHeap(int f, int s, bool& Erfolg) {
-  if (f < 0 || f > Maxfeldog || s < 0 || s > MaxspielerOg) {
-    ThrowProgramError("PrepareHeap: Fataler Programmierfehler: " + std::to_string(f) +
-                      " Felder, " + std::to_string(s) + " Stämme");
-  }
+bool HeapHolds(int f, int s) {
   // Each record needs the reserve and itself beside the records made
   // before it, so the last one decides: all are checked before any is
   // made, and a refusal leaves the game in memory as it was.
   const long long need = kHeapReserve + static_cast<long long>(f) * sizeof(FeldTyp) +
                          static_cast<long long>(s) * sizeof(SpielerTyp);
   if (f + s > 0 && platform::MaxAvail() <= need) {
-    Erfolg = false;
     Fehlermeldung("Zuwenig Speicherplatz - Anlegen des Spiels gescheitert.");
-    return;
+    return false;
   }
-  Erfolg = true;
+  return true;
+}
+
+void PrepareHeap(int f, int s, bool& Erfolg) {
+  if (f < 0 || f > Maxfeldog || s < 0 || s > MaxspielerOg) {
+    ThrowProgramError("PrepareHeap: Fataler Programmierfehler: " + std::to_string(f) +
+                      " Felder, " + std::to_string(s) + " Stämme");
+  }
+  Erfolg = HeapHolds(f, s);
+  if (!Erfolg) return;
   feld.Recreate(f);
   spi.Recreate(s);
   for (auto& name : all.ClanName) name = "";

@@ -315,6 +315,8 @@ class RecordTable {
 
   // n zero-filled records (the old ones are dropped).
   void Recreate(int n) { records_.assign(n, Record{}); }
+  // The records made elsewhere become the table (the old ones are dropped).
+  void Adopt(std::vector<Record>&& records) { records_ = std::move(records); }
 
  private:
   [[noreturn]] void NumberError(long n) const {
@@ -406,6 +408,9 @@ extern ModemAusgabeTyp ModemAusgWerte;
 // "Zuwenig Speicherplatz - Anlegen des Spiels gescheitert." and Erfolg
 // false when the heap cannot take them; then nothing is changed.
 void PrepareHeap(int f, int s, bool& Erfolg);
+// PrepareHeap's test alone: the heap can take f field and s tribe records,
+// else its message and false.
+bool HeapHolds(int f, int s);
 
 // Tribe Nr exists: 1 <= Nr <= Kfg.SpielerOg, its home field lies in
 // 1..Kfg.FeldOg and names it as its home tribe. Reads no record that is

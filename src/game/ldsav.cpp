@@ -322,8 +322,9 @@ class StateReader {
   // Moves to the next data line; false when the file has none left.
   bool NextDataLine() {
     while (pos_ < data_.size()) {
-      std::size_t end = data_.find_first_of("\r\n", pos_);
-      if (end == std::string_view::npos) end = data_.size();
+      // A plain scan: find_first_of would search the set for every byte.
+      std::size_t end = pos_;
+      while (end < data_.size() && data_[end] != '\n' && data_[end] != '\r') ++end;
       line_ = data_.substr(pos_, end - pos_);
       pos_ = end;
       if (pos_ < data_.size()) {
@@ -975,11 +976,9 @@ void ReadStateFile(std::string_view bytes, bool MitMeldung, LoadedGame& g) {
 // Puts a loaded game in place of the one in memory; false (and nothing
 // changed) when the heap cannot take it.
 bool Install(LoadedGame& g) {
-  bool ok = false;
-  PrepareHeap(g.sizes.FeldOg, g.sizes.SpielerOg, ok);
-  if (!ok) return false;
-  for (int i = 1; i <= g.sizes.FeldOg; ++i) feld[i] = std::move(g.fields[i - 1]);
-  for (int i = 1; i <= g.sizes.SpielerOg; ++i) spi[i] = std::move(g.tribes[i - 1]);
+  if (!HeapHolds(g.sizes.FeldOg, g.sizes.SpielerOg)) return false;
+  feld.Adopt(std::move(g.fields));
+  spi.Adopt(std::move(g.tribes));
   all = std::move(g.game);
   Kfg.Breit = g.sizes.Breit;
   Kfg.Hoch = g.sizes.Hoch;

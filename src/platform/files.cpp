@@ -162,14 +162,23 @@ bool Done(const Attempted& r) {
 
 // ---- File contents ---------------------------------------------------------
 
+// Reads fd from its position to its end into out: one allocation of the
+// file's size (and a byte to see the end) unless the file grows meanwhile.
 bool ReadWholeFd(int fd, std::string& out) {
-  char buf[65536];
+  struct stat st;
+  const std::size_t size =
+      fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  out.resize(size + 1);
+  std::size_t have = 0;
   for (;;) {
-    ssize_t n = read(fd, buf, sizeof buf);
+    if (have == out.size()) out.resize(out.size() * 2);
+    ssize_t n = read(fd, out.data() + have, out.size() - have);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
-    out.append(buf, static_cast<std::size_t>(n));
+    if (n <= 0) {
+      out.resize(have);
+      return n == 0;
+    }
+    have += static_cast<std::size_t>(n);
   }
 }
 
