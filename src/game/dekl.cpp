@@ -103,8 +103,9 @@ void PrepareHeap(int f, int s, bool& Erfolg) {
     ThrowProgramError("PrepareHeap: Fataler Programmierfehler: " + std::to_string(f) +
                       " Felder, " + std::to_string(s) + " Stämme");
   }
-  Erfolg = HeapHolds(f, s);
-  if (!Erfolg) return;
+  Erfolg = false;
+  if (!HeapHolds(f, s)) return;
+  Erfolg = true;
   feld.Recreate(f);
   spi.Recreate(s);
   for (auto& name : all.ClanName) name = "";
