@@ -10,8 +10,6 @@ void VorBM() {}
 void BMProc(int16_t, std::string) {}
 void VWProc(int16_t, std::string) {}
 void VMProc(int16_t, std::string) {}
-void XPProc(int16_t, std::string) {}
-void XRProc(int16_t, std::string) {}
 void LAProc(int16_t, std::string) {}
 void KVProc(int16_t, std::string) {}
 void RBProc(int16_t, std::string) {}

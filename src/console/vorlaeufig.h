@@ -18,8 +18,6 @@ void VorBM();
 void BMProc(int16_t sp, std::string c);
 void VWProc(int16_t sp, std::string c);
 void VMProc(int16_t sp, std::string c);
-void XPProc(int16_t sp, std::string c);
-void XRProc(int16_t sp, std::string c);
 void LAProc(int16_t sp, std::string c);
 void KVProc(int16_t sp, std::string c);
 void RBProc(int16_t sp, std::string c);

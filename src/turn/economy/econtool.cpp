@@ -1,5 +1,6 @@
 #include "turn/economy/econtool.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -49,6 +50,12 @@ bool CheckOrderTribe(int32_t sp, const std::string& Code, int64_t Nr) {
   return Refuse(sp, Code, "Spieler", Nr);
 }
 
+bool CheckHomeTribe(int32_t sp, const std::string& Code, int32_t Feld, int32_t& Zsp) {
+  Zsp = feld[Feld].Spielernr;
+  if (Zsp == 0 || IsTribeNumber(Zsp)) return true;
+  return Refuse(sp, Code, "Spieler", Zsp);
+}
+
 bool CheckOrderNumber(int32_t sp, const std::string& Code, int64_t Nr, int64_t Lo, int64_t Hi) {
   if (Nr >= Lo && Nr <= Hi) return true;
   return Refuse(sp, Code, "Zahl", Nr);
@@ -63,6 +70,15 @@ int32_t SaturatedTrunc(double x) {
 
 double TerrainWert(const RangeArray<double, 1, 6>& Tabelle, int32_t Terrain) {
   return Terrain >= 1 && Terrain <= 6 ? Tabelle[Terrain] : 1.0;
+}
+
+bool TakeSpell(std::span<int16_t> Slots, int32_t Z) {
+  if (Z < 1) return false;
+  const auto found = std::find(Slots.begin(), Slots.end(), Z);
+  if (found == Slots.end()) return false;
+  std::copy(found + 1, Slots.end(), found);
+  Slots.back() = 0;
+  return true;
 }
 
 int64_t WidePreis(int32_t Stamm, int32_t ProduktCode, int64_t Menge) {

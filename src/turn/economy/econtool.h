@@ -1,11 +1,13 @@
 // Small helpers the economy phases share: the walk over the order lines of
 // one code, the check of a number taken from an order or a record before a
 // handler uses it, the market price of an amount too large for 32 bits, a
-// real amount cut within 32 bits and a terrain table read for any terrain.
+// real amount cut within 32 bits and a terrain table read for any terrain,
+// the removal of a spell from a packed list.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "game/konst.h"
@@ -30,6 +32,11 @@ bool CheckOrderField(int32_t sp, const std::string& Code, int64_t Nr);
 // is false.
 bool CheckOrderTribe(int32_t sp, const std::string& Code, int64_t Nr);
 
+// Zsp := the home tribe of field Feld (1..FeldOg), 0 for none. False (with
+// the line naming "Spieler <Nr>") when the record holds a number that is no
+// tribe number.
+bool CheckHomeTribe(int32_t sp, const std::string& Code, int32_t Feld, int32_t& Zsp);
+
 // Nr lies in Lo..Hi (an amount or a number stored in a narrower field).
 // Otherwise the line names "Zahl <Nr>" and the result is false.
 bool CheckOrderNumber(int32_t sp, const std::string& Code, int64_t Nr, int64_t Lo, int64_t Hi);
@@ -41,6 +48,11 @@ int32_t SaturatedTrunc(double x);
 // Tabelle[Terrain] of a table by terrain 1..6; 1 (no factor) for a terrain
 // outside, which only a field never dealt or an edited record has.
 double TerrainWert(const RangeArray<double, 1, 6>& Tabelle, int32_t Terrain);
+
+// Removes the first slot holding spell Z (Z >= 1) from a packed list of
+// spells or scrolls: the slots behind it move down, the last becomes empty.
+// False when none holds it.
+bool TakeSpell(std::span<int16_t> Slots, int32_t Z);
 
 // Preis(Stamm, ProduktCode, Menge) in 64 bits: the price of an amount
 // ordered, which may pass the 32-bit range.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
 
 #include "game/dekl.h"
 #include "game/erklaer.h"
@@ -29,18 +28,6 @@ bool SpellOrder(int32_t sp, const std::string& Code, std::string c, int32_t& Z, 
   P = StringWert(c);
   return CheckOrderNumber(sp, Code, Z, 0, kMaxSpellValue) &&
          CheckOrderNumber(sp, Code, P, 0, kMaxSpellValue);
-}
-
-// Removes the first slot holding spell Z (Z >= 1) from the packed list:
-// the slots behind it move down, the last becomes empty. False when none
-// holds it.
-bool TakeSpell(std::span<int16_t> Slots, int32_t Z) {
-  if (Z < 1) return false;
-  const auto found = std::find(Slots.begin(), Slots.end(), Z);
-  if (found == Slots.end()) return false;
-  std::copy(found + 1, Slots.end(), found);
-  Slots.back() = 0;
-  return true;
 }
 
 }  // namespace

@@ -76,7 +76,27 @@ const char* const kEconomyTopics =
     "@Pellinbrief\nBrief\n"
     "@Napfkuchen\nKuchen\n"
     "@VodarevuBrennt\nBrand\n"
-    "@XR-Befehl\nXR\n";
+    "@XR-Befehl\nXR\n"
+    // exports, caravans, production sites, secondary products
+    "@Ringe im Vulkan: Basistext\nRinge in &1\n"
+    "@CH-Befehl\nCH frei\n"
+    "@CH-Verzückung\nVerzückt über &1\n"
+    "@Ringe im Vulkan: Geschmeide\nGeschmeide &1\n"
+    "@RP3\nSalz geliefert\n"
+    "@Eigenkarawane\nEigen &1\n"
+    "@KW: Zuwenig Gold für Wachen\nWachen &1\n"
+    "@KW: Zuviel Warengold\nZuviel &1 &2 &3 &4\n"
+    "@BoostKW: Zuviel Warengold\nBoost zuviel &1 &2 &3 &4\n"
+    "@Selbstüberfallene Karawane\nSelbst\n"
+    "@Hinterhalt: Vollzug\nBeute &1 von &2\n"
+    "@VP: Bevölkerungskrise\nKrise &1\n"
+    "@Labyrinth gebaut\nLabyrinth\n"
+    "@Ring Allwissend\nAllwissend\n"
+    "@Ring Evermage\nEvermage\n"
+    "@Ring Goldnatter\nGoldnatter\n"
+    "@Ring Heinzelmann\nHeinzelmann &1 &2 &3\n"
+    "@Ring Immerscharf\nImmerscharf\n"
+    "@Ring Erdenformer\nErdenformer\n";
 
 }  // namespace
 
