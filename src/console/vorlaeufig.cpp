@@ -24,7 +24,6 @@ void RPMeldungen() {}
 void GRProc(int16_t, std::string) {}
 void GMProc(int16_t, std::string) {}
 void VPProc(int16_t, std::string) {}
-void KWProc() {}
 // ---- The army phase ----
 void HBProc() {}
 // ---- Magic and fate phases and their order handlers ----

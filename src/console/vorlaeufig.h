@@ -32,7 +32,6 @@ void RPMeldungen();
 void GRProc(int16_t sp, std::string c);
 void GMProc(int16_t sp, std::string c);
 void VPProc(int16_t sp, std::string c);
-void KWProc();
 // ---- The army phase ----
 void HBProc();
 // ---- Magic and fate phases and their order handlers ----
