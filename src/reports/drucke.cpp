@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "reports/print.h"
 #include "reports/stztool.h"
+#include "reports/uebersicht.h"
 #include "reports/vorlaeufig.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"

@@ -10,8 +10,6 @@ namespace gub {
 
 // Section 10, the tribe data (with the rank-and-status block when asked).
 void Stammesdaten(int32_t sp, bool MitRangStatus);
-// Section 12, the overview table.
-void HalvoTabelle();
 // Section 13, the start map.
 void Anfangskarte(int32_t sp);
 // Sections 14 (mode 2, tribes) and 15 (mode 1, clans), the end tables.
