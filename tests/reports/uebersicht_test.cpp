@@ -10,7 +10,10 @@
 #include "game/regeln.h"
 #include "reports/ausdruck.h"
 #include "reports/print.h"
+#include "game/rout1.h"
 #include "report_fixture.h"
+#include "support/game_world.h"
+#include "ui/bastool.h"
 
 namespace gub {
 namespace {
@@ -82,6 +85,67 @@ TEST_F(UebersichtTest, TheOneLineCutKeepsTheMarks) {
   // Bytes kept: 70 + the control bytes - the marks - 1 - the left margin 10.
   EXPECT_EQ(Printed([] { Landstriche(2 - 1, true, false); }),
             Lines({SM + FT + Row1.substr(0, 57) + "-> " + ft + sm, SM + Row2().substr(0, 76) + "-> SF A2" + sm}));
+}
+
+// The printed line that starts with SM and the label, "" when none.
+std::string Row(const std::string& out, const std::string& label) {
+  std::istringstream in(out);
+  for (std::string l; std::getline(in, l);) {
+    if (l.rfind(SM + label, 0) == 0) return l;
+  }
+  return "";
+}
+
+class HalvoTest : public UebersichtTest {
+ protected:
+  void SetUp() override {
+    UebersichtTest::SetUp();
+    for (int t : {1, 2, 3}) SetzeSpSch(t, Druckschalter);
+    LoescheSpSch(2, Druckschalter);
+    spi[1].Bauern = 1234567;
+    spi[3].Bauern = 50;
+    spi[3].PV[2] = 40;
+  }
+};
+
+TEST_F(HalvoTest, RowsOfTheListedTribes) {
+  const std::string out = Printed([] { HalvoTabelle(); });
+  EXPECT_EQ(Row(out, "Spielernummer"), SM + "Spielernummer             1      3" + sm);
+  EXPECT_EQ(Row(out, "Name (abgekürzt)"), SM + "Name (abgekürzt)     Stamm  Stamm " + sm);
+  // a seven-digit value widens its cell
+  EXPECT_EQ(Row(out, "Bauern"), SM + "Bauern               1234567     50" + sm);
+  EXPECT_EQ(Row(out, "Erzmagier"), "");
+  EXPECT_EQ(Row(out, "Stein"), SM + "Stein                     0     40" + sm);
+  EXPECT_EQ(Row(out, "Preis Stein"),
+            SM + "Preis Stein             ???" + " " + LeadingBlanks(RealStrg(RealPreis(3, 2, 1), 0), 6) + sm);
+  EXPECT_EQ(Row(out, "Holz"), "");
+  EXPECT_NE(out.find(FT + UN + "2. Teil: Felddaten" + ft + un), std::string::npos);
+  EXPECT_NE(out.find(FT + UN + "Stamm 3" + ft + un), std::string::npos);
+  EXPECT_EQ(out.find(FT + UN + "Stamm 2" + ft + un), std::string::npos);
+}
+
+TEST_F(HalvoTest, ArchmageRowsOnlyWithAnAttackValue) {
+  SetzeSpSch(3, ErzmagierSch);
+  spi[3].Erzmagier.Verteidigung = 4;
+  spi[3].Erzmagier.VertErf = 2;
+  EXPECT_EQ(Row(Printed([] { HalvoTabelle(); }), "Erzmagier"), "");
+  spi[3].Erzmagier.Angriff = 12;
+  spi[3].Erzmagier.AngrErf = 30;
+  const std::string out = Printed([] { HalvoTabelle(); });
+  EXPECT_EQ(Row(out, "Erzmagier - Angriff"), SM + "Erzmagier - Angriff          12/30" + sm);
+  EXPECT_EQ(Row(out, "Erzmagier - Vert."), SM + "Erzmagier - Vert.              4/2" + sm);
+}
+
+TEST_F(HalvoTest, FortyTribesAreCutButEndNarrowPrint) {
+  Welt(4, 10, 40);
+  for (int t = 1; t <= 40; ++t) {
+    test::PlaceTribe(t, t);
+    SetzeSpSch(t, Druckschalter);
+  }
+  Kfg.RechterSchmalrand = 300;
+  const std::string r = Row(Printed([] { HalvoTabelle(); }), "Spielernummer");
+  EXPECT_EQ(r.size(), 255u);
+  EXPECT_EQ(r.substr(r.size() - 3), sm);
 }
 
 }  // namespace
