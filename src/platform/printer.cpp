@@ -112,8 +112,10 @@ int DeliverToCommand(const std::vector<std::string>& command, const std::string&
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!written) return kCritWriteFault;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : kCritNotReady;
+  // A refusing command may exit before it reads the whole job: its status
+  // decides, so the error does not depend on who was faster.
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return kCritNotReady;
+  return written ? 0 : kCritWriteFault;
 }
 
 }  // namespace
