@@ -13,6 +13,7 @@
 #include "platform/crt.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "phase_timer.h"
 #include "support/largest_game.h"
 #include "turn/economy/heerversorg.h"
 #include "turn/economy/regelbef.h"
@@ -20,13 +21,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using gub::bench::Clock;
+using gub::bench::Since;
+using gub::bench::Time;
 using gub::feld;
 using gub::spi;
-
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // Every tribe at home in a castle of its own, with the army's switches.
 void MakeGame() {
@@ -60,14 +59,6 @@ void Orders() {
                                   "HB " + home + " 300 0 1 " + other})
       gub::StoreCmd(gub::Befehlszahl, s + o);
   }
-}
-
-template <typename Phase>
-void Time(const char* name, Phase phase) {
-  const std::size_t before = gub::MdZeilen().size();
-  const Clock::time_point start = Clock::now();
-  phase();
-  std::printf("%-44s %8.1f ms  (%zu lines)\n", name, Since(start), gub::MdZeilen().size() - before);
 }
 
 }  // namespace

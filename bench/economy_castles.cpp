@@ -15,6 +15,7 @@
 #include "platform/crt.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "phase_timer.h"
 #include "support/largest_game.h"
 #include "turn/economy/bestech.h"
 #include "turn/economy/burgen.h"
@@ -23,13 +24,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using gub::bench::Clock;
+using gub::bench::Since;
+using gub::bench::Time;
 using gub::feld;
 using gub::spi;
-
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 void MakeGame() {
   gub::test::MakeLargestGame();
@@ -71,14 +70,6 @@ void Orders() {
              "ZB " + castle + " 20", "HB " + home + " 0 3000 0", "ZS " + castle + " 5000"})
       gub::StoreCmd(gub::Befehlszahl, s + o);
   }
-}
-
-template <typename Phase>
-void Time(const char* name, Phase phase) {
-  const std::size_t before = gub::MdZeilen().size();
-  const Clock::time_point start = Clock::now();
-  phase();
-  std::printf("%-44s %8.1f ms  (%zu lines)\n", name, Since(start), gub::MdZeilen().size() - before);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/dekl.h"
 #include "game/md.h"
 #include "game/rout1.h"
+#include "phase_timer.h"
 #include "platform/crt.h"
 #include "platform/screen.h"
 #include "platform/system.h"
@@ -22,16 +23,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using gub::bench::Clock;
+using gub::bench::Since;
+using gub::bench::Time;
 using gub::feld;
 using gub::spi;
 
 constexpr int kTribes = 1024;
 constexpr int kFields = 8100;
-
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // Every tribe at home on every seventh field with people, stocks, spells
 // and an army; a quarter of the map forest, a tenth mountains, some lakes.
@@ -99,14 +98,6 @@ void Orders() {
       gub::StoreCmd(gub::Befehlszahl, s + o);
     }
   }
-}
-
-template <typename Phase>
-void Time(const char* name, Phase phase) {
-  const std::size_t before = gub::MdZeilen().size();
-  const Clock::time_point start = Clock::now();
-  phase();
-  std::printf("%-44s %8.1f ms  (%zu lines)\n", name, Since(start), gub::MdZeilen().size() - before);
 }
 
 }  // namespace

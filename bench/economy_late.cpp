@@ -14,6 +14,7 @@
 #include "platform/crt.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "phase_timer.h"
 #include "support/largest_game.h"
 #include "turn/economy/ernte.h"
 #include "turn/economy/jahresende.h"
@@ -23,13 +24,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using gub::bench::Clock;
+using gub::bench::Since;
+using gub::bench::Time;
 using gub::feld;
 using gub::spi;
-
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // The largest game with every tribe at home on its field, people, merchants,
 // bazaars, an army, a snake pit and a gold mine next door.
@@ -67,14 +66,6 @@ void Orders() {
     gub::StoreCmd(gub::Befehlszahl, s + "VB 20000");
     if (sp % 10 == 0) gub::StoreCmd(gub::Befehlszahl, s + "UW " + std::to_string((sp - 1) * 7));
   }
-}
-
-template <typename Phase>
-void Time(const char* name, Phase phase) {
-  const std::size_t before = gub::MdZeilen().size();
-  const Clock::time_point start = Clock::now();
-  phase();
-  std::printf("%-44s %8.1f ms  (%zu lines)\n", name, Since(start), gub::MdZeilen().size() - before);
 }
 
 }  // namespace

@@ -12,19 +12,18 @@
 #include "platform/crt.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "phase_timer.h"
 #include "support/largest_game.h"
 #include "turn/economy/sklaven.h"
 #include "ui/windows.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using gub::bench::Clock;
+using gub::bench::Since;
+using gub::bench::Time;
 using gub::feld;
 using gub::spi;
-
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 void MakeGame() {
   gub::test::MakeLargestGame();
@@ -60,14 +59,6 @@ void Orders() {
     gub::StoreCmd(gub::Befehlszahl, s + "BS " + std::to_string(sp % 300));
     gub::StoreCmd(gub::Befehlszahl, s + "IN " + std::to_string(sp % 7));
   }
-}
-
-template <typename Phase>
-void Time(const char* name, Phase phase) {
-  const std::size_t before = gub::MdZeilen().size();
-  const Clock::time_point start = Clock::now();
-  phase();
-  std::printf("%-44s %8.1f ms  (%zu lines)\n", name, Since(start), gub::MdZeilen().size() - before);
 }
 
 }  // namespace
