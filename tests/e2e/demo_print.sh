@@ -5,15 +5,6 @@
 # report in the viewer. Usage: demo_print.sh <path of gub>
 source "$(dirname "$0")/tmux_lib.bash"
 here=$(cd "$(dirname "$0")" && pwd)
-wait_text() {
-  local deadline=$((${EPOCHREALTIME/./} + 30000000))
-  while ((${EPOCHREALTIME/./} < deadline)); do
-    pane | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "timed out waiting for: $1"
-}
-keys() { tm send-keys -t e2e "$@"; }
 
 cp "$here/../../demo/"* "$work/"
 tm new-session -d -s e2e -x 80 -y 25 -c "$work" "env TERM=xterm-256color PS1='e2e\$ ' sh -i"

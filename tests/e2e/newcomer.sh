@@ -1,25 +1,35 @@
 #!/usr/bin/env bash
 # A newcomer's first game in a real terminal: the start-up transcript, a new
-# game of 12 x 10 fields, saved; the program again with /N loads it; a turn
+# game of 12 x 10 fields whose browser frees a home, settles its tribe
+# elsewhere and names it, saved; the program again with /N loads it; a turn
 # on an orders file with a faulty line reports it, the corrected file runs
 # through all phases, and the new state file and the message file exist.
 # Usage: newcomer.sh <path of gub>
 source "$(dirname "$0")/tmux_lib.bash"
 here=$(cd "$(dirname "$0")" && pwd)
-# Polls until the pane shows the text, for up to 30 s.
-wait_text() {
-  local deadline=$((${EPOCHREALTIME/./} + 30000000))
-  while ((${EPOCHREALTIME/./} < deadline)); do
-    pane | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "timed out waiting for: $1"
-}
-keys() { tm send-keys -t e2e "$@"; }
 type_field() { keys -l "$1"; keys Enter; }
 start() {
   tm send-keys -t e2e -l "clear; \"$gub\" $*; echo EXIT=\$?"
   tm send-keys -t e2e Enter
+}
+# Row, column (from 0) and field number of the first cell of the map
+# window whose three characters match the pattern.
+find_cell() {
+  pane | awk -v pat="$1" 'NR >= 3 && NR <= 21 && (NR - 3) % 2 == 0 {
+    for (c = 0; c < 10; c++) if (substr($0, 4 * c + 1, 3) ~ pat) {
+      print (NR - 3) / 2, c, num[c]; found = 1; exit
+    }
+  }
+  { for (c = 0; c < 10; c++) { n = substr($0, 4 * c + 1, 3); gsub(/ /, "", n); num[c] = n } }
+  END { exit !found }'
+}
+# Moves the browser's cursor to a cell of the map window.
+cur_row=0 cur_col=0
+go_to() {
+  while ((cur_row < $1)); do keys Down; ((cur_row++)); done
+  while ((cur_row > $1)); do keys Up; ((cur_row--)); done
+  while ((cur_col < $2)); do keys Right; ((cur_col++)); done
+  while ((cur_col > $2)); do keys Left; ((cur_col--)); done
 }
 quit() {
   keys Escape
@@ -56,16 +66,45 @@ cp "$here/../../demo/GUBKOPF" "$work/"
 keys n
 wait_text "Festlegung des Spielformats"
 for f in 7 Erstes-Spiel 12 10 8 4 2 -; do type_field "$f"; done
-# The map browser opens on the new world: the cursor moves, Alt-I shows the
-# tribe modes, Esc leaves; "Karte" in the main menu shows the same world.
+# The map browser opens on the new world: the cursor moves, Alt-I steps
+# through the info modes of a home, "Unbewohnt" frees it, "M" settles the
+# homeless tribe on a free field, "Benennen" names it, Esc leaves; "Karte"
+# in the main menu shows the same world.
 wait_text "GUB 7/0; Teamwork (+); Spezialfeatures: +"
 keys Right
 wait_text "  2: "
-keys M-i
+cur_col=1
+home=$(find_cell '^[*+]H') || fail "no home in the map window"
+read -r row col field <<<"$home"
+go_to "$row" "$col"
+wait_text " $field: Spieler "
+tribe=$(pane | sed -n "2s/.* $field: Spieler \([0-9]*\).*/\1/p")
+for mode in "Unterhäuptlingen." "WN: 1/20, MN: 0" "Produkte:" "BK: 1; DZ: 2"; do
+  keys M-i
+  wait_text "$mode"
+done
+keys u
+wait_text " $field: unbewohnt"
+free=$(find_cell '^--E') || fail "no free plain in the map window"
+read -r row col field <<<"$free"
+go_to "$row" "$col"
+wait_text " $field: unbewohnt"
+keys m
+wait_text " $field: Spieler $tribe"
+keys b
+wait_text "Diesen Stamm"
+keys i Enter
+wait_text "Spielername: "
+keys -l "Falken"
+keys Enter
+wait_text " $field: FALKEN ($tribe)"
 keys Escape
 wait_text "Spiel 7   Jahr 0   Format 12*10 Stämme 8"
 keys k
 wait_text "GUB 7/0; Teamwork (+); Spezialfeatures: +"
+cur_row=0 cur_col=0
+go_to "$row" "$col"
+wait_text " $field: FALKEN ($tribe)"
 keys Escape
 wait_text "Spiel 7   Jahr 0   Format 12*10 Stämme 8"
 # Saved from the disk menu (F2), under the name it proposes.

@@ -41,3 +41,16 @@ wait_for() {
   done
   fail "timed out waiting for $what"
 }
+
+# Polls until the pane shows the text, for up to 30 s.
+wait_text() {
+  local deadline=$((${EPOCHREALTIME/./} + 30000000))
+  while ((${EPOCHREALTIME/./} < deadline)); do
+    pane | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "timed out waiting for: $1"
+}
+
+# Sends keys (tmux key names, or -l and a literal text) to the pane.
+keys() { tm send-keys -t e2e "$@"; }
