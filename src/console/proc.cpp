@@ -28,6 +28,7 @@
 #include "turn/economy/jahresinit.h"
 #include "turn/economy/karawane.h"
 #include "turn/economy/markt.h"
+#include "turn/economy/produktion.h"
 #include "turn/economy/regelbef.h"
 #include "turn/economy/rekru.h"
 #include "turn/economy/sklaven.h"

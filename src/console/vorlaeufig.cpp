@@ -18,12 +18,6 @@ void PHProc() {}
 void MRProc(int16_t, std::string) {}
 void ANProc(int16_t, std::string) {}
 void PJProc(int16_t, std::string) {}
-void ESProc(int16_t, std::string) {}
-void RPProc(int16_t, std::string) {}
-void RPMeldungen() {}
-void GRProc(int16_t, std::string) {}
-void GMProc(int16_t, std::string) {}
-void VPProc(int16_t, std::string) {}
 // ---- The army phase ----
 void HBProc() {}
 // ---- Magic and fate phases and their order handlers ----

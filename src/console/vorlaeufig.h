@@ -26,12 +26,6 @@ void PHProc();
 void MRProc(int16_t sp, std::string c);
 void ANProc(int16_t sp, std::string c);
 void PJProc(int16_t sp, std::string c);
-void ESProc(int16_t sp, std::string c);
-void RPProc(int16_t sp, std::string c);
-void RPMeldungen();
-void GRProc(int16_t sp, std::string c);
-void GMProc(int16_t sp, std::string c);
-void VPProc(int16_t sp, std::string c);
 // ---- The army phase ----
 void HBProc();
 // ---- Magic and fate phases and their order handlers ----
