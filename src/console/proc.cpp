@@ -27,6 +27,7 @@
 #include "turn/economy/jahresende.h"
 #include "turn/economy/jahresinit.h"
 #include "turn/economy/karawane.h"
+#include "turn/economy/magie.h"
 #include "turn/economy/markt.h"
 #include "turn/economy/produktion.h"
 #include "turn/economy/regelbef.h"

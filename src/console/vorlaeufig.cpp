@@ -3,13 +3,6 @@
 namespace gub {
 
 // ---- Economy phases and their order handlers ----
-void ZWProc(int16_t, std::string) {}
-void ZNProc(int16_t, std::string) {}
-void SMProc(int16_t, std::string) {}
-void VorBM() {}
-void BMProc(int16_t, std::string) {}
-void VWProc(int16_t, std::string) {}
-void VMProc(int16_t, std::string) {}
 void LAProc(int16_t, std::string) {}
 void KVProc(int16_t, std::string) {}
 void RBProc(int16_t, std::string) {}

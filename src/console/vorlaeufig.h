@@ -11,13 +11,6 @@
 namespace gub {
 
 // ---- Economy phases and their order handlers ----
-void ZWProc(int16_t sp, std::string c);
-void ZNProc(int16_t sp, std::string c);
-void SMProc(int16_t sp, std::string c);
-void VorBM();
-void BMProc(int16_t sp, std::string c);
-void VWProc(int16_t sp, std::string c);
-void VMProc(int16_t sp, std::string c);
 void LAProc(int16_t sp, std::string c);
 void KVProc(int16_t sp, std::string c);
 void RBProc(int16_t sp, std::string c);

@@ -40,6 +40,11 @@ int64_t NextNumber(std::string& c) {
   return n;
 }
 
+bool NextOrderAmount(int32_t sp, const std::string& Code, std::string& c, int64_t& n) {
+  n = NextNumber(c);
+  return CheckOrderNumber(sp, Code, n, 0, INT32_MAX);
+}
+
 bool CheckOrderField(int32_t sp, const std::string& Code, int64_t Nr) {
   if (IsFieldNumber(static_cast<long>(Nr))) return true;
   return Refuse(sp, Code, "Landstrich", Nr);

@@ -23,6 +23,10 @@ void EachOrder(const std::string& Code, const std::function<void(int32_t, std::s
 // The next number of an order's parameters; the rest stays in c.
 int64_t NextNumber(std::string& c);
 
+// n := the next number of c as an amount; false (with the game master's
+// line naming "Zahl <n>", CheckOrderNumber) when it is below 0.
+bool NextOrderAmount(int32_t sp, const std::string& Code, std::string& c, int64_t& n);
+
 // Field Nr is a field of the map (1..FeldOg). Otherwise the game master
 // (9998) gets the line " Spieler <sp>, Befehl <Code>: Landstrich <Nr> ist
 // ungültig." and the result is false.

@@ -24,13 +24,6 @@ constexpr int BPHolzkosten = 1;
 // A stock or count as a cut takes it: a negative record value is none.
 int64_t Held(int64_t v) { return std::max<int64_t>(0, v); }
 
-// The next amount of an order line; false (with the game master's line)
-// when it is negative.
-bool NextAmount(int32_t sp, const std::string& Code, std::string& c, int64_t& n) {
-  n = NextNumber(c);
-  return CheckOrderNumber(sp, Code, n, 0, INT32_MAX);
-}
-
 // A value 0..99 of an army raised by Trunc(Faktor × Menge / d).
 uint8_t Aufgeruestet(uint8_t Wert, int64_t Faktor, int64_t Menge, int64_t d) {
   if (Menge <= 0) return Wert;
@@ -59,7 +52,7 @@ void ALProc(int16_t sp, std::string /*c*/) {
 void PLProc(int16_t sp, std::string c) {
   SpielerTyp& tribe = spi[sp];
   int64_t n = 0;
-  if (!NextAmount(sp, "PL", c, n)) return;
+  if (!NextOrderAmount(sp, "PL", c, n)) return;
   const int64_t pigs = Held(tribe.Schweine);
   if (pigs < n) {
     MdZeile(sp, " " + Plural(static_cast<int32_t>(pigs), "Ihr habt kein Schwein zum Abledern.",
@@ -79,8 +72,8 @@ void VSProc(int16_t sp, std::string c) {
   const int64_t f = NextNumber(c);
   if (!CheckOrderField(sp, "VS", f)) return;
   int64_t G = 0, L = 0, E = 0, S = 0;
-  if (!NextAmount(sp, "VS", c, G) || !NextAmount(sp, "VS", c, L) || !NextAmount(sp, "VS", c, E) ||
-      !NextAmount(sp, "VS", c, S))
+  if (!NextOrderAmount(sp, "VS", c, G) || !NextOrderAmount(sp, "VS", c, L) ||
+      !NextOrderAmount(sp, "VS", c, E) || !NextOrderAmount(sp, "VS", c, S))
     return;
   FeldTyp& field = feld[f];
   const int32_t F = static_cast<int32_t>(f);
@@ -137,7 +130,8 @@ void ARProc(int16_t sp, std::string c) {
   const int64_t f = NextNumber(c);
   if (!CheckOrderField(sp, "AR", f)) return;
   int64_t K = 0, B = 0, W = 0;
-  if (!NextAmount(sp, "AR", c, K) || !NextAmount(sp, "AR", c, B) || !NextAmount(sp, "AR", c, W))
+  if (!NextOrderAmount(sp, "AR", c, K) || !NextOrderAmount(sp, "AR", c, B) ||
+      !NextOrderAmount(sp, "AR", c, W))
     return;
   FeldTyp& field = feld[f];
   const int32_t F = static_cast<int32_t>(f);

@@ -22,13 +22,6 @@ namespace {
 // A stock or count as a cut takes it: a negative record value is none.
 int64_t Held(int64_t v) { return std::max<int64_t>(0, v); }
 
-// The next amount of an order line; false (with the game master's line)
-// when it is negative.
-bool NextAmount(int32_t sp, const std::string& Code, std::string& c, int64_t& n) {
-  n = NextNumber(c);
-  return CheckOrderNumber(sp, Code, n, 0, INT32_MAX);
-}
-
 // The loss of a stock: Trunc(stock × Anteil), never negative.
 int64_t Verlust(int64_t Bestand, double Anteil) {
   return static_cast<int64_t>(std::trunc(static_cast<double>(Held(Bestand)) * Anteil));
@@ -39,7 +32,7 @@ void Unterhaeuptlinganfordern(int32_t sp, std::string c, std::vector<bool>& Unte
   const int64_t Ziel = NextNumber(c);
   if (!CheckOrderField(sp, "FU", Ziel)) return;
   int64_t E = 0;
-  if (!NextAmount(sp, "FU", c, E)) return;
+  if (!NextOrderAmount(sp, "FU", c, E)) return;
   const int32_t Z = static_cast<int32_t>(Ziel);
   const int32_t V = feld[Z].Spielernr;
   if (V == 0) {
@@ -85,7 +78,7 @@ void FAOrder(int32_t sp, std::string c, std::vector<bool>& Unterst) {
     return;
   }
   int64_t E = 0;
-  if (!NextAmount(sp, "FA", c, E)) return;
+  if (!NextOrderAmount(sp, "FA", c, E)) return;
   if (tribe.Gold < E) {
     MdZeile(sp, " FA: Ihr habt nur " + Strg(tribe.Gold) + " Goldohren.");
     E = Held(tribe.Gold);
@@ -132,7 +125,7 @@ void KGProc(int16_t sp, std::string c) {
   const int64_t F = NextNumber(c);
   if (!CheckOrderField(sp, "KG", F)) return;
   int64_t B = 0;
-  if (!NextAmount(sp, "KG", c, B)) return;
+  if (!NextOrderAmount(sp, "KG", c, B)) return;
   const int32_t V = feld[F].Spielernr;
   if (V == 0) {
     MdZeile(sp, " KG " + StrInt(F) + ": In " + Fbn(static_cast<int32_t>(F), Dativ) +
@@ -306,7 +299,7 @@ void VTProc() {
     const int64_t F = NextNumber(c);
     if (!CheckOrderField(sp, "HB", F)) return;
     int64_t D = 0;
-    if (!NextAmount(sp, "HB", c, D)) return;
+    if (!NextOrderAmount(sp, "HB", c, D)) return;
     const int32_t f = static_cast<int32_t>(F);
     FeldTyp& field = feld[f];
     if (field.Kontrolleur != sp) {

@@ -19,13 +19,6 @@ namespace {
 // A count as a cut takes it: a negative record value is none.
 int64_t Held(int64_t v) { return std::max<int64_t>(0, v); }
 
-// The next amount of an order line; false (with the game master's line)
-// when it is negative.
-bool NextAmount(int32_t sp, const std::string& Code, std::string& c, int64_t& n) {
-  n = NextNumber(c);
-  return CheckOrderNumber(sp, Code, n, 0, INT32_MAX);
-}
-
 void AddSklaven(int32_t sp, int64_t n) {
   spi[sp].Sklaven = Saturate<int32_t>(static_cast<int64_t>(spi[sp].Sklaven) + n);
 }
@@ -108,7 +101,7 @@ void InselOption(int32_t sp, int64_t opt) {
 void BXProc(int16_t sp, std::string c) {
   SpielerTyp& tribe = spi[sp];
   int64_t n = 0;
-  if (!NextAmount(sp, "BX", c, n)) return;
+  if (!NextOrderAmount(sp, "BX", c, n)) return;
   const int64_t Haelfte = Held(tribe.Bauern) / 2;
   if (n > Haelfte) {
     n = Haelfte;
@@ -125,7 +118,7 @@ void BXProc(int16_t sp, std::string c) {
 void WXProc(int16_t sp, std::string c) {
   SpielerTyp& tribe = spi[sp];
   int64_t n = 0;
-  if (!NextAmount(sp, "WX", c, n)) return;
+  if (!NextOrderAmount(sp, "WX", c, n)) return;
   const int64_t Vorher = Held(tribe.Wissenschaftler);
   if (n > Vorher) {
     n = Vorher;
@@ -149,7 +142,7 @@ void SXProc(int16_t sp, std::string c) {
   const int64_t F = NextNumber(c);
   if (!CheckOrderField(sp, "SX", F)) return;
   int64_t n = 0;
-  if (!NextAmount(sp, "SX", c, n)) return;
+  if (!NextOrderAmount(sp, "SX", c, n)) return;
   const int32_t f = static_cast<int32_t>(F);
   FeldTyp& army = feld[f];
   const std::string F3 = Fbn(f, Dativ);
@@ -177,7 +170,7 @@ void SXProc(int16_t sp, std::string c) {
 void KXProc(int16_t sp, std::string c) {
   SpielerTyp& tribe = spi[sp];
   int64_t n = 0;
-  if (!NextAmount(sp, "KX", c, n)) return;
+  if (!NextOrderAmount(sp, "KX", c, n)) return;
   const int64_t Vorher = Held(tribe.Kaufleute);
   if (n > Vorher) {
     n = Vorher;
@@ -195,7 +188,7 @@ void KXProc(int16_t sp, std::string c) {
 void BSProc(int16_t sp, std::string c) {
   SpielerTyp& tribe = spi[sp];
   int64_t n = 0;
-  if (!NextAmount(sp, "BS", c, n)) return;
+  if (!NextOrderAmount(sp, "BS", c, n)) return;
   n = std::min(n, Held(tribe.Sklaven));
   if (tribe.PV[7] < n) {
     MdZeile(sp, " BS: Ihr habt nur " + Strg(tribe.PV[7]) + " LE statt der " + StrInt(n) +
