@@ -42,15 +42,16 @@ void StelleZauberlevelEin(int32_t sp, int64_t Level) {
     MdZeile(sp, std::string(" Ihr gebt Euren Magiern bei der Suche nach ") +
                     "Zaubersprüchen freie Hand.");
   else
-    MdZeile(sp, " Ihr laßt Eure Magier nach Sprüchen mit " + std::string("dem Mindestmagieniveau ") +
-                    StrInt(g) + " forschen.");
+    MdZeile(sp, " Ihr laßt Eure Magier nach Sprüchen mit " +
+                    std::string("dem Mindestmagieniveau ") + StrInt(g) + " forschen.");
   tribe.Zauberlevel = Saturate<uint8_t>(g);
 }
 
 // The free schnaps of VW for a tribe whose science level was at its
 // highest before the order.
 void WNSonderbehandlung(int32_t sp) {
-  MdZeile(sp, std::string(" Das waren noch Zeiten, als es den Schnaps nicht ") + "frei Haus gab...");
+  MdZeile(sp,
+          std::string(" Das waren noch Zeiten, als es den Schnaps nicht ") + "frei Haus gab...");
   const int32_t x = Dice("3W4");
   spi[sp].PV[SchnapsCode] = Saturate<int32_t>(static_cast<int64_t>(spi[sp].PV[SchnapsCode]) + x);
   MdZeile(sp, std::string(" Darauf eine Runde vom Besten auf Kosten des Hauses ") + "(+" + Strg(x) +
@@ -69,7 +70,8 @@ void ZWProc(int16_t sp, std::string c) {
     KeinensolchenBefehl(sp, "ZW");
     return;
   }
-  MdZeile(sp, std::string(" Ihr verwerft alle Zaubersprüche; Eure ") + "Magier forschen nach neuen.");
+  MdZeile(sp,
+          std::string(" Ihr verwerft alle Zaubersprüche; Eure ") + "Magier forschen nach neuen.");
   for (int i = 1; i <= maxspruch; ++i) spi[sp].Spruch[i] = 0;
   if (TrimStr(c).empty()) return;
   if (LiesSpSch(sp, ZW2Sch))
@@ -133,8 +135,8 @@ void SMProc(int16_t sp, std::string c) {
     const double Laune = Random();
     if (Laune < 0.5 && LiesSpSch(sp, SchonFesteSch)) {
       LoescheSpSch(sp, SchonFesteSch);
-      MdZeile(sp, std::string(" Eure Magier berichten Euch, daß der ") + "Dämon " + tribe.Daemon.str() +
-                      " seinen Urlaub beendet " + "hat.");
+      MdZeile(sp, std::string(" Eure Magier berichten Euch, daß der ") + "Dämon " +
+                      tribe.Daemon.str() + " seinen Urlaub beendet " + "hat.");
     }
   }
   tribe.MN = Narrow<int16_t>(N, "SM: MN");
@@ -166,8 +168,8 @@ void BMProc(int16_t sp, std::string c) {
   tribe.ZusatzMN = Saturate<int16_t>(s);
   tribe.MN = Saturate<int16_t>(tribe.MN + s);
   if (s > 0) {
-    MdZeile(sp, std::string(" Eure Magier sind im Rausch. Das Magieniveau ") + "steigt um " + StrInt(s) +
-                    ".");
+    MdZeile(sp, std::string(" Eure Magier sind im Rausch. Das Magieniveau ") + "steigt um " +
+                    StrInt(s) + ".");
     MdZeile(sp, std::string(" Leider wird der Rausch und damit die Steigerung ") +
                     "am Ende des Jahres verflogen sein.");
   } else {
@@ -220,8 +222,8 @@ void VWProc(int16_t sp, std::string c) {
   if (tribe.WN + p <= MaxWN(sp)) {
     tribe.WN = Narrow<int16_t>(tribe.WN + p, "VW: WN");
     MdZeile(sp, " Euer Wissenschaftsniveau steigt " +
-                    Plural(tribe.WN, "nicht", "auf einen Punkt", "auf # Punkte") + " (+" + StrInt(p) +
-                    ").");
+                    Plural(tribe.WN, "nicht", "auf einen Punkt", "auf # Punkte") + " (+" +
+                    StrInt(p) + ").");
     return;
   }
   if (WNIstAufMaximum) {

@@ -69,6 +69,8 @@ const char* const kEconomyTopics =
     "@Unterwerfen nur unter Ruhmhafte\nZu wenig Ruhm: &1\n"
     "@Gelähmter Umzug\nGelähmt\n"
     "@Magier stacheln\nMN -&0\n"
+    // magic and science levels
+    "@VM weg\nVM verwirkt\n"
     // the island Vodarevu
     "@Wassermysterium\nMysterium\n"
     "@Schwuhschändung\nSchändung\n"
