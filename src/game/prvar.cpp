@@ -50,10 +50,13 @@ std::string ImProgrammverzeichnis(const std::string& name) {
   return dir.empty() ? name : dir + "/" + name;
 }
 
-// A name without a directory is one of the program directory.
+}  // namespace
+
 std::string MitVerzeichnis(const std::string& name) {
   return platform::SplitPath(name).dir.empty() ? ImProgrammverzeichnis(name) : name;
 }
+
+namespace {
 
 // Datname's directory and base name with the extension ext.
 std::string Dateiname(const std::string& Datname, const std::string& ext) {

@@ -24,6 +24,9 @@
 
 namespace gub {
 
+// A name without a directory is one of the program directory.
+std::string MitVerzeichnis(const std::string& name);
+
 // ---- Key matchers ----------------------------------------------------------------
 // The line being matched and whether a key has taken it; a key takes a line
 // only while ItemFound is false, so the first matching key of a reader's

@@ -84,6 +84,11 @@ TEST_F(ShippedTopicsTest, HelpFilesHoldTheTopicsTheCodeNamesAndEveryReferenceLea
       {"GUB.HLP", "Kontenverwaltung", "the account manager's menu"},
       {"GUB.HLP", "Kontoauszug zeigen", "the statement viewer's menu"},
       {"GUB.HLP", "Markieren beim Ausdruck", "the tagging screen of the print run"},
+      {"GUB.HLP", "Druckmenue", "the print menu"},
+      {"GUB.HLP", "Druckparameter", "the print menu's parameter menu"},
+      {"GUB.HLP", "Spielerkonfiguration", "the per-tribe print settings"},
+      {"GUB.HLP", "Druckumfang", "the section menu"},
+      {"GUB.HLP", "Druckschalterkontrolle", "the check on leaving the print menu"},
   };
   for (const Named& n : named) {
     const std::string index = dir_.Path(std::string(n.file) + ".IDX");
