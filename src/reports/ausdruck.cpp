@@ -16,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "reports/drucke.h"
+#include "reports/endtab.h"
 #include "reports/print.h"
 #include "reports/prmen.h"
 #include "ui/help.h"
@@ -705,6 +706,7 @@ void XPMessageSchreiben(int32_t sp) {
 
 void Druckdurchfuehrung() {
   KontenVergessen();
+  EndtabellenVergessen();
   Versand = Versandliste{};
   bool allesKlar = false;
   const uint8_t alt = platform::TextAttr;

@@ -14,6 +14,7 @@
 #include "game/verwalt.h"
 #include "platform/crt.h"
 #include "platform/files.h"
+#include "reports/endtab.h"
 #include "reports/print.h"
 #include "reports/stztool.h"
 #include "reports/uebersicht.h"
@@ -717,8 +718,8 @@ void Drucke(int32_t sp) {
   Abschnitt(Ausdruckteil(StD) && Kfg.SVA && existiert, false,
             [sp, mitStatus] { Stammesdaten(sp, mitStatus); });
   Abschnitt(Ausdruckteil(AAW) && MeldOffen, false, [] { AusAllerWelt(); });
-  Abschnitt(Ausdruckteil(PET), false, [] { ProvisorischeEndTabelle(2); });
-  Abschnitt(Ausdruckteil(CAT), false, [] { ProvisorischeEndTabelle(1); });
+  Abschnitt(Ausdruckteil(PET), false, [] { ProvisorischeEndTabelle(SpielerEndTabelle); });
+  Abschnitt(Ausdruckteil(CAT), false, [] { ProvisorischeEndTabelle(ClanEndTabelle); });
   Abschnitt(Ausdruckteil(BAA) && GubbefsDOffen, false, [] { BotschaftenAnAlle(); });
   Abschnitt(Ausdruckteil(StD) && !Kfg.SVA && existiert, false,
             [sp, mitStatus] { Stammesdaten(sp, mitStatus); });

@@ -10,10 +10,6 @@ namespace gub {
 
 // Section 10, the tribe data (with the rank-and-status block when asked).
 void Stammesdaten(int32_t sp, bool MitRangStatus);
-// Section 13, the start map.
-void Anfangskarte(int32_t sp);
-// Sections 14 (mode 2, tribes) and 15 (mode 1, clans), the end tables.
-void ProvisorischeEndTabelle(int Tabellenmodus);
 // The merchants' budget of tribe sp; 0 until the tribe data are built.
 int32_t Budget(int32_t sp);
 

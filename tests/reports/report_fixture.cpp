@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "reports/ausdruck.h"
 #include "reports/drucke.h"
+#include "reports/endtab.h"
 #include "reports/print.h"
 #include "reports/stztool.h"
 #include "support/game_world.h"
@@ -21,6 +22,7 @@ void ReportTest::SetUp() {
   ResetPrint();
   ResetDrucke();
   ResetAusdruck();
+  EndtabellenVergessen();
   StzToolUnitInit();
   GubProgrammPfad = dir_;
   Kfg.PfadSpielD = dir_;
@@ -55,6 +57,7 @@ void ReportTest::TearDown() {
   ResetPrint();
   ResetDrucke();
   ResetAusdruck();
+  EndtabellenVergessen();
   StzToolUnitInit();
   ResetSetupValues();
   ResetGameTables();
