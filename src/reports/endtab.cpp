@@ -95,7 +95,7 @@ void RanglisteBerechnen() {
   Liste.Spielerzeilen.clear();
   int32_t k = 1;
   for (int32_t i : ordnung) {
-    if (!Existenz(i) || spi[i].Oberherr != 0 || !LiesSpSch(i, Menschschalter)) continue;
+    if (!Existenz(i) || spi[i].Oberherr > 0 || !LiesSpSch(i, Menschschalter)) continue;
     Liste.Spielerzeilen.push_back(Strg(k) + ".: " + Sbn(i, 1) + " (" +
                                   Strg(s[static_cast<std::size_t>(i)].Punkte) + " Punkte)");
     ++k;
@@ -146,7 +146,9 @@ struct Startkarte {
 Startkarte Karte;
 
 // Fields per sheet along a side of n fields: spread evenly over the sheets.
-int32_t Blattmass(int32_t n) { return n > kBlattFelder ? TruncUp(double(n) / TruncUp(double(n) / kBlattFelder)) : n; }
+int32_t Blattmass(int32_t n) {
+  return n > kBlattFelder ? TruncUp(double(n) / TruncUp(double(n) / kBlattFelder)) : n;
+}
 
 uint8_t Zellenmass(int64_t n) { return static_cast<uint8_t>(std::clamp<int64_t>(n, 0, 255)); }
 
