@@ -3,9 +3,12 @@
 // progress shown as every caller shows it. Beside the repeated rounds: the
 // first load in a fresh process (the one a game master waits for; this
 // program started again on the file), a `cat` of the file, and writing its
-// bytes through the same safe rewrite.
+// bytes through the same safe rewrite. Each time is given as wall time and
+// as processor time, which a busy machine disturbs less.
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -31,24 +34,48 @@ double Ms(Clock::time_point from) {
   return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
 }
 
+// The processor time of this process so far, in ms.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double TimevalMs(const timeval& t) {
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+}
+
+// A wall time and a processor time, in ms.
+struct Times {
+  double wall = 1e9;
+  double cpu = 1e9;
+  void Keep(double w, double c) {
+    wall = std::min(wall, w);
+    cpu = std::min(cpu, c);
+  }
+};
+
 constexpr const char* kFirstLoad = "--first-load";
 
-// In the fresh process: one load of the file, its time on stdout.
+// In the fresh process: one load of the file, its wall and processor time
+// on stdout.
 int FirstLoad(const char* file) {
   platform::ResetScreen();
   platform::ResetCrt();
   bool ok = false;
   const Clock::time_point start = Clock::now();
+  const double cpu = CpuMs();
   LowLevelLoad(file, ok, true);
   const double ms = Ms(start);
   if (!ok || Kfg.FeldOg != Maxfeldog) return 1;
-  std::printf("%.3f\n", ms);
+  std::printf("%.3f %.3f\n", ms, CpuMs() - cpu);
   return 0;
 }
 
 // Runs argv to its end with its output read back; the wall time of the
-// whole run in ms, or a negative value when it failed.
-double Run(char* const argv[], std::string& output) {
+// whole run in ms (cpu: the processor time of the child), or a negative
+// value when it failed.
+double Run(char* const argv[], std::string& output, double& cpu) {
   int pipeFd[2];
   if (pipe(pipeFd) != 0) return -1;
   posix_spawn_file_actions_t actions;
@@ -67,8 +94,10 @@ double Run(char* const argv[], std::string& output) {
   }
   close(pipeFd[0]);
   int status = 0;
-  if (spawned != 0 || waitpid(pid, &status, 0) != pid) return -1;
+  rusage usage{};
+  if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) return -1;
   const double ms = Ms(start);
+  cpu = TimevalMs(usage.ru_utime) + TimevalMs(usage.ru_stime);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
 }
 
@@ -85,19 +114,21 @@ int main(int argc, char** argv) {
   const std::string file = dir + "/S001Z001.GUB";
 
   constexpr int kRounds = 5;
-  double save = 1e9, load = 1e9;
+  Times save, load;
   for (int round = 0; round < kRounds; ++round) {
     bool ok = false;
     Clock::time_point start = Clock::now();
+    double cpu = CpuMs();
     LowLevelSave(file, ok);
-    save = std::min(save, Ms(start));
+    save.Keep(Ms(start), CpuMs() - cpu);
     if (!ok) {
       std::printf("saving failed\n");
       return 1;
     }
     start = Clock::now();
+    cpu = CpuMs();
     LowLevelLoad(file, ok, true);
-    load = std::min(load, Ms(start));
+    load.Keep(Ms(start), CpuMs() - cpu);
     if (!ok || Kfg.FeldOg != Maxfeldog || Kfg.SpielerOg != MaxspielerOg) {
       std::printf("loading failed\n");
       return 1;
@@ -105,38 +136,48 @@ int main(int argc, char** argv) {
   }
 
   const std::string bytes = platform::ReadAllBytes(file);
-  double write = 1e9;
+  Times write;
   for (int round = 0; round < kRounds; ++round) {
     const Clock::time_point start = Clock::now();
+    const double cpu = CpuMs();
     platform::WriteAllBytes(dir + "/COPY.GUB", bytes, true);
-    write = std::min(write, Ms(start));
+    write.Keep(Ms(start), CpuMs() - cpu);
   }
 
   std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   std::string flag = kFirstLoad;
   std::string catPath = "/bin/cat";
-  double first = 1e9, cat = 1e9;
-  for (int round = 0; round < kRounds; ++round) {
+  Times first, cat;
+  constexpr int kFreshRounds = 10;
+  for (int round = 0; round < kFreshRounds; ++round) {
     std::string out;
+    double cpu = 0;
     char* loadArgv[] = {self.data(), flag.data(), const_cast<char*>(file.c_str()), nullptr};
-    if (Run(loadArgv, out) < 0) {
+    if (Run(loadArgv, out, cpu) < 0) {
       std::printf("the first load in a fresh process failed\n");
       return 1;
     }
-    first = std::min(first, std::atof(out.c_str()));
+    double loadWall = 0, loadCpu = 0;
+    if (std::sscanf(out.c_str(), "%lf %lf", &loadWall, &loadCpu) == 2) first.Keep(loadWall, loadCpu);
     out.clear();
     char* catArgv[] = {catPath.data(), const_cast<char*>(file.c_str()), nullptr};
-    const double ms = Run(catArgv, out);
-    if (ms >= 0) cat = std::min(cat, ms);
+    const double ms = Run(catArgv, out, cpu);
+    if (ms >= 0) cat.Keep(ms, cpu);
   }
 
   std::printf("state file of %d fields and %d tribes: %zu bytes\n", Maxfeldog, MaxspielerOg,
               bytes.size());
-  std::printf("save: %.1f ms, load: %.1f ms (best of %d)\n", save, load, kRounds);
-  std::printf("first load in a fresh process: %.1f ms; cat of the file: %.1f ms (%.1f x)\n",
-              first, cat, first / cat);
-  std::printf("writing its bytes through the safe rewrite: %.1f ms (save %.1f x)\n", write,
-              save / write);
+  std::printf("save: %.1f ms, load: %.1f ms (best of %d; processor %.1f, %.1f)\n", save.wall,
+              load.wall, kRounds, save.cpu, load.cpu);
+  std::printf(
+      "first load in a fresh process: %.1f ms; cat of the file: %.1f ms (%.1f x; processor "
+      "%.1f, %.1f: %.1f x; best of %d)\n",
+      first.wall, cat.wall, first.wall / cat.wall, first.cpu, cat.cpu, first.cpu / cat.cpu,
+      kFreshRounds);
+  std::printf(
+      "writing its bytes through the safe rewrite: %.1f ms (save %.1f x; processor %.1f: %.1f "
+      "x)\n",
+      write.wall, save.wall / write.wall, write.cpu, save.cpu / write.cpu);
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -44,55 +44,45 @@ void AppendNumber(std::string& s, long long v) {
   s.append(buf, end);
 }
 
-// Builds one line at a time and hands it to the file.
+// Builds the lines in one buffer and hands it to the file whenever it holds
+// a piece's worth; Finish hands over the rest.
 class StateWriter {
  public:
-  explicit StateWriter(platform::TextFile& f) : f_(f) {}
+  explicit StateWriter(platform::TextFile& f) : f_(f) { out_.reserve(kPiece + kPiece / 4); }
 
-  void Comment(std::string_view text) {
-    line_ = Kommentar;
-    line_ += text;
-    End();
+  void Comment(std::string_view text) { Put(Kommentar).Put(text).End(); }
+  void Text(const std::string& text) { Put(text).End(); }
+
+  // Bytes as they are, and a number without a blank.
+  StateWriter& Put(std::string_view text) {
+    out_ += text;
+    return *this;
   }
-  void Text(const std::string& text) {
-    line_ = text;
-    End();
+  StateWriter& Put(long long v) {
+    AppendNumber(out_, v);
+    return *this;
   }
 
   // A value of a line of named values: a blank before every one but the first.
   StateWriter& N(long long v) {
     Separate();
-    AppendNumber(line_, v);
-    return *this;
+    return Put(v);
   }
   StateWriter& N(std::string_view text) {
     Separate();
-    line_ += text;
-    return *this;
+    return Put(text);
   }
   // An element of an array line: a blank behind every one.
-  StateWriter& A(long long v) {
-    AppendNumber(line_, v);
-    line_ += ' ';
-    return *this;
-  }
+  StateWriter& A(long long v) { return Put(v).Put(" "); }
   StateWriter& Bool(bool b) {
-    line_ += BetterBool(b);
-    line_ += ' ';
+    out_ += BetterBool(b);
+    out_ += ' ';
     return *this;
   }
-  StateWriter& Real(double r) {
-    line_ += StrReal(r, 7, 5);
-    line_ += ' ';
-    return *this;
-  }
+  StateWriter& Real(double r) { return Put(StrReal(r, 7, 5)).Put(" "); }
   StateWriter& Quality(double r) { return N(StrReal(r, 4, 2)); }
   // An element with a blank before it.
-  StateWriter& B(long long v) {
-    line_ += ' ';
-    AppendNumber(line_, v);
-    return *this;
-  }
+  StateWriter& B(long long v) { return Put(" ").Put(v); }
 
   template <typename Array>
   StateWriter& Elements(const Array& values) {
@@ -101,24 +91,31 @@ class StateWriter {
   }
 
   void End() {
-    platform::WriteLn(f_, line_);
-    line_.clear();
+    out_ += f_.lineEnd == platform::LineEnd::CrLf ? "\r\n" : "\n";
     first_ = true;
+    if (out_.size() >= kPiece) Finish();
+  }
+
+  void Finish() {
+    platform::Write(f_, out_);
+    out_.clear();
   }
 
  private:
+  static constexpr std::size_t kPiece = 65536;
+
   void Separate() {
-    if (!first_) line_ += ' ';
+    if (!first_) out_ += ' ';
     first_ = false;
   }
 
   platform::TextFile& f_;
-  std::string line_;
+  std::string out_;
   bool first_ = true;
 };
 
 void WriteField(StateWriter& w, int i, const FeldTyp& f) {
-  w.Comment(" +++ Feld " + Strg(i) + " +++");
+  w.Put(Kommentar).Put(" +++ Feld ").Put(i).Put(" +++").End();
   w.Text(f.Landname);
   w.N(f.Terrainart - 1).N(f.Spielernr).N(f.Kontrolleur).End();
   w.N(f.Gubhortbesitzer).N(f.Gubhortstaerke).Quality(f.Gubhortqualitaet).End();
@@ -132,12 +129,12 @@ void WriteField(StateWriter& w, int i, const FeldTyp& f) {
   w.Elements(f.Prodstaette).End();
   for (bool b : f.HalbeKraft) w.Bool(b);
   w.End();
-  w.Comment(" Schalterbytes für " + Strg(i) + ":");
+  w.Put(Kommentar).Put(" Schalterbytes für ").Put(i).Put(":").End();
   w.Elements(f.Schalter.Bytes).End();
 }
 
 void WriteTribe(StateWriter& w, int i, const SpielerTyp& s) {
-  w.Comment(" Spieler " + Strg(i) + " aus " + Strg(s.Feldnr) + ":");
+  w.Put(Kommentar).Put(" Spieler ").Put(i).Put(" aus ").Put(s.Feldnr).Put(":").End();
   w.Text(s.Spielername);
   w.N(s.Spielernr).N(s.Feldnr).N(s.Clan).N(s.Getoetetschalter).N(s.Rang).N(s.Buendnischef)
       .N(s.Killfaktor).N(s.Modemformat.str()).End();
@@ -284,6 +281,7 @@ void WriteState(platform::TextFile& f) {
   for (int i = 1; i <= Kfg.SpielerOg; ++i) WriteTribe(w, i, spi[i]);
 
   WriteGeneral(w);
+  w.Finish();
 }
 
 // ==== Reading ====================================================================
@@ -315,22 +313,11 @@ long long LeadingInteger(std::string_view w) {
 // of them. Only #32 separates words.
 class StateReader {
  public:
-  explicit StateReader(std::string_view bytes) : data_(bytes) {
-    if (!data_.empty() && data_.back() == '\x1A') data_.remove_suffix(1);
-  }
+  explicit StateReader(platform::LineReader& in) : in_(in) {}
 
   // Moves to the next data line; false when the file has none left.
   bool NextDataLine() {
-    while (pos_ < data_.size()) {
-      // A plain scan: find_first_of would search the set for every byte.
-      std::size_t end = pos_;
-      while (end < data_.size() && data_[end] != '\n' && data_[end] != '\r') ++end;
-      line_ = data_.substr(pos_, end - pos_);
-      pos_ = end;
-      if (pos_ < data_.size()) {
-        const bool crlf = data_[pos_] == '\r' && pos_ + 1 < data_.size() && data_[pos_ + 1] == '\n';
-        pos_ += crlf ? 2 : 1;
-      }
+    while (in_.Next(line_)) {
       ++lineNo_;
       word_ = 0;
       if (line_.substr(0, 2) != Kommentar) return true;
@@ -348,8 +335,17 @@ class StateReader {
     }
   }
 
-  // What is being read ("Feld 3"), for the messages.
-  void SetWhere(std::string where) { where_ = std::move(where); }
+  // What is being read, for the messages: a kind and its number ("Feld
+  // 3"), or a kind alone (number 0).
+  void SetWhere(const char* kind, int number) {
+    kind_ = kind;
+    number_ = number;
+  }
+  // "Feld 3"; empty before the first record.
+  std::string Place() const {
+    if (kind_ == nullptr) return std::string();
+    return number_ == 0 ? std::string(kind_) : kind_ + (" " + Strg(number_));
+  }
 
   std::string Line() const { return std::string(line_); }
   int WordCount() const { return AnzTeile(Line()); }
@@ -417,14 +413,14 @@ class StateReader {
   }
 
  private:
-  std::string Where() const { return where_.empty() ? std::string() : " (" + where_ + ")"; }
+  std::string Where() const { return kind_ == nullptr ? std::string() : " (" + Place() + ")"; }
 
-  std::string_view data_;
-  std::size_t pos_ = 0;
+  platform::LineReader& in_;
   std::string_view line_;
   std::size_t word_ = 0;
   int lineNo_ = 0;
-  std::string where_;
+  const char* kind_ = nullptr;
+  int number_ = 0;
 };
 
 // The sizes of the game in the file.
@@ -445,6 +441,10 @@ struct LoadedGame {
   AllTyp game;
 };
 
+// Records between two progress displays: the screen shows a few steps of a
+// load, not every record.
+constexpr int kProgressStep = 512;
+
 // The state of one load: the reader and its flags.
 struct Load {
   StateReader& r;
@@ -452,13 +452,20 @@ struct Load {
   const Sizes& sizes;
   bool FehlerwarnungAuftraege = false;  // the mission notice was shown
 
-  // With MitMeldung: kind and number at column 20 of the cursor's row.
-  void Progress(const std::string& what) {
-    r.SetWhere(what);
+  // Moves on to record number of kind (number 0: a part without records).
+  // With MitMeldung the place is shown at column 20 of the cursor's row for
+  // the first record of every run of kProgressStep, and for a part.
+  void Progress(const char* kind, int number) {
+    r.SetWhere(kind, number);
+    if (number == 0 || number % kProgressStep == 1) ShowPlace();
+  }
+
+  // With MitMeldung: the place being read, as Progress shows it.
+  void ShowPlace() {
     if (!MitMeldung) return;
     platform::GotoXY(20, platform::WhereY());
     platform::ClrEol();
-    platform::Write(what);
+    platform::Write(r.Place());
   }
 };
 
@@ -943,15 +950,13 @@ void ReadGeneral(Load& l, int format, AllTyp& a) {
   }
 }
 
-// Reads the whole file into g; refuses what cannot be loaded.
-void ReadStateFile(std::string_view bytes, bool MitMeldung, LoadedGame& g) {
-  StateReader r(bytes);
-  const int format = ReadHead(r, MitMeldung, g.sizes);
-  Load l{r, MitMeldung, g.sizes};
-  if (MitMeldung) platform::Write("Lesen...");
+// Reads the records of the file after its head line into g.
+void ReadRecords(Load& l, int format, LoadedGame& g) {
+  StateReader& r = l.r;
+  if (l.MitMeldung) platform::Write("Lesen...");
   g.fields.resize(g.sizes.FeldOg);
   for (int i = 1; i <= g.sizes.FeldOg; ++i) {
-    l.Progress("Feld " + Strg(i));
+    l.Progress("Feld", i);
     if (format == Format238) {
       ReadField238(r, g.fields[i - 1]);
     } else {
@@ -960,17 +965,31 @@ void ReadStateFile(std::string_view bytes, bool MitMeldung, LoadedGame& g) {
   }
   g.tribes.resize(g.sizes.SpielerOg);
   for (int i = 1; i <= g.sizes.SpielerOg; ++i) {
-    l.Progress("Spieler " + Strg(i));
+    l.Progress("Spieler", i);
     if (format == Format238) {
       ReadTribe238(r, g.tribes[i - 1]);
     } else {
       ReadTribe210(r, g.tribes[i - 1]);
     }
   }
-  l.Progress("Allgemeine Daten");
+  l.Progress("Allgemeine Daten", 0);
   ReadGeneral(l, format, g.game);
   SetArrBit(g.game.Schalter.Bytes, ZugNummerIstKorrekt);
   DelArrBit(g.game.Schalter.Bytes, ZugIstVerarbeitet);
+}
+
+// Reads the whole file into g; refuses what cannot be loaded, with the
+// place of the refusal shown as the progress.
+void ReadStateFile(platform::LineReader& in, bool MitMeldung, LoadedGame& g) {
+  StateReader r(in);
+  const int format = ReadHead(r, MitMeldung, g.sizes);
+  Load l{r, MitMeldung, g.sizes};
+  try {
+    ReadRecords(l, format, g);
+  } catch (const Refusal&) {
+    l.ShowPlace();
+    throw;
+  }
 }
 
 // Puts a loaded game in place of the one in memory; false (and nothing
@@ -1008,17 +1027,20 @@ void LowLevelSave(const std::string& Name, bool& Erfolg) {
 }
 
 void LowLevelLoad(const std::string& Dateiname, bool& Erfolg, bool MitMeldung) {
-  const std::string bytes = platform::ReadAllBytes(Dateiname);
+  platform::LineReader in;
+  in.Open(Dateiname);
   if (Diskfehler()) return;
   LoadedGame g;
   try {
-    ReadStateFile(bytes, MitMeldung, g);
+    ReadStateFile(in, MitMeldung, g);
   } catch (const Refusal& refusal) {
     if (MitMeldung) platform::WriteLn();
-    Fehlermeldung(refusal.message);
+    // A read error that cut the file short is the reason to show.
+    if (!Diskfehler()) Fehlermeldung(refusal.message);
     return;
   }
   if (MitMeldung) platform::WriteLn();
+  if (Diskfehler()) return;
   if (!Install(g)) return;
   Spieldatei = platform::UpperFileName(Dateiname);
   Erfolg = true;

@@ -182,23 +182,33 @@ bool ReadWholeFd(int fd, std::string& out) {
   }
 }
 
-// Reads a whole file; false with the code pending.
-bool LoadFile(const std::string& nativePath, std::string& out) {
-  out.clear();
-  int fd = -1;
+// Opens a file for reading: false with the code pending; fd stays -1 when
+// the error was ignored (nothing to read).
+bool OpenToRead(const std::string& nativePath, int& fd) {
+  fd = -1;
   std::string os = Os(nativePath);
   if (!Attempt([&] { return (fd = open(os.c_str(), O_RDONLY | O_CLOEXEC)) >= 0; }, nativePath,
                Access::Read)
            .ok) {
     return false;
   }
-  if (fd < 0) return true;  // ignored: nothing to read
+  if (fd < 0) return true;
   struct stat st;
   if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     close(fd);
+    fd = -1;
     SetIOResult(kIoAccessDenied);
     return false;
   }
+  return true;
+}
+
+// Reads a whole file; false with the code pending.
+bool LoadFile(const std::string& nativePath, std::string& out) {
+  out.clear();
+  int fd = -1;
+  if (!OpenToRead(nativePath, fd)) return false;
+  if (fd < 0) return true;  // ignored: nothing to read
   Attempted r = Attempt(
       [&] {
         out.clear();
@@ -738,6 +748,69 @@ std::string ReadAllBytes(const std::string& path) {
   std::string bytes;
   LoadFile(ResolveExisting(path), bytes);
   return bytes;
+}
+
+// ---- Reading in pieces -----------------------------------------------------
+
+LineReader::~LineReader() {
+  if (fd_ >= 0) close(fd_);
+}
+
+bool LineReader::Open(const std::string& path) {
+  if (fd_ >= 0) close(fd_);
+  path_ = ResolveExisting(path);
+  buf_.resize(kPiece);
+  begin_ = end_ = 0;
+  const bool ok = OpenToRead(path_, fd_);
+  atEnd_ = fd_ < 0;
+  return ok;
+}
+
+bool LineReader::Next(std::string_view& line) {
+  std::size_t from = begin_;
+  for (;;) {
+    std::size_t i = from;
+    while (i < end_ && buf_[i] != '\n' && buf_[i] != '\r') ++i;
+    // A CR at the end of what is read may be the first half of a CR LF.
+    if (i < end_ && (buf_[i] == '\n' || i + 1 < end_ || atEnd_)) {
+      line = std::string_view(buf_).substr(begin_, i - begin_);
+      const bool crlf = buf_[i] == '\r' && i + 1 < end_ && buf_[i + 1] == '\n';
+      begin_ = i + (crlf ? 2 : 1);
+      return true;
+    }
+    if (atEnd_) {
+      std::size_t n = end_ - begin_;
+      if (n > 0 && buf_[end_ - 1] == '\x1A') --n;  // the file's final ^Z
+      line = std::string_view(buf_).substr(begin_, n);
+      begin_ = end_;
+      return n > 0;
+    }
+    const std::size_t scanned = i - begin_;
+    Fill();
+    from = begin_ + scanned;
+  }
+}
+
+void LineReader::Fill() {
+  // The unread rest moves to the front; a line longer than the buffer doubles it.
+  std::memmove(buf_.data(), buf_.data() + begin_, end_ - begin_);
+  end_ -= begin_;
+  begin_ = 0;
+  if (end_ == buf_.size()) buf_.resize(2 * buf_.size());
+  ssize_t n = 0;
+  const Attempted r = Attempt(
+      [&] {
+        do {
+          n = read(fd_, buf_.data() + end_, buf_.size() - end_);
+        } while (n < 0 && errno == EINTR);
+        return n >= 0;
+      },
+      path_, Access::Read);
+  if (!r.ok || r.ignored || n == 0) {
+    atEnd_ = true;
+    return;
+  }
+  end_ += static_cast<std::size_t>(n);
 }
 
 void WriteAllBytes(const std::string& path, const std::string& bytes, bool keepBackup) {

@@ -8,8 +8,10 @@
 // the program: a failure leaves its code pending for IOResult().
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
@@ -175,6 +177,38 @@ std::string ReadAllBytes(const std::string& path);
 
 // Replaces a file's contents through the safe rewrite of Rewrite/Close.
 void WriteAllBytes(const std::string& path, const std::string& bytes, bool keepBackup = false);
+
+// ---- Reading in pieces -----------------------------------------------------
+
+// A file read front to back through one buffer of a fixed size, so that a
+// large file never needs memory of its size. Lines end as Reset's do (CR
+// LF, LF or CR; a final ^Z is dropped) and are whole, however long.
+class LineReader {
+ public:
+  LineReader() = default;
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  ~LineReader();
+
+  // Opens an existing file (found as Reset finds it); false with the code
+  // pending. An ignored error reads as an empty file.
+  bool Open(const std::string& path);
+
+  // The next line, valid until the next call; false at the end of the file.
+  // A read error ends the file; its code is pending unless it was ignored.
+  bool Next(std::string_view& line);
+
+ private:
+  static constexpr std::size_t kPiece = 65536;
+  void Fill();
+
+  int fd_ = -1;
+  std::string path_;
+  std::string buf_;
+  std::size_t begin_ = 0;  // the first unread byte
+  std::size_t end_ = 0;    // behind the last byte read
+  bool atEnd_ = true;
+};
 
 // ---- Directories -----------------------------------------------------------
 

@@ -643,6 +643,15 @@ TEST_F(StateFileTest, ProgressAtTheCursorRow) {
   EXPECT_EQ(platform::WhereY(), 6);  // the line was ended
 }
 
+TEST_F(StateFileTest, ARefusedLoadShowsThePlaceOfTheRefusal) {
+  const std::string cut = FirstLines(SmallGameBytes(), 100);  // ends in field 7
+  platform::GotoXY(1, 5);
+  ScreenAtKey keys;
+  LoadBytes(cut, true);
+  ASSERT_EQ(keys.Waits(), 1u);
+  EXPECT_EQ(RowText(5).substr(0, 40), "2.50a - Lesen...   Feld 7               ");
+}
+
 // ---- Save, load, save gives the same bytes -----------------------------------------
 
 TEST_F(StateFileTest, ATextCutOrTakenApartIsTrimmedSoTheNextLoadReadsItAlike) {

@@ -119,6 +119,58 @@ TEST_F(FilesTest, ReadersAcceptEveryLineEnd) {
   }
 }
 
+std::vector<std::string> ReadInPieces(const std::string& path) {
+  LineReader in;
+  EXPECT_TRUE(in.Open(path));
+  std::vector<std::string> lines;
+  std::string_view line;
+  while (in.Next(line)) lines.emplace_back(line);
+  EXPECT_FALSE(in.Next(line));
+  return lines;
+}
+
+TEST_F(FilesTest, ReadingInPiecesGivesWholeLinesAcrossEveryPieceBoundary) {
+  const std::string a(65535, 'a');  // one byte short of a piece
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\nb\r\n\x1A", {"a", "b"}},  // final ^Z
+      {"a\nb", {"a", "b"}},            // no final line end
+      {"", {}},
+      {"\x1A", {}},
+      {"\n", {""}},
+      {"a\n\nb\r\r\nc", {"a", "", "b", "", "c"}},
+      {"\x84\x94\x81\tx\x1A y\n", {"\x84\x94\x81\tx\x1A y"}},  // ^Z inside stays
+      {a + "\r\nb", {a, "b"}},          // CR LF split between two pieces
+      {a + "\rb", {a, "b"}},             // a CR alone at the end of a piece
+      {a + "\r", {a}},
+      {a + "\r\r\n", {a, ""}},
+      {a + "b\x1A", {a + "b"}},           // the final ^Z opens the second piece
+      {std::string(200000, 'y') + "\nz\n", {std::string(200000, 'y'), "z"}},  // never cut
+  };
+  for (const Case& c : cases) {
+    Put("T.TXT", c.bytes);
+    EXPECT_EQ(ReadInPieces(Path("t.txt")), c.lines) << testing::PrintToString(c.bytes.substr(0, 20));
+    EXPECT_EQ(IOResult(), 0);
+  }
+}
+
+TEST_F(FilesTest, ReadingInPiecesAMissingFileOrADirectoryLeavesItsCode) {
+  std::filesystem::create_directory(Path("DIR"));
+  const std::pair<const char*, uint16_t> cases[] = {{"NONE.TXT", kIoFileNotFound},
+                                                     {"DIR", kIoAccessDenied}};
+  for (const auto& [name, code] : cases) {
+    LineReader in;
+    EXPECT_FALSE(in.Open(Path(name))) << name;
+    EXPECT_EQ(IOResult(), code) << name;
+    std::string_view line;
+    EXPECT_FALSE(in.Next(line)) << name;
+  }
+}
+
 TEST_F(FilesTest, ReadingPastTheEndGivesEmptyLines) {
   Put("T.TXT", "only\n");
   TextFile f;
