@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# A newcomer's mail run on the demo game in a real terminal: after the
+# demo's turn the print menu's "Druckumfang" takes preset 2, "Parameter" ->
+# "Druckformat" prints all tribes, and "Drucken" with every tribe tagged
+# writes mail output: a report file for each of the 8 tribes, opening with
+# the page head and its own title lines, packed with zip, and a mail job
+# for each tribe of the dispatch list SEND0001. Without an accounts file
+# the address and account sections show their error window, which Esc
+# passes. Leaving the menu with no stray switches shows nothing more.
+# Usage: demo_mail.sh <path of gub>
+source "$(dirname "$0")/tmux_lib.bash"
+here=$(cd "$(dirname "$0")" && pwd)
+command -v zip >/dev/null || { echo "skipped: no zip"; exit 0; }
+wait_text() {
+  local deadline=$((${EPOCHREALTIME/./} + 30000000))
+  while ((${EPOCHREALTIME/./} < deadline)); do
+    pane | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "timed out waiting for: $1"
+}
+keys() { tm send-keys -t e2e "$@"; }
+
+cp "$here/../../demo/"* "$work/"
+tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
+  "env TERM=xterm-256color GUB_TEST_TIME=2026121510000000 PS1='e2e\$ ' sh -i"
+tm send-keys -t e2e -l "clear; \"$gub\" /N; echo EXIT=\$?"
+keys Enter
+wait_text "Spiel 1   Jahr 0"
+
+# The turn.
+keys v
+wait_text "aktualisieren? j/N"
+keys j
+wait_text "Die Verarbeitung der Befehle steht unmittelbar bevor."
+keys Enter
+keys Enter
+wait_text "Computerbefehle generiert - Weitermachen? (J/n)"
+keys j
+wait_text " *** TASTE DRÜCKEN! ***"
+keys Enter
+
+# Sections: preset 2.
+wait_text "Datensatz wurde bereits verarbeitet."
+keys u
+wait_text "Druckumfang bestimmen:"
+keys 2
+wait_text "I Aus Aller Welt: ja"
+pane | grep -qF "E Stammesverzeichnis: nein" || fail "preset 2 left the tribe directory on"
+keys Escape
+
+# Parameters: all tribes printed.
+wait_text "Druckmenue"
+keys p
+wait_text "Druckstämme: exist. Echtsp."
+keys Enter
+wait_text "Alle Stämme drucken"
+keys +
+keys C-j
+wait_text "Druckstämme: alle"
+keys Escape
+
+# The run: every tribe tagged, mail files on disk.
+wait_text "Druckmenue"
+keys Enter
+wait_text "AUSDRUCK - SPIELER MARKIEREN"
+keys '*'
+keys Enter
+wait_text "Medium (1 Bildsch., 2 Drucker, 3 Disk)"
+keys +
+keys Enter
+keys 3
+keys Enter
+keys Enter
+# Until the menu is back: the deadline once, Esc on each missing-accounts window.
+deadline=$((${EPOCHREALTIME/./} + 60000000))
+while ((${EPOCHREALTIME/./} < deadline)); do
+  t=$(pane)
+  # The menu back over the last tribe's packing: the run has ended.
+  if grep -qF "Druckmenue" <<<"$t" && grep -qF "./G001S008.Z01" <<<"$t"; then break; fi
+  if grep -qF "ZAT eingeben:" <<<"$t"; then
+    keys -l "1.2.2027"
+    keys Enter
+    sleep 0.2
+  elif grep -qF "GUBKV.LOG nicht öffnen." <<<"$t"; then
+    keys Escape
+    sleep 0.1
+  fi
+  sleep 0.05
+done
+wait_text "./G001S008.Z01"
+wait_text "Druckmenue"
+
+for sp in 1 2 3 4 5 6 7 8; do
+  f="$work/G001S00$sp.Z01"
+  [ -f "$f" ] || fail "no report file $f"
+  head -n 3 "$f" | cmp -s - <(grep -av '^##' "$work/GUBKOPF") ||
+    fail "G001S00$sp.Z01 does not open with the page head: $(head -n 3 "$f")"
+  sed -n 4p "$f" | grep -aq '^Spiel: 1 (Demo-Partie); Jahr: 1$' ||
+    fail "G001S00$sp.Z01: line 4 is not the title: $(sed -n 4p "$f")"
+  grep -aq "^Spielernr.: $sp - ZAT: " "$f" || fail "G001S00$sp.Z01 lacks its own number line"
+  if ((sp <= 4)); then
+    grep -aqx "Spiel 1; Zug bzw. Jahr 2; Stamm bzw. Spieler $sp" "$f" ||
+      fail "G001S00$sp.Z01 lacks the next orders sheet's line"
+  else
+    grep -aqx "Kein weiterer Befehlsbogen erforderlich..." "$f" ||
+      fail "G001S00$sp.Z01 of a computer-led tribe asks for orders"
+  fi
+  z=$(ls "$work" | grep -ix "G001S00$sp.zip")
+  [ -n "$z" ] || fail "no zip archive for tribe $sp"
+  unzip -l "$work/$z" | grep -q "G001S00$sp.Z01" || fail "$z does not hold the report file"
+  job="$work/G001S00$sp.MSG"
+  if ((sp <= 4)); then
+    [ -f "$job" ] || fail "no mail job $job"
+    grep -qx "Empfaenger: stamm$sp@demo.example" "$job" || fail "$job: $(cat "$job")"
+    grep -qx "Betreff:    G001S00$sp.ZIP" "$job" || fail "$job: $(cat "$job")"
+    grep -qx "Datei:      .*/$z" "$job" || fail "$job: $(cat "$job")"
+    grep -qx "Server:     MAIL.DEMO.EXAMPLE" "$job" || fail "$job: $(cat "$job")"
+  else
+    [ ! -e "$job" ] || fail "a mail job for tribe $sp, which has no address"
+  fi
+done
+
+# Leaving: nothing to correct, straight back to the main menu.
+keys Escape
+wait_text "Gub-Befehlshilfe"
+pane | grep -qF "Bestimmen Sie, was gedruckt werden soll:" && fail "the check asked about print switches"
+pane | grep -qF "Der Datensatz enthält" && fail "the check asked about death marks"
+pane | grep -qF "sichern?" && fail "the check on leaving asked to save"
+keys Escape
+wait_text "Wirklich (j/N)?"
+keys j
+wait_text "EXIT=0"
+echo "ok"
+exit 0
