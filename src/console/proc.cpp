@@ -29,6 +29,7 @@
 #include "turn/economy/karawane.h"
 #include "turn/economy/magie.h"
 #include "turn/economy/markt.h"
+#include "turn/economy/nebenprod.h"
 #include "turn/economy/produktion.h"
 #include "turn/economy/regelbef.h"
 #include "turn/economy/rekru.h"

@@ -3,14 +3,6 @@
 namespace gub {
 
 // ---- Economy phases and their order handlers ----
-void LAProc(int16_t, std::string) {}
-void KVProc(int16_t, std::string) {}
-void RBProc(int16_t, std::string) {}
-void TPProc(int16_t, std::string) {}
-void PHProc() {}
-void MRProc(int16_t, std::string) {}
-void ANProc(int16_t, std::string) {}
-void PJProc(int16_t, std::string) {}
 // ---- The army phase ----
 void HBProc() {}
 // ---- Magic and fate phases and their order handlers ----

@@ -11,14 +11,6 @@
 namespace gub {
 
 // ---- Economy phases and their order handlers ----
-void LAProc(int16_t sp, std::string c);
-void KVProc(int16_t sp, std::string c);
-void RBProc(int16_t sp, std::string c);
-void TPProc(int16_t sp, std::string c);
-void PHProc();
-void MRProc(int16_t sp, std::string c);
-void ANProc(int16_t sp, std::string c);
-void PJProc(int16_t sp, std::string c);
 // ---- The army phase ----
 void HBProc();
 // ---- Magic and fate phases and their order handlers ----
