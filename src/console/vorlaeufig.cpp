@@ -2,7 +2,6 @@
 
 namespace gub {
 
-// ---- Economy phases and their order handlers ----
 // ---- The army phase ----
 void HBProc() {}
 // ---- Magic and fate phases and their order handlers ----
