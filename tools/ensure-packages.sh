@@ -2,7 +2,7 @@
 # Installs the system packages the build needs, only those that are missing.
 set -euo pipefail
 need=()
-for pkg in cmake g++ libgtest-dev libncurses-dev tmux zip unzip p7zip-full arj; do
+for pkg in cmake g++ libgtest-dev libncurses-dev tmux zip unzip p7zip-full arj cups cups-client; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
