@@ -11,7 +11,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,15 +18,17 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "game/dekl.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/scoped_env.h"
-#include "platform/files.h"
 #include "reports/ausdruck.h"
 #include "reports/drucke.h"
 #include "reports/print.h"
@@ -257,18 +258,20 @@ class SpoolerTest : public test::ReportTest {
     spooler_ = std::make_unique<PrivateSpooler>(*scratch_, "cups");
     const std::string why = spooler_->Start();
     if (!why.empty()) GTEST_SKIP() << "no private print server here: " << why;
-    env_.Set("GUB_PRINTER", std::nullopt);  // the default sink, lp
-    env_.Set("CUPS_SERVER", spooler_->Server());
-    env_.Set("LPDEST", kQueue);
-    env_.Set("PRINTER", std::nullopt);
+    env_.emplace();
+    env_->Set("GUB_PRINTER", std::nullopt);  // the default sink, lp
+    env_->Set("CUPS_SERVER", spooler_->Server());
+    env_->Set("LPDEST", kQueue);
+    env_->Set("PRINTER", std::nullopt);
   }
   void TearDown() override {
+    env_.reset();  // before the fixture puts its own printer back
     spooler_.reset();
     ReportTest::TearDown();
   }
 
   std::unique_ptr<PrivateSpooler> spooler_;
-  test::ScopedEnv env_;
+  std::optional<test::ScopedEnv> env_;
 };
 
 // Three tagged tribes on the printer: one job each, the printer
