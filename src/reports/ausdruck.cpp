@@ -718,6 +718,7 @@ void Druckdurchfuehrung() {
   if (druckquit) return;
   const bool einzeldatei = Kfg.Medium == Disk && !Kfg.ModemDisk && !Showtime;
   Druckbreak = false;
+  DruckdurchlaufBeginnen();
   bool ersterBericht = true;
   for (int32_t i = 1; i <= Kfg.SpielerOg; ++i) {
     const int32_t sp = DruckRf[i];
@@ -754,6 +755,7 @@ void Druckdurchfuehrung() {
       if (!Diskfehler()) SpielerPacken(sp);
     }
   }
+  DruckdurchlaufBeenden();
   if (einzeldatei) {
     const std::string name = platform::FExpand(Ausgabe.name);
     platform::Close(Ausgabe);

@@ -238,6 +238,50 @@ bool HatSenderzeile(const std::string& H, std::string& zeile) {
   return false;
 }
 
+// ---- Sections built once per print run ----
+
+// What the lines of such a section depend on besides the game.
+struct Drucklayout {
+  uint16_t links = 0, rechts = 0;
+  int16_t schmal = 0, zeilen = 0, medium = 0;
+  bool modem = false, ascii = false;
+  bool operator==(const Drucklayout&) const = default;
+};
+
+Drucklayout AktuellesLayout() {
+  return {GiveLinkerRand(), GiveRechterRand(), Kfg.RechterSchmalrand, Kfg.ZeilenProSeite,
+          Kfg.Medium,       Kfg.ModemDisk,     Kfg.ASCIIRahmen};
+}
+
+struct Laufteil {
+  int teil = 0;
+  Drucklayout layout;
+  std::vector<Aufnahmezeile> zeilen;
+};
+
+bool LaufAktiv = false;
+std::vector<Laufteil> Laufteile;
+
+// Section teil: in a print run built once per layout and replayed.
+template <typename F>
+void EinmalProLauf(int teil, F bauen) {
+  if (!LaufAktiv) {
+    bauen();
+    return;
+  }
+  const Drucklayout layout = AktuellesLayout();
+  for (const Laufteil& t : Laufteile) {
+    if (t.teil == teil && t.layout == layout) {
+      Abspielen(t.zeilen);
+      return;
+    }
+  }
+  Laufteile.push_back(Laufteil{teil, layout, {}});
+  Aufnehmen(&Laufteile.back().zeilen);
+  bauen();
+  Aufnehmen(nullptr);
+}
+
 // ---- The general print settings, kept over a tribe's own ----
 
 struct Druckeinstellungen {
@@ -346,6 +390,16 @@ void DruckdateienVergessen() {
 }
 
 void KontenVergessen() { Konten = Kontenstand{}; }
+
+void DruckdurchlaufBeginnen() {
+  Laufteile.clear();
+  LaufAktiv = true;
+}
+
+void DruckdurchlaufBeenden() {
+  Laufteile.clear();
+  LaufAktiv = false;
+}
 
 // ---- Section switches -------------------------------------------------------------
 
@@ -711,8 +765,8 @@ void Drucke(int32_t sp) {
   Abschnitt(Ausdruckteil(PB) && GubbefsDOffen, true, [sp] { PersoenlicheBotschaften(sp); });
   Abschnitt(Ausdruckteil(RS) && !Kfg.StatusBeiStammesdaten, false, [sp] { Rangstatus(sp); });
   Abschnitt(Ausdruckteil(StV) || LiesSpSch(sp, DUStammesverzeichnis), false,
-            [] { Stammesverzeichnis(); });
-  Abschnitt(Ausdruckteil(Kt), true, [] { Kartendruck(); });
+            [] { EinmalProLauf(StV, Stammesverzeichnis); });
+  Abschnitt(Ausdruckteil(Kt), true, [] { EinmalProLauf(Kt, Kartendruck); });
   Abschnitt(Ausdruckteil(Bf) && GubbefsDOffen, false, [sp] { Befehle(sp); });
   Abschnitt(Ausdruckteil(EBB) && MeldOffen, false, [sp] { EuerBeraterBerichtet(sp); });
   Abschnitt(Ausdruckteil(StD) && Kfg.SVA && existiert, false,
@@ -723,7 +777,7 @@ void Drucke(int32_t sp) {
   Abschnitt(Ausdruckteil(BAA) && GubbefsDOffen, false, [] { BotschaftenAnAlle(); });
   Abschnitt(Ausdruckteil(StD) && !Kfg.SVA && existiert, false,
             [sp, mitStatus] { Stammesdaten(sp, mitStatus); });
-  Abschnitt(Ausdruckteil(ErT), false, [] { HalvoTabelle(); });
+  Abschnitt(Ausdruckteil(ErT), false, [] { EinmalProLauf(ErT, HalvoTabelle); });
   Abschnitt(Ausdruckteil(AK) || LiesSpSch(sp, DUKarte), true, [sp] { Anfangskarte(sp); });
   Abschnitt(Ausdruckteil(OVD), true, [sp] { Verwaltungsdatei(sp); });
   Druckabschluss();
@@ -765,6 +819,7 @@ void ResetDrucke() {
   ZAT.clear();
   ZATGefragt = false;
   VerwaltungsdateiGescheitert = false;
+  DruckdurchlaufBeenden();
 }
 
 }  // namespace gub

@@ -40,6 +40,16 @@ void DruckdateienVergessen();
 // The accounts file is read again by the next report that needs it.
 void KontenVergessen();
 
+// ---- The print run ---------------------------------------------------------------
+
+// While a print run lasts, the sections that are the same in every report
+// (the tribe directory, the GM map, the overview table) are built once
+// per print layout (margins, page length, frame style, medium) and their
+// lines replayed in the later reports. Outside a run they are built for
+// each report.
+void DruckdurchlaufBeginnen();
+void DruckdurchlaufBeenden();
+
 // ---- Section switches -------------------------------------------------------------
 
 bool Ausdruckteil(int n);

@@ -36,6 +36,7 @@ namespace {
 constexpr std::size_t kBildschirmstueck = 79;  // echo pieces
 constexpr uint16_t kTastenzeilen = 22;         // screen lines between key prompts
 
+std::vector<Aufnahmezeile>* Aufnahme = nullptr;  // where Stringdruck keeps its lines
 std::string Druckjob;        // the printer bytes of the current report
 bool DruckerGeprueft = false;  // the sink was found ready for this job
 
@@ -178,6 +179,7 @@ void DiskZeile(const std::string& s) {
 // ---- Report output -------------------------------------------------------------
 
 void Stringdruck(const std::string& zeile) {
+  if (Aufnahme != nullptr) Aufnahme->push_back({zeile, GiveRechterRand()});
   std::string s = zeile.substr(0, kMaxText);
   if (TrimStr(s).empty()) {
     if (LetzteZeileWarLeer && VermeideDoppelteLeerzeilen) return;
@@ -231,8 +233,27 @@ void Schmaldruck(const std::string& s) {
   SetRechterRand(alt);
 }
 
+void Aufnehmen(std::vector<Aufnahmezeile>* a) { Aufnahme = a; }
+
+void Abspielen(const std::vector<Aufnahmezeile>& a) {
+  const uint16_t rand = GiveRechterRand();
+  bool versetzt = false;
+  for (const Aufnahmezeile& z : a) {
+    if (z.RechterRand != GiveRechterRand()) {
+      SetRechterRand(z.RechterRand);
+      versetzt = true;
+    }
+    Stringdruck(z.Text);
+  }
+  if (versetzt) SetRechterRand(rand);
+}
+
 uint8_t Laenge(const std::string& s) {
-  return static_cast<uint8_t>(std::min<std::size_t>(Purify(s, PurOhneSteuerzeichen).size(), 255));
+  // Only byte 28 can start a control word.
+  const std::size_t n = s.find(Steuer) == std::string::npos
+                            ? s.size()
+                            : Purify(s, PurOhneSteuerzeichen).size();
+  return static_cast<uint8_t>(std::min<std::size_t>(n, 255));
 }
 
 std::string Stripsonderzeichen(const std::string& s, bool Umlaute) {
@@ -240,7 +261,7 @@ std::string Stripsonderzeichen(const std::string& s, bool Umlaute) {
   if (!AuchSteuerzeichen) flags += PurOhneSteuerzeichen;
   if (!Umlaute) flags += PurOhneUmlaute + PurTabellenausgleich;
   if (!AuchRahmenzeichen || Kfg.ASCIIRahmen) flags += PurOhneRahmen;
-  return Purify(s, flags);
+  return flags == 0 ? s : Purify(s, flags);
 }
 
 std::string ZapGrafik(const std::string& s) {
@@ -424,6 +445,7 @@ void ResetPrint() {
   RohOffen = false;
   Druckjob.clear();
   DruckerGeprueft = false;
+  Aufnahme = nullptr;
 }
 
 }  // namespace gub

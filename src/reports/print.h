@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -75,6 +76,23 @@ void Druckerinitialisieren(bool& Ok);
 // Ends one report: printer: the form feed and the job handed on; screen:
 // " --- TASTE DRÜCKEN! --- " and a key; disk: nothing.
 void Druckabschluss();
+
+// ---- Recorded lines ----------------------------------------------------------
+
+// A logical line as Stringdruck got it, with the right margin in effect.
+struct Aufnahmezeile {
+  std::string Text;
+  uint16_t RechterRand = 0;
+};
+
+// While a recording is set, every line given to Stringdruck is also kept
+// in it; nullptr ends the recording.
+void Aufnehmen(std::vector<Aufnahmezeile>* Aufnahme);
+
+// Prints recorded lines again through Stringdruck, each under its right
+// margin (the margin in effect comes back afterwards): the same lines as
+// the section that gave them, paged for the report they go into.
+void Abspielen(const std::vector<Aufnahmezeile>& Aufnahme);
 
 // ---- Lower level ---------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "console/kvglb.h"
 #include "game/dekl.h"
 #include "game/erklaer.h"
+#include "game/prvar.h"
 #include "game/rout1.h"
 #include "platform/files.h"
 #include "reports/print.h"
@@ -351,6 +352,40 @@ TEST_F(DruckeTest, TribesOwnPrintConfigurationInAndOut) {
   EXPECT_EQ(Printed([] { Drucke(3); }), Lines({"eins zwei drei vier fuenf sechs"}));
   EXPECT_EQ(keys.Showing("Konnte individuellen Druckertreiber nicht lesen."), 1);
   EXPECT_EQ(Kfg.RechterModemRand, 79);
+}
+
+// In a print run the tribe directory, the GM map and the overview table
+// are built once per layout and replayed: every report is what it is
+// outside a run, paged from where its own sections reached, also after a
+// tribe whose own configuration changes the margins; after the run the
+// game is read anew.
+TEST_F(DruckeTest, SectionsSharedByARunPrintAsOutsideIt) {
+  for (int n : {RS, StV, Kt, ErT}) SetzeAusdruckteil(n);
+  Kfg.ModemDisk = false;
+  Kfg.ZeilenProSeite = 20;  // page heads inside the shared sections
+  Kfg.SeiteVor[Disk] = "12";  // what the settings come back to after tribe 3
+  Druckvariableninitialisierung();
+  Kfg.StatusBeiStammesdaten = false;
+  for (int sp = 1; sp <= 3; ++sp) SetzeSpSch(sp, Druckschalter);
+  spi[2].Clan = 1;  // one line more before the shared sections
+  Put("EIGEN.DRT", "PrintKfg (.DRT) 2.30\nLinkerRand=1\nRechterRand=30\n");
+  spi[3].IndiDruckerTreiber = "EIGEN";
+  const std::vector<int32_t> folge = {1, 2, 3, 1, 3};
+  std::vector<std::string> einzeln;
+  for (int32_t sp : folge) einzeln.push_back(Printed([sp] { Drucke(sp); }));
+  EXPECT_NE(einzeln[1], einzeln[0]);
+  EXPECT_NE(einzeln[2], einzeln[0]);
+
+  DruckdurchlaufBeginnen();
+  for (std::size_t i = 0; i < folge.size(); ++i) {
+    const int32_t sp = folge[i];
+    EXPECT_EQ(Printed([sp] { Drucke(sp); }), einzeln[i]) << "report " << i << ", tribe " << sp;
+  }
+  EXPECT_EQ(Kfg.RechterRand, 70);
+  feld[1].Burgklasse = 3;
+  EXPECT_EQ(Printed([] { Drucke(1); }), einzeln[0]);  // still the run's map
+  DruckdurchlaufBeenden();
+  EXPECT_NE(Printed([] { Drucke(1); }), einzeln[0]);
 }
 
 TEST(Ausdruckteil, SwitchesOfAShortStringAreFilledUp) {
