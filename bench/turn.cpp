@@ -1,6 +1,7 @@
 // The turn driver on the largest game: 1024 human-led tribes on 90 x 90
 // fields, 20 orders each, from the syntax test to the saved state, with
-// the phases built so far. Prints the time of each part of the turn.
+// the phases built so far. Prints the time of each part of the turn and of
+// each phase that takes 5 ms or more.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "game/dekl.h"
 #include "game/prvar.h"
 #include "game/texttab.h"
+#include "platform/cp437.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -132,6 +134,11 @@ int main() {
   std::printf("%-45s %8.1f ms\n", "syntax test, integrity test and saving", total - phases);
   std::printf("%-45s %8.1f ms (%s, turn %d)\n", "whole turn", total,
               gub::verarbeitungsquit ? "abandoned" : "complete", gub::all.Zugnr);
+  std::printf("phases of 5 ms or more:\n");
+  for (std::size_t i = 0; i < millis.size(); ++i)
+    if (millis[i] >= 5.0)
+      std::printf("  %3zu %8.1f ms  %s\n", i + 1, millis[i],
+                  gub::platform::Cp437ToUtf8(gub::Phasentabelle[i].Ueberschrift).c_str());
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -24,12 +24,19 @@ void FillRow(int y, int fromX, int toX) {
   for (int x = fromX; x <= toX; ++x) PutCell(x, y, ' ', TextAttr);
 }
 
+// The window's part of row fromY into row toY; a row below the screen reads
+// as blanks and takes nothing. One block copy: every line the turn echoes
+// scrolls the console window.
 void CopyRow(int fromY, int toY) {
+  const int rows = ScreenRows();
+  if (toY > rows) return;
   Cell* v = VideoMemory();
-  for (int x = minX; x <= maxX; ++x) {
-    Cell c = (fromY <= ScreenRows()) ? v[(fromY - 1) * kScreenColumns + x - 1] : MakeCell(' ', TextAttr);
-    if (toY <= ScreenRows()) v[(toY - 1) * kScreenColumns + x - 1] = c;
-  }
+  Cell* to = v + (toY - 1) * kScreenColumns + minX - 1;
+  const int width = maxX - minX + 1;
+  if (fromY <= rows)
+    std::copy_n(v + (fromY - 1) * kScreenColumns + minX - 1, width, to);
+  else
+    std::fill_n(to, width, MakeCell(' ', TextAttr));
 }
 
 void NewLine() {
