@@ -1,6 +1,7 @@
 #include "game/rout1.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -23,12 +24,14 @@ namespace {
 constinit std::vector<uint32_t> scriptedSeeds;
 constinit std::size_t scriptedNext = 0;
 
+constexpr uint32_t kMultiplier = 134775813u;
+
 uint32_t StepSeed() {
   if (scriptedNext < scriptedSeeds.size()) {
     RandomSeed = scriptedSeeds[scriptedNext++];
     return RandomSeed;
   }
-  RandomSeed = RandomSeed * 134775813u + 1u;
+  RandomSeed = RandomSeed * kMultiplier + 1u;
   return RandomSeed;
 }
 
@@ -60,6 +63,37 @@ int32_t Random(int32_t n) {
 }
 
 double Random() { return StepSeed() / 4294967296.0; }
+
+void RandomFill(int32_t n, std::span<int32_t> Out) {
+  std::size_t i = 0;
+  for (; i < Out.size() && scriptedNext < scriptedSeeds.size(); ++i) Out[i] = Random(n);
+  const uint64_t bound = n > 0 ? static_cast<uint64_t>(n) : 0;
+  const auto draw = [bound](uint32_t seed) { return static_cast<int32_t>((seed * bound) >> 32); };
+  // Eight interleaved chains, each stepping eight draws at once (seed × a^8
+  // + a^7 + ... + a + 1), so that the steps do not wait for one another.
+  constexpr uint32_t a = kMultiplier;
+  constexpr std::size_t kLanes = 8;
+  uint32_t a8 = 1u, c8 = 0u;
+  for (std::size_t k = 0; k < kLanes; ++k) {
+    c8 = c8 * a + 1u;
+    a8 *= a;
+  }
+  uint32_t seed = RandomSeed;
+  if (Out.size() - i >= kLanes) {
+    std::array<uint32_t, kLanes> lane;
+    for (std::size_t k = 0; k < kLanes; ++k) lane[k] = seed = seed * a + 1u;
+    for (; i + kLanes <= Out.size(); i += kLanes) {
+      for (std::size_t k = 0; k < kLanes; ++k) Out[i + k] = draw(lane[k]);
+      seed = lane[kLanes - 1];
+      for (std::size_t k = 0; k < kLanes; ++k) lane[k] = lane[k] * a8 + c8;
+    }
+  }
+  for (; i < Out.size(); ++i) {
+    seed = seed * a + 1u;
+    Out[i] = draw(seed);
+  }
+  RandomSeed = seed;
+}
 
 void Zufall(int32_t n) {
   if (n > Maxfeldog) ThrowProgramError("Zufall: " + Strg(n) + " Stellen sind zu viele");

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ int32_t Random(int32_t n);
 
 // A real uniform in [0, 1): seed / 2^32.
 double Random();
+
+// Out.size() draws of Random(n) in a row, exactly as that many calls give
+// them (a script served first): for loops that draw per unit by the million.
+void RandomFill(int32_t n, std::span<int32_t> Out);
 
 // For tests: the next draws take these values in [0, 1) in turn, as if the
 // generator had reached the seed value × 2^32 (Random(n) gives

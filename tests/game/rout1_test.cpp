@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 #include "game/dekl.h"
 #include "support/key_recorder.h"
@@ -89,6 +90,34 @@ TEST_F(RulesTest, ABoundOfZeroOrLessGivesZeroAndStillSteps) {
     RandomSeed = 12345;
     EXPECT_EQ(Random(n), 0);
     EXPECT_EQ(RandomSeed, 1655067934u);
+  }
+}
+
+// A block of draws is the same as that many draws one after another, for
+// block lengths around the eight interleaved chains and any bound; a script
+// is served first and the generator goes on from its last value.
+TEST_F(RulesTest, ABlockOfDrawsIsTheDrawsInARow) {
+  for (int32_t n : {25, 1000, 1, 0, -3, 65536, INT32_MAX}) {
+    for (std::size_t length : {0u, 1u, 7u, 8u, 9u, 16u, 23u, 100u}) {
+      for (bool scripted : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "n " << n << ", length " << length
+                                        << (scripted ? ", scripted" : ""));
+        const std::vector<double> script = {0.5, 0.999, 0.25};
+        RandomSeed = 987654321u;
+        if (scripted) ScriptRandom(script);
+        std::vector<int32_t> expected(length);
+        for (int32_t& v : expected) v = Random(n);
+        const uint32_t seedAfter = RandomSeed;
+
+        RandomSeed = 987654321u;
+        if (scripted) ScriptRandom(script);
+        std::vector<int32_t> block(length);
+        RandomFill(n, block);
+        EXPECT_EQ(block, expected);
+        EXPECT_EQ(RandomSeed, seedAfter);
+        ScriptRandom({});
+      }
+    }
   }
 }
 

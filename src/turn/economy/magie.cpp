@@ -1,7 +1,9 @@
 #include "turn/economy/magie.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "game/dekl.h"
 #include "game/erklaer.h"
@@ -56,6 +58,42 @@ void WNSonderbehandlung(int32_t sp) {
   spi[sp].PV[SchnapsCode] = Saturate<int32_t>(static_cast<int64_t>(spi[sp].PV[SchnapsCode]) + x);
   MdZeile(sp, std::string(" Darauf eine Runde vom Besten auf Kosten des Hauses ") + "(+" + Strg(x) +
                   " e Schnaps)");
+}
+
+// The draws of VW come by blocks (RandomFill): a tribe may spend millions.
+constexpr std::size_t kVWBlock = 4096;
+
+// The scientists that E gold brings: while gold is left one more, costing
+// WissPreis + B - A with A, then B drawn by Random(25) (26..74 G; the last
+// may cost more than is left).
+int64_t NeueWissenschaftler(int64_t E) {
+  constexpr int64_t Teuerster = WissPreis + 24;
+  std::array<int32_t, 2 * kVWBlock> draws;
+  int64_t w = 0;
+  while (E > 0) {
+    // Each of the next k scientists comes: none costs more than Teuerster.
+    const std::size_t k = static_cast<std::size_t>(
+        std::clamp<int64_t>(E / Teuerster, 1, static_cast<int64_t>(kVWBlock)));
+    RandomFill(25, std::span(draws).first(2 * k));
+    for (std::size_t s = 0; s < k; ++s) E -= WissPreis + draws[2 * s + 1] - draws[2 * s];
+    w += static_cast<int64_t>(k);
+  }
+  return w;
+}
+
+// The points of w new scientists: one draw each, a point when Random(1000)
+// is at most Schwelle.
+int64_t Wissenschaftspunkte(int64_t w, int64_t Schwelle) {
+  std::array<int32_t, kVWBlock> draws;
+  int64_t p = 0;
+  for (int64_t left = w; left > 0;) {
+    const std::size_t k = static_cast<std::size_t>(std::min<int64_t>(left, kVWBlock));
+    RandomFill(1000, std::span(draws).first(k));
+    p += std::count_if(draws.begin(), draws.begin() + static_cast<long>(k),
+                       [Schwelle](int32_t r) { return r <= Schwelle; });
+    left -= static_cast<int64_t>(k);
+  }
+  return p;
 }
 
 // The text of a VM gain of n points.
@@ -193,25 +231,13 @@ void VWProc(int16_t sp, std::string c) {
   if (E <= 0) return;
   tribe.Gold = static_cast<int32_t>(tribe.Gold - E);
 
-  int64_t w = 0;
-  for (int64_t Rest = E; Rest > 0;) {
-    ++w;
-    const int32_t A = Random(25);
-    const int32_t B = Random(25);
-    Rest -= WissPreis + B - A;
-  }
+  const int64_t w = NeueWissenschaftler(E);
   MdZeile(sp, " VW: Es " +
                   Plural(static_cast<int32_t>(w), "läßt sich kein Wissenschaftler",
                          "läßt sich ein Wissenschaftler", "lassen sich # Wissenschaftler") +
                   " bei Euch nieder.");
   tribe.Wissenschaftler = Saturate<int32_t>(static_cast<int64_t>(tribe.Wissenschaftler) + w);
-
-  const int64_t Schwelle = WissChance - 3 * static_cast<int64_t>(all.Zugnr);
-  int64_t p = 0;
-  for (int64_t k = 0; k < w; ++k) {
-    const int32_t r = Random(1000);
-    if (r <= Schwelle) ++p;
-  }
+  const int64_t p = Wissenschaftspunkte(w, WissChance - 3 * static_cast<int64_t>(all.Zugnr));
 
   if (tribe.WN + p > tribe.WNLevel) {
     MdZeile(sp, std::string(" Eure Wissenschaftler schaffen es nicht, ") + "ein WN von " +

@@ -527,6 +527,42 @@ TEST_F(MagieTest, VWKeepsWNWithinTheResearchLevelAndTheHighestWN) {
       });
 }
 
+// A large VW takes exactly the draws of the rule, one scientist after the
+// other: 2 × Random(25) per scientist while gold is left, then Random(1000)
+// per scientist, however the draws are taken.
+TEST_F(MagieTest, ALargeVWTakesTheDrawsOfTheRuleAndNoMore) {
+  for (int32_t gold : {1000000, 74 * 4096, 74 * 4096 + 1, 4095}) {
+    SCOPED_TRACE(gold);
+    BuildWorld();
+    spi[1].Gold = gold;
+    spi[1].WNLevel = 32000;
+    spi[1].WN = 0;
+    SetzeSpSch(1, LabyrinthSch);
+    RandomSeed = 4242u;
+    int64_t w = 0;
+    int64_t p = 0;
+    for (int64_t rest = gold; rest > 0;) {
+      ++w;
+      const int32_t a = Random(25);
+      const int32_t b = Random(25);
+      rest -= 50 + b - a;
+    }
+    for (int64_t k = 0; k < w; ++k)
+      if (Random(1000) <= 270) ++p;
+    const uint32_t seedAfter = RandomSeed;
+
+    RandomSeed = 4242u;
+    VWProc(1, std::to_string(gold));
+    const std::vector<std::string> lines = TakeLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "1 VW: Es lassen sich " + std::to_string(w) +
+                            " Wissenschaftler bei Euch nieder.");
+    EXPECT_EQ(spi[1].Wissenschaftler, 10 + w);
+    EXPECT_EQ(spi[1].WN, std::min<int64_t>(p, 120));
+    EXPECT_EQ(RandomSeed, seedAfter);
+  }
+}
+
 const char* const kDrei =
     "1 Euren Magiern und Wissenschaftlern verpaßt Ihr 3 Löffelchen ekligen Glibbers.";
 
