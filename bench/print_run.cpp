@@ -7,6 +7,8 @@
 // (overview table), 13 (start map) and 16 (administration file) each add
 // per report; once with the files flushed to disk as always, once without
 // the flushes (the program's own work).
+#include <stdlib.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -149,9 +151,9 @@ int main(int argc, char**) {
   gub::platform::ResetScreen();
   gub::platform::ResetCrt();
   gub::ResetWindows();
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "gub_bench_print";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  std::string templ = (std::filesystem::temp_directory_path() / "gub_bench_print.XXXXXX").string();
+  if (mkdtemp(templ.data()) == nullptr) return 1;
+  const std::filesystem::path dir = templ;
   std::filesystem::copy_file(gub::platform::ProgramDirectory() + "/GUB.MSK", dir / "GUB.MSK");
 
   MakeGame();  // resets the game tables, the configuration with them
@@ -180,6 +182,7 @@ int main(int argc, char**) {
   if (argc > 1) {  // one run of preset 2 without the flushes, for a profiler
     gub::platform::SetFileFaultHook(SkipFlush);
     std::printf("preset 2: %.1f ms\n", Run(kPreset2));
+    std::filesystem::remove_all(dir);
     return 0;
   }
   Measure("files flushed to disk, no echo on the screen:");
