@@ -307,26 +307,7 @@ int32_t StringWert(const std::string& c) {
   return Saturate<int32_t>(sign * value);
 }
 
-namespace {
-
-// The words of a text, separated by runs of blanks.
-std::vector<std::string> Words(const std::string& c) {
-  std::vector<std::string> words;
-  std::size_t i = 0;
-  while (true) {
-    i = c.find_first_not_of(Blank, i);
-    if (i == std::string::npos) break;
-    std::size_t end = c.find(Blank, i);
-    if (end == std::string::npos) end = c.size();
-    words.push_back(c.substr(i, end - i));
-    i = end;
-  }
-  return words;
-}
-
-// The length of the longest leading part of s in the standard real syntax
-// (sign, digits, optional point and digits, optional exponent); 0 if none.
-std::size_t RealPrefixLength(const std::string& s) {
+std::size_t RealSyntaxLength(const std::string& s, bool strict) {
   auto digitsFrom = [&](std::size_t i) {
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
     return i;
@@ -335,12 +316,16 @@ std::size_t RealPrefixLength(const std::string& s) {
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   std::size_t intEnd = digitsFrom(i);
   bool intDigits = intEnd > i;
+  if (strict && !intDigits) return 0;
   std::size_t end = intDigits ? intEnd : 0;
   i = intEnd;
   if (i < s.size() && s[i] == '.') {
     std::size_t fracEnd = digitsFrom(i + 1);
-    if (fracEnd > i + 1 || intDigits) end = fracEnd;
-    i = fracEnd;
+    const bool fracDigits = fracEnd > i + 1;
+    if (strict ? fracDigits : (fracDigits || intDigits)) {
+      end = fracEnd;
+      i = fracEnd;
+    }
   }
   if (end == 0) return 0;
   if (i == end && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
@@ -352,11 +337,9 @@ std::size_t RealPrefixLength(const std::string& s) {
   return end;
 }
 
-}  // namespace
-
 double RealStringWert(const std::string& c) {
   std::string word = LinkerTeil(c);
-  std::string number = word.substr(0, RealPrefixLength(word));
+  std::string number = word.substr(0, RealSyntaxLength(word, false));
   if (number.empty()) return 0;
   bool negative = number[0] == '-';
   std::size_t start = (number[0] == '-' || number[0] == '+') ? 1 : 0;
@@ -367,7 +350,7 @@ double RealStringWert(const std::string& c) {
 }
 
 std::string GiveCode(const std::string& a) {
-  std::vector<std::string> words = Words(LinksStr(a, ";"));
+  std::vector<std::string> words = platform::SplitAtBlanks(LinksStr(a, ";"));
   if (words.empty()) return a;
   std::string result;
   for (const std::string& word : words) {
@@ -393,7 +376,7 @@ std::string RechterTeil(const std::string& c) {
 }
 
 std::string MittelTeil(const std::string& a, uint8_t n) {
-  std::vector<std::string> words = Words(a);
+  std::vector<std::string> words = platform::SplitAtBlanks(a);
   return n >= 1 && n <= words.size() ? words[n - 1] : std::string();
 }
 
@@ -403,7 +386,7 @@ std::string LetzterTeil(const std::string& a) {
 }
 
 uint16_t AnzTeile(const std::string& c) {
-  return static_cast<uint16_t>(std::min<std::size_t>(Words(c).size(), MaxWord));
+  return static_cast<uint16_t>(std::min<std::size_t>(platform::SplitAtBlanks(c).size(), MaxWord));
 }
 
 std::string ShortenStr(const std::string& c, const std::string& k) {

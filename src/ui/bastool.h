@@ -141,6 +141,11 @@ int32_t StringWert(const std::string& c);
 // The first word as a real; a word that does not convert gives the value of
 // its longest leading number ('1.5kg' → 1.5); none gives 0.
 double RealStringWert(const std::string& c);
+// The length of the longest leading part of s in the real syntax (sign,
+// digits, optional point and digits, optional exponent); 0 if none. Strict,
+// as the run time's conversion: digits on both sides of a point; otherwise
+// one side may be empty (".5", "5.").
+std::size_t RealSyntaxLength(const std::string& s, bool strict);
 // Blank-separated codes 0..255 before the first ";" as characters; a itself
 // when any word is not such a code.
 std::string GiveCode(const std::string& a);

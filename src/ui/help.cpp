@@ -424,9 +424,14 @@ void ZwangsIndiziere(const std::string& Hilfsdatei, const std::string& Indexdate
 }
 
 std::string GibIndexName(const std::string& Dateiname) {
+  return PhraseIndexName(Dateiname, ".HLX", ".HXX");
+}
+
+std::string PhraseIndexName(const std::string& file, const std::string& ext,
+                            const std::string& otherExt) {
   const platform::PathParts p =
-      platform::SplitPath(platform::UpperFileName(platform::FExpand(Dateiname)));
-  return p.dir + p.name + (UpString(p.ext) == ".HLX" ? ".HXX" : ".HLX");
+      platform::SplitPath(platform::UpperFileName(platform::FExpand(file)));
+  return p.dir + p.name + (UpString(p.ext) == ext ? otherExt : ext);
 }
 
 void Indizierungscheck(const std::string& HilfsDatei, const std::string& Indexdatei) {

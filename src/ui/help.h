@@ -85,6 +85,11 @@ void ZwangsIndiziere(const std::string& Hilfsdatei, const std::string& Indexdate
 // the extension ".HLX" (".HXX" when the file itself has ".HLX").
 std::string GibIndexName(const std::string& Dateiname);
 
+// The index name of any phrase file: its full path, the name upper-cased,
+// with the extension ext (otherExt when the file itself has ext).
+std::string PhraseIndexName(const std::string& file, const std::string& ext,
+                            const std::string& otherExt);
+
 // Rebuilds the index when it is missing, has no record, is older than the
 // topic file or records another size; nothing when a file cannot be read.
 void Indizierungscheck(const std::string& HilfsDatei, const std::string& Indexdatei);

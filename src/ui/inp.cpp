@@ -74,26 +74,9 @@ int WidthLeft() {
 // digits, optional point with digits, optional exponent); leading blanks
 // are allowed, nothing may follow.
 bool ConvertReal(const std::string& s, double& value) {
-  std::size_t i = s.find_first_not_of(' ');
-  if (i == std::string::npos) return false;
-  std::size_t start = i;
-  auto digits = [&] {
-    std::size_t from = i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-    return i > from;
-  };
-  if (s[i] == '+' || s[i] == '-') ++i;
-  if (!digits()) return false;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    if (!digits()) return false;
-  }
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    if (!digits()) return false;
-  }
-  if (i != s.size()) return false;
+  std::size_t start = s.find_first_not_of(' ');
+  if (start == std::string::npos) return false;
+  if (RealSyntaxLength(s.substr(start), true) != s.size() - start) return false;
   // from_chars takes no leading '+'.
   if (s[start] == '+') ++start;
   auto res = std::from_chars(s.data() + start, s.data() + s.size(), value);

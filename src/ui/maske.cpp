@@ -380,9 +380,7 @@ class FormEditor {
 }  // namespace
 
 std::string FormIndexName(const std::string& Maskendatei) {
-  const platform::PathParts p =
-      platform::SplitPath(platform::UpperFileName(platform::FExpand(Maskendatei)));
-  return p.dir + p.name + (UpString(p.ext) == ".MIX" ? ".MXX" : ".MIX");
+  return PhraseIndexName(Maskendatei, ".MIX", ".MXX");
 }
 
 void Maskeneingabe(int16_t X, int16_t Y, const std::string& Maskendatei,

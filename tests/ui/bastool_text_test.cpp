@@ -289,6 +289,23 @@ TEST(BasToolNumberTexts, RealStringWert) {
   for (auto c : cases) EXPECT_DOUBLE_EQ(RealStringWert(c.text), c.expected) << c.text;
 }
 
+TEST(BasToolNumberTexts, RealSyntaxLengthStrictAndLenient) {
+  struct Case {
+    const char* text;
+    std::size_t strict;
+    std::size_t lenient;
+  } cases[] = {
+      {"12", 2, 2},         {"-1.5", 4, 4},   {"+2e3", 4, 4},     {"1.5E-2x", 6, 6},
+      {".5", 0, 2},         {"5.", 1, 2},     {"5.e3", 1, 4},     {"5e", 1, 1},
+      {"5e+", 1, 1},        {"-", 0, 0},      {".", 0, 0},        {"", 0, 0},
+      {"1.2.3", 3, 3},      {"x1", 0, 0},     {"7.25kg", 4, 4},   {"-.5e1", 0, 5},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RealSyntaxLength(c.text, true), c.strict) << c.text;
+    EXPECT_EQ(RealSyntaxLength(c.text, false), c.lenient) << c.text;
+  }
+}
+
 TEST(BasToolNumberTexts, GiveCode) {
   struct { std::string text, expected; } cases[] = {
       {"", ""},
