@@ -10,6 +10,7 @@
 #include "platform/system.h"
 #include "ui/inp.h"
 #include "ui/screentext.h"
+#include "ui/ctrlkeys.h"
 
 namespace gub {
 
@@ -23,7 +24,6 @@ int32_t StichwortChooseZeiger = 1;
 
 namespace {
 
-constexpr char kCtrlC = 3, kCtrlE = 5, kCtrlR = 18, kCtrlX = 24;
 constexpr long kMinFreeMemory = 10000;
 
 // ---- Index records ------------------------------------------------------------

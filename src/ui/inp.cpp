@@ -5,10 +5,12 @@
 
 #include "platform/crt.h"
 #include "platform/files.h"
+#include "platform/keyboard.h"
 #include "platform/system.h"
 #include "ui/bastool.h"
 #include "ui/help.h"
 #include "ui/windows.h"
+#include "ui/ctrlkeys.h"
 
 namespace gub {
 
@@ -30,11 +32,6 @@ bool FehlermeldungBeep = true;
 
 namespace {
 
-// Control keys as LiesZeichen delivers them.
-constexpr char kCtrlA = 1, kCtrlC = 3, kCtrlD = 4, kCtrlE = 5, kCtrlF = 6, kCtrlG = 7,
-               kCtrlH = 8, kCtrlJ = 10, kCtrlL = 12, kCtrlQ = 17, kCtrlR = 18, kCtrlS = 19,
-               kCtrlT = 20, kCtrlV = 22, kCtrlX = 24, kCtrlY = 25;
-constexpr uint8_t kScanF1 = 59;
 
 // The current window made one row taller while a field is drawn, so that
 // writing its last cell never scrolls it; the cursor keeps its place.
@@ -376,7 +373,7 @@ void ReadLtdStrHlp(std::string& S, uint8_t Maxlaenge, uint8_t MaxViewLaenge,
         break;
       }
       oldEdit = false;
-    } else if (last == 0 && LastSequence.size() == 2 && Ord(LastSequence[1]) == kScanF1 &&
+    } else if (last == 0 && LastSequence.size() == 2 && Ord(LastSequence[1]) == platform::kbF1 &&
                !Hilfsbegriff.empty()) {
       Hilfe(Hilfsbegriff, "");
     }

@@ -6,6 +6,7 @@
 #include "platform/crt.h"
 #include "platform/runtime.h"
 #include "ui/bastool.h"
+#include "ui/ctrlkeys.h"
 
 namespace gub {
 
@@ -190,8 +191,9 @@ void DelLineSwitch(TextListe& T, int ByteNr) {
 
 namespace {
 
-constexpr char kUp = 5, kDown = 24, kPgUp = 18, kPgDn = 3, kLeft = 19, kRight = 4;
-constexpr char kQuick = 17, kEnter = 13, kEsc = 27;
+// The viewer's keys.
+constexpr char kUp = kCtrlE, kDown = kCtrlX, kPgUp = kCtrlR, kPgDn = kCtrlC, kLeft = kCtrlS,
+               kRight = kCtrlD, kQuick = kCtrlQ;
 
 // The page the running viewer shows.
 struct Viewer {
@@ -328,10 +330,10 @@ void ExtendedChFL(uint8_t x1, uint8_t y1, uint8_t x2, uint8_t y2, TextListe D, i
           default: break;
         }
         break;
-      case kEnter:
+      case Enter:
         w = z;
         return;
-      case kEsc:
+      case Esc:
         w = Modus == 1 ? z : 0;
         return;
       case 0:

@@ -12,6 +12,7 @@
 #include "ui/inp.h"
 #include "ui/screentext.h"
 #include "ui/windows.h"
+#include "ui/ctrlkeys.h"
 
 namespace gub {
 
@@ -19,7 +20,6 @@ const MaskenAttr NormMaske = {7, 15, 112};
 
 namespace {
 
-constexpr char kCtrlJ = 10, kCtrlD = 4, kCtrlE = 5, kCtrlQ = 17, kCtrlS = 19, kCtrlX = 24;
 
 enum class FieldType { None, Bool, String, Zahl, Liste };
 

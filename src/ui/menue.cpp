@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "platform/crt.h"
+#include "platform/keyboard.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "ui/bastool.h"
 #include "ui/help.h"
+#include "ui/screentext.h"
+#include "ui/ctrlkeys.h"
 
 namespace gub {
 
@@ -18,21 +21,15 @@ bool NoReturn = false;
 
 namespace {
 
-// Control keys as LiesZeichen delivers them.
-constexpr char kCtrlC = 3, kCtrlD = 4, kCtrlE = 5, kCtrlQ = 17, kCtrlR = 18, kCtrlS = 19,
-               kCtrlX = 24, kCtrlY = 25;
-constexpr unsigned kScanF1 = 59;
 
 // Menus write cells straight into the current window, clipped to it, so
 // that an item in the window's bottom-right cell never scrolls it.
 void PutChar(int x, int y, char c, uint8_t attr) {
-  int sx = platform::WindMinX() + x - 1, sy = platform::WindMinY() + y - 1;
-  if (x < 1 || sx > platform::WindMaxX() || y < 1 || sy > platform::WindMaxY()) return;
-  platform::PutCell(sx, sy, static_cast<unsigned char>(c), attr);
+  PutWindowText(x, y, std::string_view(&c, 1), attr);
 }
 
 void PutBlanks(int x, int y, int n, uint8_t attr) {
-  for (int i = 0; i < n; ++i) PutChar(x + i, y, ' ', attr);
+  if (n > 0) PutWindowText(x, y, std::string(static_cast<std::size_t>(n), ' '), attr);
 }
 
 // The label: the item text before its first ";".
@@ -346,7 +343,7 @@ void AuswahlAtt(uint16_t xPos, uint16_t yPos, uint16_t Breite, uint16_t Spalten,
     } else if (c == 0) {
       char scan;
       LiesZeichen(scan);
-      if (Ord(scan) == kScanF1) {
+      if (Ord(scan) == platform::kbF1) {
         flag = kMenuHelp;
       } else if (ValidKey(ShortCutStr, 0, Ord(scan))) {
         w = 0;
@@ -518,7 +515,7 @@ void ListMenueH(int16_t liox, int16_t lioy, int16_t Zeilen, int16_t Spalten,
     } else if (c == 0) {
       char scan;
       LiesZeichen(scan);
-      if (Ord(scan) == kScanF1) {
+      if (Ord(scan) == platform::kbF1) {
         if (!HelpItem.empty()) Hilfe(HelpItem.substr(0, std::min<std::size_t>(HelpItem.size(), 40)), "");
       } else if (ValidKey(ShortCutStr, 0, Ord(scan))) {
         w = 0;

@@ -7,6 +7,7 @@
 #include "platform/runtime.h"
 #include "platform/system.h"
 #include "ui/bastool.h"
+#include "ui/ctrlkeys.h"
 
 namespace gub {
 
@@ -321,20 +322,20 @@ void Farbangabe(uint8_t& Attribut, const std::string& Fenstertitel) {
     LiesZeichen(ch);
     ch = UpChar(ch);
     const int before = farbe;
-    if (ch == '\x13') {  // ^S, Left
+    if (ch == kCtrlS) {  // Left
       if (farbe > 0) --farbe;
-    } else if (ch == '\x04') {  // ^D, Right
+    } else if (ch == kCtrlD) {  // Right
       if (farbe < 127) ++farbe;
-    } else if (ch == '\x05') {  // ^E, Up
+    } else if (ch == kCtrlE) {  // Up
       if (farbe > 15) farbe -= 16;
-    } else if (ch == '\x18') {  // ^X, Down
+    } else if (ch == kCtrlX) {  // Down
       if (farbe < 112) farbe += 16;
     } else if (ch == 'B') {
       blinken = !blinken;
-    } else if (ch == '\r') {
+    } else if (ch == Enter) {
       Attribut = static_cast<uint8_t>(farbe | (blinken ? 128 : 0));
       break;
-    } else if (ch == '\x1b') {
+    } else if (ch == Esc) {
       break;
     } else if (ch == '\0') {
       LiesZeichen(ch);  // the scan code of an extended key is part of it
