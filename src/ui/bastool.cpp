@@ -192,6 +192,26 @@ void CursorOn() {
   CursorActive = true;
 }
 
+HiddenCursor::HiddenCursor() : wasOn_(CursorActive) { CursorOff(); }
+
+HiddenCursor::~HiddenCursor() {
+  if (wasOn_) CursorOn();
+}
+
+TallerWindow::TallerWindow()
+    : x1_(platform::WindMinX()), y1_(platform::WindMinY()), x2_(platform::WindMaxX()),
+      y2_(platform::WindMaxY()) {
+  const int x = platform::WhereX(), y = platform::WhereY();
+  platform::Window(x1_, y1_, x2_, y2_ + 1);
+  platform::GotoXY(x, y);
+}
+
+TallerWindow::~TallerWindow() {
+  const int x = platform::WhereX(), y = platform::WhereY();
+  platform::Window(x1_, y1_, x2_, y2_);
+  platform::GotoXY(x, y);
+}
+
 void CursorForm(uint8_t oben, uint8_t unten) {
   CursOben = oben;
   CursUnten = unten;

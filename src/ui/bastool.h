@@ -107,6 +107,33 @@ void SaveCursorForm(uint8_t& oben, uint8_t& unten);  // reads the current cursor
 void CursorOff();                          // hides the cursor; CursorActive := false
 void CursorOn();                           // shape CursOben/CursUnten; CursorActive := true
 void CursorForm(uint8_t oben, uint8_t unten);  // stores and sets the shape
+
+// For its lifetime: the cursor hidden; switched on again at the end when it
+// was on.
+class HiddenCursor {
+ public:
+  HiddenCursor();
+  ~HiddenCursor();
+  HiddenCursor(const HiddenCursor&) = delete;
+  HiddenCursor& operator=(const HiddenCursor&) = delete;
+
+ private:
+  bool wasOn_;
+};
+
+// For its lifetime: the current window one row taller, so that writing its
+// bottom-right cell never scrolls it; the cursor keeps its place on both
+// changes of the window.
+class TallerWindow {
+ public:
+  TallerWindow();
+  ~TallerWindow();
+  TallerWindow(const TallerWindow&) = delete;
+  TallerWindow& operator=(const TallerWindow&) = delete;
+
+ private:
+  int x1_, y1_, x2_, y2_;
+};
 // Scrolls the current window one line (NachOben or NachUnten), the new line
 // in the current text attribute.
 void Scroll(int Richtung);

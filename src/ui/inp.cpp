@@ -33,29 +33,6 @@ bool FehlermeldungBeep = true;
 namespace {
 
 
-// The current window made one row taller while a field is drawn, so that
-// writing its last cell never scrolls it; the cursor keeps its place.
-class TallerWindow {
- public:
-  TallerWindow()
-      : x1_(platform::WindMinX()), y1_(platform::WindMinY()), x2_(platform::WindMaxX()),
-        y2_(platform::WindMaxY()) {
-    int x = platform::WhereX(), y = platform::WhereY();
-    platform::Window(x1_, y1_, x2_, y2_ + 1);
-    platform::GotoXY(x, y);
-  }
-  ~TallerWindow() {
-    int x = platform::WhereX(), y = platform::WhereY();
-    platform::Window(x1_, y1_, x2_, y2_);
-    platform::GotoXY(x, y);
-  }
-  TallerWindow(const TallerWindow&) = delete;
-  TallerWindow& operator=(const TallerWindow&) = delete;
-
- private:
-  int x1_, y1_, x2_, y2_;
-};
-
 bool Contains(const std::string& set, char c) { return set.find(c) != std::string::npos; }
 
 bool IsAlphaNum(char c) { return AlphaNum.find(c) != std::string_view::npos; }

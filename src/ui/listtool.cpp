@@ -207,36 +207,19 @@ Viewer* running = nullptr;
 
 // For the viewer's duration: cursor off, the screen library's window one
 // row taller (so the area's bottom-right cell never scrolls), this viewer
-// the one ShowList draws; all put back on every way out.
+// the one ShowList draws; all put back on every way out (the cursor stays
+// where the drawing left it, when that is inside).
 class ViewerScope {
  public:
-  explicit ViewerScope(Viewer& v)
-      : outer_(running),
-        cursorWasOn_(CursorActive),
-        x1_(platform::WindMinX()),
-        y1_(platform::WindMinY()),
-        x2_(platform::WindMaxX()),
-        y2_(platform::WindMaxY()) {
-    CursorOff();
-    platform::Window(x1_, y1_, x2_, y2_ + 1);
-    running = &v;
-  }
-  ~ViewerScope() {
-    running = outer_;
-    // The cursor stays where the drawing left it, when that is inside.
-    const int cx = platform::WhereX();
-    const int cy = platform::WhereY();
-    platform::Window(x1_, y1_, x2_, y2_);
-    platform::GotoXY(cx, cy);
-    if (cursorWasOn_) CursorOn();
-  }
+  explicit ViewerScope(Viewer& v) : outer_(running) { running = &v; }
+  ~ViewerScope() { running = outer_; }
   ViewerScope(const ViewerScope&) = delete;
   ViewerScope& operator=(const ViewerScope&) = delete;
 
  private:
   Viewer* outer_;
-  bool cursorWasOn_;
-  int x1_, y1_, x2_, y2_;
+  HiddenCursor hidden_;
+  TallerWindow taller_;
 };
 
 // The first line behind z whose upper-cased text begins with the key;

@@ -91,20 +91,6 @@ bool ValidKey(const std::string& instruction, unsigned Code1, unsigned Code2) {
   return false;
 }
 
-// Remembers the cursor state and hides the cursor; puts it back at the end.
-class HiddenCursor {
- public:
-  HiddenCursor() : wasOn_(CursorActive) { CursorOff(); }
-  ~HiddenCursor() {
-    if (wasOn_) CursorOn();
-  }
-  HiddenCursor(const HiddenCursor&) = delete;
-  HiddenCursor& operator=(const HiddenCursor&) = delete;
-
- private:
-  bool wasOn_;
-};
-
 // ---- The grid menu ---------------------------------------------------------------
 
 struct GridMenu {
