@@ -13,6 +13,7 @@
 #include "platform/process.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "ui/ctrlkeys.h"
 
 namespace gub {
 
@@ -132,11 +133,7 @@ char NextChar() {
 }
 
 // One key: a character, or #0 with its scan code (returned as 0).
-char ReadWholeKey() {
-  char c = GiveChar();
-  if (c == 0) GiveChar();
-  return c;
-}
+char ReadWholeKey() { return ReadKeyPair(false).first; }
 
 }  // namespace
 
@@ -152,6 +149,14 @@ char GiveChar() {
   char c;
   LiesZeichen(c);
   return c;
+}
+
+KeyPair ReadKeyPair(bool CtrlQ) {
+  KeyPair k;
+  k.first = GiveChar();
+  k.pair = k.first == 0 || (CtrlQ && k.first == kCtrlQ);
+  if (k.pair) k.second = GiveChar();
+  return k;
 }
 
 void WarteAufEsc() {

@@ -95,6 +95,15 @@ void ResetBasTool();
 void ReadChar(char& C);
 void LiesZeichen(char& C);  // the same as ReadChar
 char GiveChar();            // LiesZeichen as a function
+
+// One key with its second half: after #0 (an extended key; with CtrlQ also
+// after ^Q) the next key is read as second.
+struct KeyPair {
+  char first = 0;
+  char second = 0;
+  bool pair = false;  // second was read
+};
+KeyPair ReadKeyPair(bool CtrlQ);
 void WarteAufEsc();         // reads keys until Esc
 void WarteaufTaste();       // reads one key (#0 and its scan code count as one)
 bool EscPressed();          // LetztesZeichen is Esc

@@ -231,14 +231,9 @@ class FormEditor {
   // One key as the forms see it: a two-key sequence (an extended key or
   // ^Q) completed with its second key; left in LastSequence too.
   static std::string ReadKey() {
-    char c;
-    LiesZeichen(c);
-    std::string key(1, c);
-    if (c == 0 || c == kCtrlQ) {
-      char c2;
-      LiesZeichen(c2);
-      key += c2;
-    }
+    const KeyPair k = ReadKeyPair(true);
+    std::string key(1, k.first);
+    if (k.pair) key += k.second;
     LastSequence = key;
     return key;
   }

@@ -97,14 +97,11 @@ class Rechner {
   enum class Zustand { Zahllesen, RZLesen, Ausrechnen, Anzeige, Funktion };
 
   int ReadKey() {
-    char c;
-    LiesZeichen(c);
-    if (c == 0) {
-      char scan;
-      LiesZeichen(scan);
-      lastKey_ = kExt + static_cast<int>(Ord(scan));
+    const KeyPair k = ReadKeyPair(false);
+    if (k.pair) {
+      lastKey_ = kExt + static_cast<int>(Ord(k.second));
     } else {
-      c = UpChar(c);
+      const char c = UpChar(k.first);
       lastKey_ = c == ',' ? '.' : static_cast<int>(Ord(c));
     }
     return lastKey_;

@@ -158,6 +158,35 @@ TEST_F(BasToolKeys, WaitForKeyReadsTheScanCodeToo) {
   EXPECT_EQ(LetztesZeichen, 'z');
 }
 
+TEST_F(BasToolKeys, AKeyPairTakesTheSecondKeyAfterNulAndWithCtrlQAfterCtrlQ) {
+  struct Case {
+    const char* name;
+    bool ctrlQ;
+    std::string script;  // "" stands for F1
+    char first;
+    char second;
+    bool pair;
+  } cases[] = {
+      {"a character", true, "a", 'a', 0, false},
+      {"an extended key", false, "", 0, ';', true},  // F1's scan code 59
+      {"^Q alone", false, "\x11", '\x11', 0, false},
+      {"^Q and its key", true, "\x11y", '\x11', 'y', true},
+  };
+  for (const Case& c : cases) {
+    if (c.script.empty()) {
+      platform::ScriptExtended(platform::kbF1);
+    } else {
+      platform::ScriptChars(c.script);
+    }
+    platform::ScriptChars("z");
+    const KeyPair k = ReadKeyPair(c.ctrlQ);
+    EXPECT_EQ(k.first, c.first) << c.name;
+    EXPECT_EQ(k.second, c.second) << c.name;
+    EXPECT_EQ(k.pair, c.pair) << c.name;
+    EXPECT_EQ(GiveChar(), 'z') << c.name;  // nothing more was read
+  }
+}
+
 struct YesCase {
   const char* name;
   const char* ja;
