@@ -70,11 +70,8 @@ std::string FixedDigits(double x, int precision) {
   return digits;
 }
 
-}  // namespace
-
-std::string StrReal(double x, int width, int decimals) {
-  if (decimals < 0) decimals = 0;
-  if (!std::isfinite(x)) ThrowProgramError("Bereichsfehler: Str");
+// The integer and kept decimal digits of |x| rounded half away from zero.
+std::string RoundedDigits(double x, int decimals) {
   // Round the exact binary value half away from zero. Printed with 25 guard
   // digits, only a guard run of exactly "5000…" can hide which side of the
   // half the value lies on; then the exact expansion decides (every double
@@ -102,6 +99,32 @@ std::string StrReal(double x, int width, int decimals) {
       ++kept[i];
     }
   }
+  return kept;
+}
+
+// The kept digits when |x| * 10^decimals comes out as a whole number K below
+// 2^52: the product's rounding error is then below 0.5, so K is the exact
+// value rounded half away from zero (values with few decimals, the common
+// case, need no printing of guard digits). Empty otherwise.
+std::string WholeScaledDigits(double x, int decimals) {
+  constexpr double kLimit = 4503599627370496.0;  // 2^52
+  constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (decimals > 15) return std::string();
+  const double scaled = std::fabs(x) * kTen[decimals];
+  if (!(scaled < kLimit) || scaled != std::trunc(scaled)) return std::string();
+  std::string kept = std::to_string(static_cast<unsigned long long>(scaled));
+  if (static_cast<int>(kept.size()) <= decimals) kept.insert(0, decimals + 1 - kept.size(), '0');
+  return kept;
+}
+
+}  // namespace
+
+std::string StrReal(double x, int width, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (!std::isfinite(x)) ThrowProgramError("Bereichsfehler: Str");
+  std::string kept = WholeScaledDigits(x, decimals);
+  if (kept.empty()) kept = RoundedDigits(x, decimals);
   std::string text = kept.substr(0, kept.size() - decimals);
   if (decimals > 0) text += "." + kept.substr(kept.size() - decimals);
   bool zero = kept.find_first_not_of('0') == std::string::npos;

@@ -35,10 +35,34 @@ TEST(StrRealTest, RoundsTheExactBinaryValueHalfAwayFromZero) {
       {0.999999999999, 0, 3, "1.000"},
       {1.5e-5, 0, 5, "0.00002"},    // 1.5e-5 lies above the half
       {123456789.125, 0, 2, "123456789.13"},
+      {1.25, 5, 2, " 1.25"},        // whole when scaled: no guard digits needed
+      {-1.5, 0, 2, "-1.50"},
+      {-0.0, 0, 2, "0.00"},
+      {100.0, 0, 5, "100.00000"},
+      {0.07, 0, 2, "0.07"},         // 0.07 * 100 is not whole in doubles
+      {4503599627370495.0, 0, 0, "4503599627370495"},  // just below 2^52
+      {4503599627370497.0, 0, 0, "4503599627370497"},  // beyond it
+      {0.5, 0, 16, "0.5000000000000000"},               // more decimals than the table
   };
   for (const auto& c : cases) {
     EXPECT_EQ(StrReal(c.x, c.width, c.decimals), c.expected)
         << "x=" << c.x << " w=" << c.width << " d=" << c.decimals;
+  }
+}
+
+// Hundredths written as decimals: the double nearest k / 100 lies so close
+// to it that two decimals give k back, whether exact in binary or not.
+std::string Hundredths(int k) {
+  const int a = k < 0 ? -k : k;
+  std::string frac = std::to_string(a % 100);
+  if (frac.size() < 2) frac.insert(0, "0");
+  return (k < 0 ? "-" : "") + std::to_string(a / 100) + "." + frac;
+}
+
+TEST(StrRealTest, HundredthsComeBackAsWritten) {
+  for (int k = -30000; k <= 30000; ++k) {
+    ASSERT_EQ(StrReal(k / 100.0, 0, 2), Hundredths(k)) << k;
+    ASSERT_EQ(StrReal(k / 4.0, 0, 2), Hundredths(k * 25)) << k;
   }
 }
 
