@@ -55,8 +55,11 @@ double Soldatenqualitaet(int32_t f) {
 // ---- Upkeep ---------------------------------------------------------------------
 
 void Stammesversorgung(int32_t sp, int32_t& Goldkosten, int32_t& LEKosten) {
+  Stammesversorgung(sp, Soldatensumme(sp), Goldkosten, LEKosten);
+}
+
+void Stammesversorgung(int32_t sp, int32_t S, int32_t& Goldkosten, int32_t& LEKosten) {
   const SpielerTyp& t = spi[sp];
-  const long long S = Soldatensumme(sp);
   const long long gold = S * (2 + static_cast<long long>(t.ZusatzUnterhalt)) +
                          100LL * t.Magier + 20LL * t.Priester + 5LL * t.Wissenschaftler;
   const long long le = S + static_cast<long long>(t.Magier) + 2LL * t.Priester +
@@ -67,6 +70,12 @@ void Stammesversorgung(int32_t sp, int32_t& Goldkosten, int32_t& LEKosten) {
 
 void NachdenAbbuchungen(int32_t sp, int32_t& GoldKonto, int32_t& LEKonto, bool& NotEnoughGold,
                         bool& NotEnoughToFressen, bool& KaufleuteAusland) {
+  NachdenAbbuchungen(sp, Soldatensumme(sp), GoldKonto, LEKonto, NotEnoughGold, NotEnoughToFressen,
+                     KaufleuteAusland);
+}
+
+void NachdenAbbuchungen(int32_t sp, int32_t S, int32_t& GoldKonto, int32_t& LEKonto,
+                        bool& NotEnoughGold, bool& NotEnoughToFressen, bool& KaufleuteAusland) {
   const SpielerTyp& t = spi[sp];
   long long gold = t.Gold;
   long long le = t.PV[LECode];
@@ -85,7 +94,6 @@ void NachdenAbbuchungen(int32_t sp, int32_t& GoldKonto, int32_t& LEKonto, bool& 
       NotEnoughGold = true;
     }
   };
-  const long long S = Soldatensumme(sp);
   book(S * (2 + static_cast<long long>(t.ZusatzUnterhalt)), S);
   book(100LL * t.Magier, t.Magier);
   book(20LL * t.Priester, 2LL * t.Priester);

@@ -29,6 +29,8 @@ double Soldatenqualitaet(int32_t f);
 // magicians (100), priests (20) and scientists (5); LE for soldiers,
 // magicians and scientists (1 each), priests (2), peasants and slaves (1).
 void Stammesversorgung(int32_t sp, int32_t& Goldkosten, int32_t& LEKosten);
+// The same with the soldier sum S given (a report that has it already).
+void Stammesversorgung(int32_t sp, int32_t S, int32_t& Goldkosten, int32_t& LEKosten);
 
 // The forecast of gold and LE after the upkeep, booked group by group
 // (soldiers, magicians, priests, scientists, peasants, slaves), each account
@@ -36,6 +38,9 @@ void Stammesversorgung(int32_t sp, int32_t& Goldkosten, int32_t& LEKosten);
 // at the tribe's price. Changes no record.
 void NachdenAbbuchungen(int32_t sp, int32_t& GoldKonto, int32_t& LEKonto, bool& NotEnoughGold,
                         bool& NotEnoughToFressen, bool& KaufleuteAusland);
+// The same with the soldier sum S given.
+void NachdenAbbuchungen(int32_t sp, int32_t S, int32_t& GoldKonto, int32_t& LEKonto,
+                        bool& NotEnoughGold, bool& NotEnoughToFressen, bool& KaufleuteAusland);
 
 // Peasants, slaves, magicians, priests, scientists, merchants and the
 // soldiers of every field sp controls.

@@ -19,6 +19,7 @@
 #include "reports/endtab.h"
 #include "reports/print.h"
 #include "reports/prmen.h"
+#include "reports/tally.h"
 #include "ui/help.h"
 #include "ui/inp.h"
 #include "ui/listtool.h"
@@ -707,6 +708,7 @@ void XPMessageSchreiben(int32_t sp) {
 void Druckdurchfuehrung() {
   KontenVergessen();
   EndtabellenVergessen();
+  ForgetTally();
   Versand = Versandliste{};
   bool allesKlar = false;
   const uint8_t alt = platform::TextAttr;

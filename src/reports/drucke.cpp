@@ -18,7 +18,7 @@
 #include "reports/print.h"
 #include "reports/stztool.h"
 #include "reports/uebersicht.h"
-#include "reports/vorlaeufig.h"
+#include "reports/stammdat.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
 #include "ui/windows.h"

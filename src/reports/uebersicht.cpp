@@ -12,6 +12,7 @@
 #include "reports/print.h"
 #include "reports/stammdat.h"
 #include "reports/stztool.h"
+#include "reports/tally.h"
 #include "ui/bastool.h"
 
 namespace gub {
@@ -84,8 +85,7 @@ std::string Landstrichzeile(int32_t sp, int32_t i, bool E, bool K) {
 }  // namespace
 
 void Landstriche(int32_t sp, bool E, bool K) {
-  for (int32_t i = 1; i <= Kfg.FeldOg; ++i) {
-    if (feld[i].Kontrolleur != sp) continue;
+  for (const int32_t i : Tally(sp).Fields) {
     const bool heim = i == spi[sp].Feldnr;
     if (!E) Stringdruck(heim ? Fettein + Feldname(i) + Fettaus : Feldname(i));
     std::string z = Landstrichzeile(sp, i, E, K);

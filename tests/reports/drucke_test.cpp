@@ -318,6 +318,8 @@ TEST_F(DruckeTest, GoldenReportOfTribeOne) {
   MdLaden({"1 Ihr erntet.", "1", "1", "9999 Neues.", "2 Fremd"});
   MeldOffen = true;
   const std::string von2 = FT + "Von " + FullSbnMitNr(2, 3) + ": " + ft;
+  const std::string SM = "\x1C" "SM", sm = "\x1C" "sm";
+  ScriptRandom({0.25});  // the climate sentence: the first text
   EXPECT_EQ(
       Printed([] { Drucke(1); }),
       Lines({FT + BR + "GUB" + br + " - PC-Version" + ft,
@@ -334,7 +336,27 @@ TEST_F(DruckeTest, GoldenReportOfTribeOne) {
              ".pa 4", "", UN + FT + "Eure Befehle:" + ft + un, "", "HB 1",
              ".pa 5", "", BR + FT + UN + "Euer Berater berichtet:" + br + ft + un, "",
              "Ihr erntet.", "", ".pa 5", "", BR + FT + UN + "Aus aller Welt" + un + ft + br, "",
-             "Neues.", ".pa 4", "", BR + FT + UN + "An alle:" + ft + br + un, "", "an alle"}));
+             "Neues.", ".pa 4", "", BR + FT + UN + "An alle:" + ft + br + un, "", "an alle",
+             // tribe data after the messages to all (no SVA), a tribe with nothing
+             ".PA 79", "", BR + FT + UN + "Euer Stamm:" + ft + br + un, "",
+             "┌────────┬───────┬──────┐", "│Bev.-gr.│   Zahl│Anteil│", "├────────┼───────┼──────┤",
+             "│Bauern  │      0│   ---│", "│Sklaven │      0│   ---│",
+             "│Wiss.   │      0│   ---│WN: 0; VW-Grenze: 0", "│Magier  │      0│   ---│MN: 0",
+             "│Priester│      0│   ---│Glaube: 0", "│Kaufl.  │      0│   ---│Steuer: 0; Bazare: 0",
+             "│Soldaten│      0│   ---│AC: 0", "│Gesamt  │      0│   ---│", "└────────┴───────┴──────┘",
+             // no mission: its empty line falls on the blank line before it
+             "", "Eure Wirtschaft liegt am Boden.",
+             "Budget Eurer Kaufleute: mindestens 0 Goldohren (über die autom. Abb. hinaus).", " ",
+             "Gold: 0, Schweine: 0", "", FT + "Nach den automatischen Abbuchungen:" + ft,
+             "0 LE (Wert: 0 G) und 0 Goldohren.", ".pa 4", "",
+             "┌────────────┬───┬───────┬──────┬─────┬────────┬───────────┐",
+             "│Produkt     │Nr.│ Vorrat│Ertrag│GesDE│   Preis│       Wert│",
+             "├────────────┼───┼───────┼──────┼─────┼────────┼───────────┤",
+             "└────────────┴───┴───────┴──────┴─────┴────────┴───────────┘", "", ".PA 13",
+             FT + "Nr  B D Soldat Mo Er Rs Wa  HSF   Kata Brnd  Fs SB EM Sa Di Sn Sw" + ft,
+             FT + "Ebene/Land 1" + ft, "1   - -      -  -  -  -  -      -    -    -   -  -  -  -  -  -  -",
+             SM + "HSF: (1+Mo/100)*(1+Er/100)*(1+Rs/100)*(1+Wa/100)*(1+Rang/10)" + sm,
+             SM + "Burgfaktor nicht berechnet." + sm}));
 }
 
 TEST_F(DruckeTest, TribesOwnPrintConfigurationInAndOut) {

@@ -9,6 +9,7 @@
 #include "reports/endtab.h"
 #include "reports/print.h"
 #include "reports/stztool.h"
+#include "reports/tally.h"
 #include "support/game_world.h"
 #include "ui/windows.h"
 
@@ -23,6 +24,7 @@ void ReportTest::SetUp() {
   ResetDrucke();
   ResetAusdruck();
   EndtabellenVergessen();
+  ForgetTally();
   StzToolUnitInit();
   GubProgrammPfad = dir_;
   Kfg.PfadSpielD = dir_;
