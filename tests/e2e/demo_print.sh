@@ -43,7 +43,10 @@ keys Enter
 wait_text "Druckmenue"
 out="$work/AUSGABE"
 [ -f "$out" ] || fail "no disk file AUSGABE"
-[ "$(grep -ac $'^\f$' "$out")" = 3 ] || fail "AUSGABE: $(grep -ac $'^\f$' "$out") form feeds, not 3"
+# Form feeds between the reports, and one before each page header inside one.
+feeds=$(grep -ac $'^\f$' "$out")
+heads=$(grep -ac '^GUB 1 \* Spieler [0-9]* \* Jahr 1 \* Seite ' "$out")
+[ $((feeds - heads)) = 3 ] || fail "AUSGABE: $feeds form feeds and $heads page headers, not 3 between the reports"
 [ "$(grep -ac 'P C - G U B   Demospiel - Auswertung' "$out")" = 4 ] || fail "AUSGABE: not 4 page heads"
 for sp in 1 2 3 4; do
   grep -aqx "Spiel 1; Zug bzw. Jahr 2; Stamm bzw. Spieler $sp" "$out" ||
