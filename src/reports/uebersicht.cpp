@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/comptool.h"
 #include "game/dekl.h"
 #include "game/regeln.h"
 #include "game/rout1.h"
@@ -128,7 +127,7 @@ struct Prognose {
 Prognose Vorhersage(int32_t t) {
   Prognose p;
   bool gold = false, essen = false, ausland = false;
-  NachdenAbbuchungen(t, p.Gold, p.LE, gold, essen, ausland);
+  NachdenAbbuchungen(t, TallySoldatensumme(t), p.Gold, p.LE, gold, essen, ausland);
   p.knapp = gold || essen;
   return p;
 }
@@ -166,8 +165,8 @@ void HalvoTabelle() {
   Zeile("Kaufleute           ", st, [](int32_t t) { return Zelle(Strg(spi[t].Kaufleute)); });
   Zeile("Magier              ", st, [](int32_t t) { return Zelle(Strg(spi[t].Magier)); });
   Zeile("Priester            ", st, [](int32_t t) { return Zelle(Strg(spi[t].Priester)); });
-  Zeile("Soldaten            ", st, [](int32_t t) { return Zelle(Strg(Soldatensumme(t))); });
-  Zeile("Gesamtbevölkerung   ", st, [](int32_t t) { return Zelle(Strg(Gesamtbevoelkerung(t))); });
+  Zeile("Soldaten            ", st, [](int32_t t) { return Zelle(Strg(TallySoldatensumme(t))); });
+  Zeile("Gesamtbevölkerung   ", st, [](int32_t t) { return Zelle(Strg(TallyGesamtbevoelkerung(t))); });
   leer();
   Zeile("Wissensch.-Niveau   ", st, [](int32_t t) { return Zelle(Strg(spi[t].WN)); });
   Zeile("Max. WN-Niveau      ", st, [](int32_t t) { return Zelle(Strg(spi[t].WNLevel)); });
@@ -225,7 +224,7 @@ void HalvoTabelle() {
   Stringdruck(Fettein + UnterEin + "2. Teil: Felddaten" + Fettaus + UnterAus);
   Stringdruck("");
   for (int32_t t : st) {
-    Stringdruck(".PA " + Strg(KontrollierteLS(t) + 6));
+    Stringdruck(".PA " + StrInt(static_cast<long long>(Tally(t).Fields.size()) + 6));
     Stringdruck("");
     Stringdruck(Fettein + UnterEin + Sbn(t, 1) + Fettaus + UnterAus);
     LandstrichTitel(t, true, true);
