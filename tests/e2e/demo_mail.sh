@@ -46,7 +46,7 @@ keys u
 wait_text "Druckumfang bestimmen:"
 keys 2
 wait_text "I Aus Aller Welt: ja"
-pane | grep -qF "E Stammesverzeichnis: nein" || fail "preset 2 left the tribe directory on"
+grep -qF "E Stammesverzeichnis: nein" <<<"$(pane)" || fail "preset 2 left the tribe directory on"
 keys Escape
 
 # Parameters: all tribes printed.
@@ -108,7 +108,8 @@ for sp in 1 2 3 4 5 6 7 8; do
   fi
   z=$(ls "$work" | grep -ix "G001S00$sp.zip")
   [ -n "$z" ] || fail "no zip archive for tribe $sp"
-  unzip -l "$work/$z" | grep -q "G001S00$sp.Z01" || fail "$z does not hold the report file"
+  listing=$(unzip -l "$work/$z" 2>&1)
+  grep -qF "G001S00$sp.Z01" <<<"$listing" || fail "$z does not hold the report file: $listing"
   job="$work/G001S00$sp.MSG"
   if ((sp <= 4)); then
     [ -f "$job" ] || fail "no mail job $job"
