@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -14,7 +15,9 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -275,20 +278,175 @@ std::string TempPrefix(const std::string& target) {
   return parts.dir + "." + (parts.name + parts.ext).substr(0, 64) + ".gubtmp.";
 }
 
+// The entries of one directory as kept by a ListingCache: names as on
+// disk, indexed by their code page 437 form upper-cased.
+struct Listing {
+  bool active = false;  // a ListingCache is held
+  int notices = -1;     // change-notice descriptor, -1 when none
+  dev_t dev = 0;
+  ino_t ino = 0;
+  std::unordered_map<std::string, std::set<std::string>> byUpper;  // cp437 names
+  std::set<std::string> temps;                                     // names as on disk
+};
+Listing listing;
+
+std::string Cp437Name(const char* name, std::size_t length) {
+  const bool ascii = std::all_of(name, name + length,
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ascii ? std::string(name, length) : Utf8ToCp437(std::string(name, length));
+}
+
+std::string UpperName(const std::string& cp437) {
+  std::string key = cp437;
+  for (char& c : key) c = UpperNameChar(c);
+  return key;
+}
+
+bool LooksTemporary(const std::string& name) {
+  return !name.empty() && name[0] == '.' && name.find(".gubtmp.") != std::string::npos;
+}
+
+void ListingAdd(const std::string& name) {
+  if (name == "." || name == "..") return;
+  const std::string cp = Cp437Name(name.data(), name.size());
+  listing.byUpper[UpperName(cp)].insert(cp);
+  if (LooksTemporary(name)) listing.temps.insert(name);
+}
+
+void ListingRemove(const std::string& name) {
+  const std::string cp = Cp437Name(name.data(), name.size());
+  auto it = listing.byUpper.find(UpperName(cp));
+  if (it != listing.byUpper.end()) {
+    it->second.erase(cp);
+    if (it->second.empty()) listing.byUpper.erase(it);
+  }
+  listing.temps.erase(name);
+}
+
+void ListingDrop() {
+  if (listing.notices >= 0) close(listing.notices);
+  listing.notices = -1;
+  listing.byUpper.clear();
+  listing.temps.clear();
+}
+
+// Applies the pending change notices; false when the listing can no
+// longer be trusted (notices lost, the directory itself gone or moved).
+bool ListingCatchUp() {
+  alignas(inotify_event) char buffer[16384];
+  for (;;) {
+    ssize_t n = read(listing.notices, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n == 0 || errno == EAGAIN;
+    for (ssize_t at = 0; at < n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+      if ((e->mask & (IN_Q_OVERFLOW | IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) !=
+          0) {
+        return false;
+      }
+      const std::string name = e->len > 0 ? std::string(e->name) : std::string();
+      if ((e->mask & (IN_CREATE | IN_MOVED_TO)) != 0) ListingAdd(name);
+      if ((e->mask & (IN_DELETE | IN_MOVED_FROM)) != 0) ListingRemove(name);
+    }
+  }
+}
+
+// The kept listing of the directory, read (and watched) anew when it is
+// another one or its notices failed; false when it cannot be kept.
+bool ListingOf(const std::string& os) {
+  struct stat st;
+  if (stat(os.c_str(), &st) != 0) {
+    ListingDrop();
+    return false;
+  }
+  if (listing.notices >= 0 && listing.dev == st.st_dev && listing.ino == st.st_ino &&
+      ListingCatchUp()) {
+    return true;
+  }
+  ListingDrop();
+  listing.notices = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (listing.notices < 0) return false;
+  // Watched before it is read: a change while reading arrives as a notice
+  // and is applied after the listing.
+  if (inotify_add_watch(listing.notices, os.c_str(),
+                        IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
+                            IN_MOVE_SELF | IN_ONLYDIR) < 0) {
+    ListingDrop();
+    return false;
+  }
+  DIR* d = opendir(os.c_str());
+  if (!d) {
+    ListingDrop();
+    return false;
+  }
+  while (dirent* e = readdir(d)) ListingAdd(e->d_name);
+  closedir(d);
+  listing.dev = st.st_dev;
+  listing.ino = st.st_ino;
+  return ListingCatchUp() || (ListingDrop(), false);
+}
+
+// One pass over a directory (prefix: its path with the closing slash, or
+// empty): the smallest entry equal to `last` ignoring case (empty when none
+// or last is empty), and, when temps is given, the names (as on disk) of
+// the entries that look like temporary files of a rewrite.
+std::string ScanDirectory(const std::string& prefix, const std::string& last,
+                          std::vector<std::string>* temps) {
+  const std::string os = Os(prefix.empty() ? "." : prefix);
+  if (listing.active && ListingOf(os)) {
+    if (temps) temps->assign(listing.temps.begin(), listing.temps.end());
+    if (last.empty()) return std::string();
+    auto it = listing.byUpper.find(UpperName(last));
+    return it == listing.byUpper.end() ? std::string() : *it->second.begin();
+  }
+  DIR* d = opendir(os.c_str());
+  if (!d) return std::string();
+  std::string best;
+  while (dirent* e = readdir(d)) {
+    const std::size_t length = std::strlen(e->d_name);
+    if (temps && LooksTemporary(e->d_name)) temps->emplace_back(e->d_name, length);
+    // A UTF-8 name is never shorter than its code page 437 form, and an
+    // ASCII one has the same bytes: most entries are passed over unconverted.
+    if (last.empty() || length < last.size()) continue;
+    std::string name = Cp437Name(e->d_name, length);
+    if (SameNameIgnoringCase(name, last) && (best.empty() || name < best)) best = std::move(name);
+  }
+  closedir(d);
+  return best;
+}
+
+// The path of an existing file under the name, its case ignored (see
+// ResolveExisting); with temps, the temporary-looking entries of its
+// directory too, from the same pass.
+std::string Resolve(const std::string& path, std::vector<std::string>* temps) {
+  std::string p = NativePath(path);
+  struct stat st;
+  const bool exact = p.empty() || lstat(Os(p).c_str(), &st) == 0;
+  if (exact && !temps) return p;
+  std::size_t slash = p.rfind('/');
+  std::string prefix = slash == std::string::npos ? "" : p.substr(0, slash + 1);
+  std::string last = slash == std::string::npos ? p : p.substr(slash + 1);
+  if (exact || last.empty()) {
+    if (temps) ScanDirectory(prefix, std::string(), temps);
+    return p;
+  }
+  std::string best = ScanDirectory(prefix, last, temps);
+  return best.empty() ? p : prefix + best;
+}
+
 // Removes what interrupted rewrites of the target left behind (not the
-// ones this process is writing). A name that cannot be removed stays.
-void RemoveStaleTemps(const std::string& target) {
+// ones this process is writing), among the temporary-looking names of its
+// directory. A name that cannot be removed stays.
+void RemoveStaleTemps(const std::string& target, const std::vector<std::string>& temps) {
   const std::string prefix = TempPrefix(target);
   const std::string dir = SplitPath(prefix).dir;
   const std::string start = Os(prefix.substr(dir.size()));
-  DIR* d = opendir(Os(dir.empty() ? "." : dir).c_str());
-  if (!d) return;
-  while (dirent* e = readdir(d)) {
-    if (std::strncmp(e->d_name, start.c_str(), start.size()) != 0) continue;
-    std::string os = Os(dir) + e->d_name;
+  for (const std::string& name : temps) {
+    if (name.compare(0, start.size(), start) != 0) continue;
+    std::string os = Os(dir) + name;
     if (!Tracked(os) && Step("unlink")) unlink(os.c_str());
   }
-  closedir(d);
 }
 
 // Flushes a directory's entries to disk (after a rename in it); a file
@@ -446,7 +604,7 @@ void Commit(TextFile& f) {
 
 // Opens f's output: direct for a device, else a temporary file beside the
 // target.
-void OpenOutput(TextFile& f, const std::string& target) {
+void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::string>& temps) {
   struct stat st;
   bool exists = StatPath(target, st);
   if (exists && S_ISDIR(st.st_mode)) {
@@ -462,7 +620,7 @@ void OpenOutput(TextFile& f, const std::string& target) {
     if (f.fd < 0) ResetState(f);
     return;
   }
-  RemoveStaleTemps(target);
+  RemoveStaleTemps(target, temps);
   std::string templ;
   Attempted r = Attempt(
       [&] {
@@ -547,23 +705,13 @@ std::string UpperFileName(const std::string& path) {
   return out;
 }
 
-std::string ResolveExisting(const std::string& path) {
-  std::string p = NativePath(path);
-  struct stat st;
-  if (p.empty() || lstat(Os(p).c_str(), &st) == 0) return p;
-  std::size_t slash = p.rfind('/');
-  std::string prefix = slash == std::string::npos ? "" : p.substr(0, slash + 1);
-  std::string last = slash == std::string::npos ? p : p.substr(slash + 1);
-  if (last.empty()) return p;
-  DIR* d = opendir(Os(prefix.empty() ? "." : prefix).c_str());
-  if (!d) return p;
-  std::string best;
-  while (dirent* e = readdir(d)) {
-    std::string name = Utf8ToCp437(e->d_name);
-    if (SameNameIgnoringCase(name, last) && (best.empty() || name < best)) best = name;
-  }
-  closedir(d);
-  return best.empty() ? p : prefix + best;
+std::string ResolveExisting(const std::string& path) { return Resolve(path, nullptr); }
+
+ListingCache::ListingCache() { listing.active = true; }
+
+ListingCache::~ListingCache() {
+  listing.active = false;
+  ListingDrop();
 }
 
 // ---- Input/output result ---------------------------------------------------
@@ -621,7 +769,9 @@ void Rewrite(TextFile& f) {
     f.target = f.name;
     return;
   }
-  OpenOutput(f, ResolveExisting(f.name));
+  std::vector<std::string> temps;
+  const std::string target = Resolve(f.name, &temps);
+  OpenOutput(f, target, temps);
 }
 
 void Append(TextFile& f) {

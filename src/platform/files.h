@@ -39,6 +39,19 @@ std::string UpperFileName(const std::string& path);
 // ignoring case; the native path unchanged when neither exists.
 std::string ResolveExisting(const std::string& path);
 
+// While one is held, name lookups read each directory once and then keep
+// its listing in memory, updated from the system's change notices (ours
+// and other processes' alike), so that a run writing thousands of files
+// into one directory does not read it again for every name. Without
+// change notices every lookup reads the directory, as without the scope.
+class ListingCache {
+ public:
+  ListingCache();
+  ~ListingCache();
+  ListingCache(const ListingCache&) = delete;
+  ListingCache& operator=(const ListingCache&) = delete;
+};
+
 // ---- Input/output result ---------------------------------------------------
 
 // The run time's codes (0 = success).

@@ -720,6 +720,7 @@ void Druckdurchfuehrung() {
   if (druckquit) return;
   const bool einzeldatei = Kfg.Medium == Disk && !Kfg.ModemDisk && !Showtime;
   Druckbreak = false;
+  const platform::ListingCache listings;  // thousands of files go into one directory
   DruckdurchlaufBeginnen();
   bool ersterBericht = true;
   for (int32_t i = 1; i <= Kfg.SpielerOg; ++i) {

@@ -207,6 +207,46 @@ TEST_F(FilesTest, UmlautsMatchTheirCapitals) {
   EXPECT_EQ(ResolveExisting(Path("grün.txt")), Path("GRÜN.TXT"));
 }
 
+// Lookups under a kept listing see every change to the directory, ours and
+// those made past this layer, and give what a fresh reading gives.
+TEST_F(FilesTest, AKeptListingFollowsEveryChangeOfTheDirectory) {
+  namespace fs = std::filesystem;
+  Put("ORDERS.BEF", "x\n");
+  ListingCache kept;
+  EXPECT_EQ(ResolveExisting(Path("orders.bef")), Path("ORDERS.BEF"));
+  EXPECT_EQ(ResolveExisting(Path("new.txt")), Path("new.txt"));
+  Put("NEW.TXT", "made outside\n");
+  EXPECT_EQ(ResolveExisting(Path("new.txt")), Path("NEW.TXT"));
+  fs::rename(Path("NEW.TXT"), Path("Moved.Txt"));
+  EXPECT_EQ(ResolveExisting(Path("new.txt")), Path("new.txt"));
+  EXPECT_EQ(ResolveExisting(Path("MOVED.TXT")), Path("Moved.Txt"));
+  // Of two names in other cases the smaller one, also after it goes.
+  Put("moved.txt", "second\n");
+  EXPECT_EQ(ResolveExisting(Path("mOVED.TXT")), Path("Moved.Txt"));
+  fs::remove(Path("Moved.Txt"));
+  EXPECT_EQ(ResolveExisting(Path("mOVED.TXT")), Path("moved.txt"));
+  Put(reinterpret_cast<const char*>(u8"GR\u00DCN.TXT"), "g\n");
+  EXPECT_EQ(ResolveExisting(Path("grün.txt")), Path("GRÜN.TXT"));
+  Erase(Path("grün.txt"));
+  EXPECT_EQ(ResolveExisting(Path("grün.txt")), Path("grün.txt"));
+  // Our own rewrites: another case replaced, stale temporary files of the
+  // same name removed, those of other names kept.
+  Rewritten(Path("orders.bef"), {"y"});
+  Put(".NEXT.TXT.gubtmp.Ab12Cd", "half");
+  Put(".OTHER.TXT.gubtmp.Ab12Cd", "another file's");
+  Rewritten(Path("NEXT.TXT"), {"n"});
+  EXPECT_EQ(Listing(), ".OTHER.TXT.gubtmp.Ab12Cd NEXT.TXT ORDERS.BEF moved.txt");
+  EXPECT_EQ(ReadLines(Path("Orders.Bef")), std::vector<std::string>{"y"});
+  // The directory replaced by another of the same name is read anew.
+  fs::remove_all(Path("sub"));
+  fs::create_directory(Path("sub"));
+  EXPECT_EQ(ResolveExisting(Path("sub/a.txt")), Path("sub/a.txt"));
+  fs::remove_all(Path("sub"));
+  fs::create_directory(Path("sub"));
+  Put("sub/A.TXT", "a\n");
+  EXPECT_EQ(ResolveExisting(Path("sub/a.txt")), Path("sub/A.TXT"));
+}
+
 // ---- Writing text ----------------------------------------------------------
 
 TEST_F(FilesTest, WritersEndLinesWithLfOrCrLf) {
