@@ -11,15 +11,6 @@
 source "$(dirname "$0")/tmux_lib.bash"
 here=$(cd "$(dirname "$0")" && pwd)
 command -v zip >/dev/null || { echo "skipped: no zip"; exit 0; }
-wait_text() {
-  local deadline=$((${EPOCHREALTIME/./} + 30000000))
-  while ((${EPOCHREALTIME/./} < deadline)); do
-    pane | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "timed out waiting for: $1"
-}
-keys() { tm send-keys -t e2e "$@"; }
 
 cp "$here/../../demo/"* "$work/"
 tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
