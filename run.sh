@@ -11,7 +11,8 @@ if [ ! -f "$here/build/CMakeCache.txt" ]; then
   cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
 cmake --build "$here/build" --target gub -j "$(nproc)"
-game="$here/demo"
-[ -d "$game" ] || game="$here"
-cd "$game"
-exec "$here/build/bin/gub" "$@"
+# The demo game is copied on first use: a turn never changes the tracked files.
+work="$here/build/demo"
+[ -d "$work" ] || cp -r "$here/demo" "$work"
+cd "$work"
+exec "$here/build/bin/gub" /N "$@"
