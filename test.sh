@@ -2,7 +2,7 @@
 # Builds the normal and the sanitizer configuration and runs every test.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-"$here/tools/ensure-packages.sh"
+"$here/tools/ensure-packages.sh" --tests
 jobs=$(nproc)
 cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGUB_WERROR=ON
 cmake --build "$here/build" -j "$jobs"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the system packages the build needs, only those that are missing.
+# Installs the system packages the build needs, only those that are missing;
+# with --tests also those the tests of packing and printing use.
 set -euo pipefail
+pkgs=(cmake g++ libgtest-dev libncurses-dev tmux)
+[ "${1:-}" = --tests ] && pkgs+=(zip unzip p7zip-full arj cups cups-client)
 need=()
-for pkg in cmake g++ libgtest-dev libncurses-dev tmux zip unzip p7zip-full arj cups cups-client; do
+for pkg in "${pkgs[@]}"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
