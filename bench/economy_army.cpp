@@ -10,14 +10,10 @@
 #include "game/befliste.h"
 #include "game/dekl.h"
 #include "game/md.h"
-#include "platform/crt.h"
-#include "platform/screen.h"
-#include "platform/system.h"
 #include "phase_timer.h"
 #include "support/largest_game.h"
 #include "turn/economy/heerversorg.h"
 #include "turn/economy/regelbef.h"
-#include "ui/windows.h"
 
 namespace {
 
@@ -64,14 +60,7 @@ void Orders() {
 }  // namespace
 
 int main() {
-  gub::platform::ResetScreen();
-  gub::platform::ResetCrt();
-  gub::ResetWindows();
-  gub::GubProgrammPfad = gub::platform::ProgramDirectory();
-  MakeGame();
-  Orders();
-  gub::ZeigeBefehle = false;
-  gub::MdImSpeicherOeffnen();
+  gub::bench::Prepare(MakeGame, Orders);
   const Clock::time_point start = Clock::now();
   Time("19 AL", [] { gub::Proc("AL", gub::ALProc); });
   Time("20 PL", [] { gub::Proc("PL", gub::PLProc); });

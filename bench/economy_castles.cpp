@@ -12,15 +12,11 @@
 #include "game/dekl.h"
 #include "game/md.h"
 #include "game/rout1.h"
-#include "platform/crt.h"
-#include "platform/screen.h"
-#include "platform/system.h"
 #include "phase_timer.h"
 #include "support/largest_game.h"
 #include "turn/economy/bestech.h"
 #include "turn/economy/burgen.h"
 #include "turn/economy/rekru.h"
-#include "ui/windows.h"
 
 namespace {
 
@@ -75,14 +71,7 @@ void Orders() {
 }  // namespace
 
 int main() {
-  gub::platform::ResetScreen();
-  gub::platform::ResetCrt();
-  gub::ResetWindows();
-  MakeGame();
-  gub::GubProgrammPfad = gub::platform::ProgramDirectory();
-  Orders();
-  gub::ZeigeBefehle = false;
-  gub::MdImSpeicherOeffnen();
+  gub::bench::Prepare(MakeGame, Orders);
   const Clock::time_point start = Clock::now();
   Time("15 BB", [] { gub::Proc("BB", gub::BBProc); });
   Time("16 BK", [] { gub::Proc("BK", gub::BKProc); });

@@ -13,13 +13,9 @@
 #include "game/md.h"
 #include "game/rout1.h"
 #include "phase_timer.h"
-#include "platform/crt.h"
-#include "platform/screen.h"
-#include "platform/system.h"
 #include "turn/economy/abzuege.h"
 #include "turn/economy/fruehbef.h"
 #include "turn/economy/jahresinit.h"
-#include "ui/windows.h"
 
 namespace {
 
@@ -103,16 +99,9 @@ void Orders() {
 }  // namespace
 
 int main() {
-  gub::platform::ResetScreen();
-  gub::platform::ResetCrt();
-  gub::ResetWindows();
   gub::ResetGameTables();
-  gub::GubProgrammPfad = gub::platform::ProgramDirectory();
   gub::AutoName = true;
-  MakeGame();
-  Orders();
-  gub::ZeigeBefehle = false;
-  gub::MdImSpeicherOeffnen();
+  gub::bench::Prepare(MakeGame, Orders);
   const Clock::time_point start = Clock::now();
   Time("3  DataInit", gub::DataInit);
   Time("6  ZZ, SR", [] {

@@ -11,16 +11,12 @@
 #include "game/befliste.h"
 #include "game/dekl.h"
 #include "game/md.h"
-#include "platform/crt.h"
-#include "platform/screen.h"
-#include "platform/system.h"
 #include "phase_timer.h"
 #include "support/largest_game.h"
 #include "turn/economy/ernte.h"
 #include "turn/economy/jahresende.h"
 #include "turn/economy/tempel.h"
 #include "turn/economy/tribut.h"
-#include "ui/windows.h"
 
 namespace {
 
@@ -71,14 +67,7 @@ void Orders() {
 }  // namespace
 
 int main() {
-  gub::platform::ResetScreen();
-  gub::platform::ResetCrt();
-  gub::ResetWindows();
-  MakeGame();  // resets the game tables, the program directory with them
-  gub::GubProgrammPfad = gub::platform::ProgramDirectory();
-  Orders();
-  gub::ZeigeBefehle = false;
-  gub::MdImSpeicherOeffnen();
+  gub::bench::Prepare(MakeGame, Orders);
   const Clock::time_point start = Clock::now();
   Time("68 TempelarrayIni", gub::TempelarrayIni);
   Time("69 DS", [] { gub::Proc("DS", gub::DSProc); });

@@ -12,12 +12,8 @@
 #include "game/dekl.h"
 #include "game/md.h"
 #include "phase_timer.h"
-#include "platform/crt.h"
-#include "platform/screen.h"
-#include "platform/system.h"
 #include "support/largest_game.h"
 #include "turn/economy/magie.h"
-#include "ui/windows.h"
 
 namespace {
 
@@ -58,14 +54,7 @@ void Orders() {
 }  // namespace
 
 int main() {
-  gub::platform::ResetScreen();
-  gub::platform::ResetCrt();
-  gub::ResetWindows();
-  MakeGame();  // resets the game tables, the program directory with them
-  gub::GubProgrammPfad = gub::platform::ProgramDirectory();
-  Orders();
-  gub::ZeigeBefehle = false;
-  gub::MdImSpeicherOeffnen();
+  gub::bench::Prepare(MakeGame, Orders);
   const Clock::time_point start = Clock::now();
   Time("21 ZW", [] { gub::Proc("ZW", gub::ZWProc); });
   Time("22 ZN", [] { gub::Proc("ZN", gub::ZNProc); });

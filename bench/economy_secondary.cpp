@@ -11,12 +11,8 @@
 #include "game/dekl.h"
 #include "game/md.h"
 #include "phase_timer.h"
-#include "platform/crt.h"
-#include "platform/screen.h"
-#include "platform/system.h"
 #include "support/largest_game.h"
 #include "turn/economy/nebenprod.h"
-#include "ui/windows.h"
 
 namespace {
 
@@ -74,14 +70,7 @@ void Orders() {
 }  // namespace
 
 int main() {
-  gub::platform::ResetScreen();
-  gub::platform::ResetCrt();
-  gub::ResetWindows();
-  MakeGame();  // resets the game tables, the program directory with them
-  gub::GubProgrammPfad = gub::platform::ProgramDirectory();
-  Orders();
-  gub::ZeigeBefehle = false;
-  gub::MdImSpeicherOeffnen();
+  gub::bench::Prepare(MakeGame, Orders);
   const Clock::time_point start = Clock::now();
   Time("49 LA", [] { gub::Proc("LA", gub::LAProc); });
   Time("50 KV", [] { gub::Proc("KV", gub::KVProc); });

@@ -11,13 +11,9 @@
 #include "game/befliste.h"
 #include "game/dekl.h"
 #include "game/md.h"
-#include "platform/crt.h"
-#include "platform/screen.h"
-#include "platform/system.h"
 #include "phase_timer.h"
 #include "support/largest_game.h"
 #include "turn/economy/produktion.h"
-#include "ui/windows.h"
 
 namespace {
 
@@ -69,14 +65,7 @@ void Orders() {
 }  // namespace
 
 int main() {
-  gub::platform::ResetScreen();
-  gub::platform::ResetCrt();
-  gub::ResetWindows();
-  MakeGame();  // resets the game tables, the program directory with them
-  gub::GubProgrammPfad = gub::platform::ProgramDirectory();
-  Orders();
-  gub::ZeigeBefehle = false;
-  gub::MdImSpeicherOeffnen();
+  gub::bench::Prepare(MakeGame, Orders);
   const Clock::time_point start = Clock::now();
   Time("57 ES", [] { gub::Proc("ES", gub::ESProc); });
   Time("58 RP", [] { gub::Proc("RP", gub::RPProc); });

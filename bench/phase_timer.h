@@ -1,12 +1,19 @@
-// Timing of the economy benchmarks: one line per phase with its time and the
-// message lines it wrote to the in-memory message file.
+// The economy benchmarks' common set-up, and their timing: one line per
+// phase with its time and the message lines it wrote to the in-memory
+// message file.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
 
+#include "game/befliste.h"
+#include "game/dekl.h"
 #include "game/md.h"
+#include "platform/crt.h"
+#include "platform/screen.h"
+#include "platform/system.h"
+#include "ui/windows.h"
 
 namespace gub::bench {
 
@@ -14,6 +21,21 @@ using Clock = std::chrono::steady_clock;
 
 inline double Since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Headless: the screen reset, the game made (the program directory set for
+// its data files, and again after the game tables' reset has cleared it),
+// its orders stored and not shown, the messages kept in memory.
+inline void Prepare(void (*makeGame)(), void (*orders)()) {
+  platform::ResetScreen();
+  platform::ResetCrt();
+  ResetWindows();
+  GubProgrammPfad = platform::ProgramDirectory();
+  makeGame();
+  GubProgrammPfad = platform::ProgramDirectory();
+  orders();
+  ZeigeBefehle = false;
+  MdImSpeicherOeffnen();
 }
 
 template <typename Phase>

@@ -9,27 +9,9 @@
 # passes. Leaving the menu with no stray switches shows nothing more.
 # Usage: demo_mail.sh <path of gub>
 source "$(dirname "$0")/tmux_lib.bash"
-here=$(cd "$(dirname "$0")" && pwd)
 command -v zip >/dev/null || { echo "skipped: no zip"; exit 0; }
 
-cp "$here/../../demo/"* "$work/"
-tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
-  "env TERM=xterm-256color GUB_TEST_TIME=2026121510000000 PS1='e2e\$ ' sh -i"
-tm send-keys -t e2e -l "clear; \"$gub\" /N; echo EXIT=\$?"
-keys Enter
-wait_text "Spiel 1   Jahr 0"
-
-# The turn.
-keys v
-wait_text "aktualisieren? j/N"
-keys j
-wait_text "Die Verarbeitung der Befehle steht unmittelbar bevor."
-keys Enter
-keys Enter
-wait_text "Computerbefehle generiert - Weitermachen? (J/n)"
-keys j
-wait_text " *** TASTE DRÜCKEN! ***"
-keys Enter
+demo_turn GUB_TEST_TIME=2026121510000000
 
 # Sections: preset 2.
 wait_text "Datensatz wurde bereits verarbeitet."

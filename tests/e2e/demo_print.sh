@@ -4,25 +4,8 @@
 # lines, separated by form feeds; Alt-S in the tagging screen shows one
 # report in the viewer. Usage: demo_print.sh <path of gub>
 source "$(dirname "$0")/tmux_lib.bash"
-here=$(cd "$(dirname "$0")" && pwd)
 
-cp "$here/../../demo/"* "$work/"
-tm new-session -d -s e2e -x 80 -y 25 -c "$work" "env TERM=xterm-256color PS1='e2e\$ ' sh -i"
-tm send-keys -t e2e -l "clear; \"$gub\" /N; echo EXIT=\$?"
-keys Enter
-wait_text "Spiel 1   Jahr 0"
-
-# The turn.
-keys v
-wait_text "aktualisieren? j/N"
-keys j
-wait_text "Die Verarbeitung der Befehle steht unmittelbar bevor."
-keys Enter
-keys Enter
-wait_text "Computerbefehle generiert - Weitermachen? (J/n)"
-keys j
-wait_text " *** TASTE DRÜCKEN! ***"
-keys Enter
+demo_turn
 
 # The print step: every tribe tagged, medium 3 as one disk file.
 wait_text "Druckmenue"

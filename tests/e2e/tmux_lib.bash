@@ -54,3 +54,25 @@ wait_text() {
 
 # Sends keys (tmux key names, or -l and a literal text) to the pane.
 keys() { tm send-keys -t e2e "$@"; }
+
+# The demo game's turn on a copy of demo/ in $work: the program started with
+# /N (the arguments are further environment settings of its shell), the
+# year evaluated, up to the print step that follows it.
+demo_turn() {
+  cp "$(dirname "${BASH_SOURCE[0]}")/../../demo/"* "$work/"
+  tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
+    "env TERM=xterm-256color $* PS1='e2e\$ ' sh -i"
+  tm send-keys -t e2e -l "clear; \"$gub\" /N; echo EXIT=\$?"
+  keys Enter
+  wait_text "Spiel 1   Jahr 0"
+  keys v
+  wait_text "aktualisieren? j/N"
+  keys j
+  wait_text "Die Verarbeitung der Befehle steht unmittelbar bevor."
+  keys Enter
+  keys Enter
+  wait_text "Computerbefehle generiert - Weitermachen? (J/n)"
+  keys j
+  wait_text " *** TASTE DRÜCKEN! ***"
+  keys Enter
+}
