@@ -41,7 +41,7 @@ constexpr long long kMaxZugnr = std::numeric_limits<int16_t>::max() - 2;
 void AppendNumber(std::string& s, long long v) {
   char buf[24];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  s.append(buf, end);
+  s.append(buf, static_cast<std::size_t>(end - buf));
 }
 
 // Builds the lines in one buffer and hands it to the file whenever it holds
