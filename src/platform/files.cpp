@@ -821,17 +821,24 @@ bool Eof(const TextFile& f) {
   return f.pos >= f.data.size();
 }
 
+// False (the code pending) when the file is not open for output.
+static bool OpenForOutput(const TextFile& f) {
+  if (f.mode == TextFile::Mode::Output) return true;
+  SetIOResult(f.mode == TextFile::Mode::Closed ? kIoNotOpen : kIoNotOpenForOutput);
+  return false;
+}
+
 void Write(TextFile& f, const std::string& text) {
-  if (f.mode != TextFile::Mode::Output) {
-    SetIOResult(f.mode == TextFile::Mode::Closed ? kIoNotOpen : kIoNotOpenForOutput);
-    return;
-  }
+  if (!OpenForOutput(f)) return;
   f.data += text;
   if (f.data.size() >= kFlushSize) FlushOutput(f);
 }
 
 void WriteLn(TextFile& f, const std::string& text) {
-  Write(f, text + (f.lineEnd == LineEnd::CrLf ? "\r\n" : "\n"));
+  if (!OpenForOutput(f)) return;
+  f.data += text;
+  f.data += f.lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
+  if (f.data.size() >= kFlushSize) FlushOutput(f);
 }
 
 void Close(TextFile& f) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstring>
@@ -51,6 +52,7 @@ TermColours DosToTermColours(uint8_t attr, int colours) {
 namespace {
 
 constexpr int kEscDelayMs = 25;  // the rest of a key's bytes comes within this
+constexpr int kKeyPollMs = 5;    // a key test asks the terminal at most this often
 constexpr int kStartRows = 25;   // the text mode the program starts in
 
 // ---------------------------------------------------------------------------
@@ -179,7 +181,14 @@ class TerminalKeys final : public KeySource {
     keys_.clear();
   }
 
+  // Long output tests for a key after every line: with nothing pending the
+  // terminal is asked at most every kKeyPollMs, not once per line.
   bool KeyWaiting() override {
+    const auto now = std::chrono::steady_clock::now();
+    if (keys_.empty() && bytes_.empty() && now - lastPoll_ < std::chrono::milliseconds(kKeyPollMs)) {
+      return false;
+    }
+    lastPoll_ = now;
     while (ReadByte(0)) {
     }
     DecodePending();
@@ -240,6 +249,7 @@ class TerminalKeys final : public KeySource {
 
   std::string bytes_;
   std::deque<DosKey> keys_;
+  std::chrono::steady_clock::time_point lastPoll_{};
 };
 
 // ---------------------------------------------------------------------------

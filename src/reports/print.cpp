@@ -181,7 +181,7 @@ void DiskZeile(const std::string& s) {
 void Stringdruck(const std::string& zeile) {
   if (Aufnahme != nullptr) Aufnahme->push_back({zeile, GiveRechterRand()});
   std::string s = zeile.substr(0, kMaxText);
-  if (TrimStr(s).empty()) {
+  if (s.find_first_not_of(' ') == std::string::npos) {
     if (LetzteZeileWarLeer && VermeideDoppelteLeerzeilen) return;
     LetzteZeileWarLeer = true;
   } else {
