@@ -384,7 +384,9 @@ bool ListingOf(const std::string& os) {
   closedir(d);
   listing.dev = st.st_dev;
   listing.ino = st.st_ino;
-  return ListingCatchUp() || (ListingDrop(), false);
+  if (ListingCatchUp()) return true;
+  ListingDrop();
+  return false;
 }
 
 // One pass over a directory (prefix: its path with the closing slash, or

@@ -9,6 +9,7 @@
 #include "game/dekl.h"
 #include "game/rout1.h"
 #include "reports/print.h"
+#include "reports/tally.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
 
@@ -62,15 +63,11 @@ void RanglisteBerechnen() {
   Liste.Clanpunkte.assign(static_cast<std::size_t>(clans) + 1, 0);
   Liste.Clanmitglieder.assign(static_cast<std::size_t>(clans) + 1, 0);
 
-  for (int32_t f = 1; f <= Kfg.FeldOg; ++f) {
-    const int32_t k = feld[f].Kontrolleur;
-    if (k < 1 || k > n) continue;
-    s[static_cast<std::size_t>(k)].Burgen += feld[f].Burgklasse;
-    s[static_cast<std::size_t>(k)].Soldaten += feld[f].Soldaten;
-  }
   for (int32_t i = 1; i <= n; ++i) {
     Rangschluessel& r = s[static_cast<std::size_t>(i)];
     const SpielerTyp& t = spi[i];
+    r.Burgen = Tally(i).Castles;
+    r.Soldaten = Tally(i).Soldiers;
     r.Rang = t.Rang;
     r.Unterhaeuptlinge = t.UnterhZahl;
     if (!Existenz(i)) continue;

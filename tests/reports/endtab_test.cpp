@@ -9,6 +9,7 @@
 #include "game/dekl.h"
 #include "game/rout1.h"
 #include "reports/drucke.h"
+#include "reports/tally.h"
 #include "report_fixture.h"
 #include "support/game_world.h"
 
@@ -83,7 +84,8 @@ TEST_F(EndTabelleTest, EqualPointsGoByRankVassalsCastlesAndSoldiers) {
     test::PlaceTribe(1, 1);
     test::PlaceTribe(2, 6);
     test::PlaceTribe(3, 16);
-    EndtabellenVergessen();
+    EndtabellenVergessen();  // as at the start of a print run
+    ForgetTally();
     c.setup();
     EXPECT_EQ(Tribes(), TribeTable({"1.: Stamm 3 (2 Punkte)", "2.: Stamm 1 (2 Punkte)", "3.: Stamm 2 (0 Punkte)"}));
   }
