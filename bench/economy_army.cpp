@@ -41,26 +41,18 @@ void MakeGame() {
   }
 }
 
-void Orders() {
-  gub::InitCmd();
-  for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
-    const std::string s = std::to_string(sp) + " ";
-    const std::string home = std::to_string(spi[sp].Feldnr);
-    const std::string other = std::to_string(spi[sp % gub::Kfg.SpielerOg + 1].Feldnr);
-    for (const std::string& o :
-         std::vector<std::string>{"AL", "PL 50", "VS " + home + " 5000 300 300 100",
-                                  "AR " + home + " 20 40 5", "UL " + home, "ST 20",
-                                  "KG " + other + " 1000", "DZ " + home + " 3",
-                                  "FU " + other + " 100000", "FA 500000", "AC " + other,
-                                  "HB " + home + " 300 0 1 " + other})
-      gub::StoreCmd(gub::Befehlszahl, s + o);
-  }
+std::vector<std::string> OrdersOf(int sp) {
+  const std::string home = std::to_string(spi[sp].Feldnr);
+  const std::string other = std::to_string(spi[sp % gub::Kfg.SpielerOg + 1].Feldnr);
+  return {"AL", "PL 50", "VS " + home + " 5000 300 300 100", "AR " + home + " 20 40 5",
+          "UL " + home, "ST 20", "KG " + other + " 1000", "DZ " + home + " 3",
+          "FU " + other + " 100000", "FA 500000", "AC " + other, "HB " + home + " 300 0 1 " + other};
 }
 
 }  // namespace
 
 int main() {
-  gub::bench::Prepare(MakeGame, Orders);
+  gub::bench::Prepare(MakeGame, OrdersOf);
   const Clock::time_point start = Clock::now();
   Time("19 AL", [] { gub::Proc("AL", gub::ALProc); });
   Time("20 PL", [] { gub::Proc("PL", gub::PLProc); });

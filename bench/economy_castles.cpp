@@ -53,25 +53,20 @@ void MakeGame() {
   }
 }
 
-void Orders() {
-  gub::InitCmd();
+std::vector<std::string> OrdersOf(int sp) {
   const int n = gub::Kfg.SpielerOg;
-  for (int sp = 1; sp <= n; ++sp) {
-    const std::string s = std::to_string(sp) + " ";
-    const std::string home = std::to_string(sp * 7), castle = std::to_string(sp * 7 + 1);
-    const std::string other = std::to_string((sp % n + 1) * 7);
-    for (const std::string& o : std::vector<std::string>{
-             "BB " + other, "BK", "FS " + castle, "EB " + castle, "EB " + home + " 50",
-             "MO " + castle, "GO " + castle, "KO " + castle, "ZB " + home + " 100",
-             "ZB " + castle + " 20", "HB " + home + " 0 3000 0", "ZS " + castle + " 5000"})
-      gub::StoreCmd(gub::Befehlszahl, s + o);
-  }
+  const std::string home = std::to_string(sp * 7), castle = std::to_string(sp * 7 + 1);
+  const std::string other = std::to_string((sp % n + 1) * 7);
+  return {"BB " + other,         "BK",           "FS " + castle,         "EB " + castle,
+          "EB " + home + " 50",  "MO " + castle, "GO " + castle,         "KO " + castle,
+          "ZB " + home + " 100", "ZB " + castle + " 20", "HB " + home + " 0 3000 0",
+          "ZS " + castle + " 5000"};
 }
 
 }  // namespace
 
 int main() {
-  gub::bench::Prepare(MakeGame, Orders);
+  gub::bench::Prepare(MakeGame, OrdersOf);
   const Clock::time_point start = Clock::now();
   Time("15 BB", [] { gub::Proc("BB", gub::BBProc); });
   Time("16 BK", [] { gub::Proc("BK", gub::BKProc); });

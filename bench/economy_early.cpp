@@ -82,18 +82,14 @@ void MakeGame() {
   }
 }
 
-void Orders() {
-  gub::InitCmd();
-  for (int sp = 1; sp <= kTribes; ++sp) {
-    const std::string s = std::to_string(sp) + " ";
-    const std::string other = std::to_string((sp % kTribes + 1) * 7);
-    for (const std::string& o : std::vector<std::string>{
-             "ZZ " + std::to_string(sp % 8 == 0 ? gub::AntimagieZ : 21) + " 0", "ZZ 22 " + other,
-          "SR 23 " + other, "GG " + other, "PT", "SU", "KL 300", "SV 20", "ZU 1"}) {
-      if (o == "PT" && sp % 5 != 0) continue;
-      gub::StoreCmd(gub::Befehlszahl, s + o);
-    }
-  }
+std::vector<std::string> OrdersOf(int sp) {
+  const std::string other = std::to_string((sp % kTribes + 1) * 7);
+  std::vector<std::string> o = {
+      "ZZ " + std::to_string(sp % 8 == 0 ? gub::AntimagieZ : 21) + " 0", "ZZ 22 " + other,
+      "SR 23 " + other, "GG " + other};
+  if (sp % 5 == 0) o.push_back("PT");
+  for (const char* rest : {"SU", "KL 300", "SV 20", "ZU 1"}) o.push_back(rest);
+  return o;
 }
 
 }  // namespace
@@ -101,7 +97,7 @@ void Orders() {
 int main() {
   gub::ResetGameTables();
   gub::AutoName = true;
-  gub::bench::Prepare(MakeGame, Orders);
+  gub::bench::Prepare(MakeGame, OrdersOf);
   const Clock::time_point start = Clock::now();
   Time("3  DataInit", gub::DataInit);
   Time("6  ZZ, SR", [] {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/befliste.h"
 #include "game/dekl.h"
@@ -53,21 +54,16 @@ void MakeGame() {
   }
 }
 
-void Orders() {
-  gub::InitCmd();
-  for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
-    const std::string s = std::to_string(sp) + " ";
-    gub::StoreCmd(gub::Befehlszahl, s + (sp % 3 == 0 ? "DS 500" : "TE 1000"));
-    gub::StoreCmd(gub::Befehlszahl, s + "TD 5");
-    gub::StoreCmd(gub::Befehlszahl, s + "VB 20000");
-    if (sp % 10 == 0) gub::StoreCmd(gub::Befehlszahl, s + "UW " + std::to_string((sp - 1) * 7));
-  }
+std::vector<std::string> OrdersOf(int sp) {
+  std::vector<std::string> o = {sp % 3 == 0 ? "DS 500" : "TE 1000", "TD 5", "VB 20000"};
+  if (sp % 10 == 0) o.push_back("UW " + std::to_string((sp - 1) * 7));
+  return o;
 }
 
 }  // namespace
 
 int main() {
-  gub::bench::Prepare(MakeGame, Orders);
+  gub::bench::Prepare(MakeGame, OrdersOf);
   const Clock::time_point start = Clock::now();
   Time("68 TempelarrayIni", gub::TempelarrayIni);
   Time("69 DS", [] { gub::Proc("DS", gub::DSProc); });

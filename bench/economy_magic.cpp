@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/befliste.h"
 #include "game/dekl.h"
@@ -38,23 +39,16 @@ void MakeGame() {
   }
 }
 
-void Orders() {
-  gub::InitCmd();
-  for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
-    const std::string s = std::to_string(sp) + " ";
-    gub::StoreCmd(gub::Befehlszahl, s + "ZW " + std::to_string(sp % 50));
-    gub::StoreCmd(gub::Befehlszahl, s + "ZN " + std::to_string(sp % 60));
-    gub::StoreCmd(gub::Befehlszahl, s + "SM " + std::to_string(sp % 3) + " 5000");
-    gub::StoreCmd(gub::Befehlszahl, s + "BM " + std::to_string(sp % 4));
-    gub::StoreCmd(gub::Befehlszahl, s + "VW 5000");
-    gub::StoreCmd(gub::Befehlszahl, s + "VM 50");
-  }
+std::vector<std::string> OrdersOf(int sp) {
+  return {"ZW " + std::to_string(sp % 50), "ZN " + std::to_string(sp % 60),
+          "SM " + std::to_string(sp % 3) + " 5000", "BM " + std::to_string(sp % 4), "VW 5000",
+          "VM 50"};
 }
 
 }  // namespace
 
 int main() {
-  gub::bench::Prepare(MakeGame, Orders);
+  gub::bench::Prepare(MakeGame, OrdersOf);
   const Clock::time_point start = Clock::now();
   Time("21 ZW", [] { gub::Proc("ZW", gub::ZWProc); });
   Time("22 ZN", [] { gub::Proc("ZN", gub::ZNProc); });

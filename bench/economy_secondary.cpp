@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/befliste.h"
 #include "game/dekl.h"
@@ -49,28 +50,24 @@ void MakeGame() {
   }
 }
 
-void Orders() {
-  gub::InitCmd();
-  for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
-    const std::string s = std::to_string(sp) + " ";
-    const std::string home = std::to_string(spi[sp].Feldnr);
-    gub::StoreCmd(gub::Befehlszahl, s + "LA");
-    gub::StoreCmd(gub::Befehlszahl, s + "KV " + std::to_string(sp % 50));
-    gub::StoreCmd(gub::Befehlszahl, s + "RB 2");
-    gub::StoreCmd(gub::Befehlszahl, s + "TP " + home);
-    gub::StoreCmd(gub::Befehlszahl, s + "PH 11 20 12 20 13 5");
-    gub::StoreCmd(gub::Befehlszahl, s + "PH 14 50 15 10 16 2");
-    gub::StoreCmd(gub::Befehlszahl, s + "PH 17 1 18 1 20 30");
-    gub::StoreCmd(gub::Befehlszahl, s + "MR");
-    gub::StoreCmd(gub::Befehlszahl, s + "AN " + home);
-    gub::StoreCmd(gub::Befehlszahl, s + "PJ " + home);
-  }
+std::vector<std::string> OrdersOf(int sp) {
+  const std::string home = std::to_string(spi[sp].Feldnr);
+  return {"LA",
+          "KV " + std::to_string(sp % 50),
+          "RB 2",
+          "TP " + home,
+          "PH 11 20 12 20 13 5",
+          "PH 14 50 15 10 16 2",
+          "PH 17 1 18 1 20 30",
+          "MR",
+          "AN " + home,
+          "PJ " + home};
 }
 
 }  // namespace
 
 int main() {
-  gub::bench::Prepare(MakeGame, Orders);
+  gub::bench::Prepare(MakeGame, OrdersOf);
   const Clock::time_point start = Clock::now();
   Time("49 LA", [] { gub::Proc("LA", gub::LAProc); });
   Time("50 KV", [] { gub::Proc("KV", gub::KVProc); });

@@ -49,23 +49,18 @@ void MakeGame() {
   }
 }
 
-void Orders() {
-  gub::InitCmd();
-  for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
-    const std::string s = std::to_string(sp) + " ";
-    const std::string home = std::to_string(spi[sp].Feldnr);
-    const std::string next = std::to_string(spi[sp].Feldnr + 1);
-    for (const std::string& o : std::vector<std::string>{
-             "ES " + next, "RP " + home + " 1 9", "RP " + home + " 4 3", "RP " + next + " 5 2",
-             "RP " + next + " 7 1", "GR " + next, "GR " + next, "GM " + next, "VP " + home})
-      gub::StoreCmd(gub::Befehlszahl, s + o);
-  }
+std::vector<std::string> OrdersOf(int sp) {
+  const std::string home = std::to_string(spi[sp].Feldnr);
+  const std::string next = std::to_string(spi[sp].Feldnr + 1);
+  return {"ES " + next,        "RP " + home + " 1 9", "RP " + home + " 4 3",
+          "RP " + next + " 5 2", "RP " + next + " 7 1", "GR " + next,
+          "GR " + next,        "GM " + next,          "VP " + home};
 }
 
 }  // namespace
 
 int main() {
-  gub::bench::Prepare(MakeGame, Orders);
+  gub::bench::Prepare(MakeGame, OrdersOf);
   const Clock::time_point start = Clock::now();
   Time("57 ES", [] { gub::Proc("ES", gub::ESProc); });
   Time("58 RP", [] { gub::Proc("RP", gub::RPProc); });

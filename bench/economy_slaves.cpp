@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/befliste.h"
 #include "game/dekl.h"
@@ -44,23 +45,16 @@ void MakeGame() {
   gub::all.VodarevuSch = 0x1F;
 }
 
-void Orders() {
-  gub::InitCmd();
-  for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
-    const std::string s = std::to_string(sp) + " ";
-    gub::StoreCmd(gub::Befehlszahl, s + "BX " + std::to_string(sp % 4000));
-    gub::StoreCmd(gub::Befehlszahl, s + "WX " + std::to_string(sp % 60));
-    gub::StoreCmd(gub::Befehlszahl, s + "SX " + std::to_string(spi[sp].Feldnr) + " 100");
-    gub::StoreCmd(gub::Befehlszahl, s + "KX " + std::to_string(sp % 400));
-    gub::StoreCmd(gub::Befehlszahl, s + "BS " + std::to_string(sp % 300));
-    gub::StoreCmd(gub::Befehlszahl, s + "IN " + std::to_string(sp % 7));
-  }
+std::vector<std::string> OrdersOf(int sp) {
+  return {"BX " + std::to_string(sp % 4000), "WX " + std::to_string(sp % 60),
+          "SX " + std::to_string(spi[sp].Feldnr) + " 100", "KX " + std::to_string(sp % 400),
+          "BS " + std::to_string(sp % 300), "IN " + std::to_string(sp % 7)};
 }
 
 }  // namespace
 
 int main() {
-  gub::bench::Prepare(MakeGame, Orders);
+  gub::bench::Prepare(MakeGame, OrdersOf);
   const Clock::time_point start = Clock::now();
   Time("40 BX", [] { gub::Proc("BX", gub::BXProc); });
   Time("41 WX", [] { gub::Proc("WX", gub::WXProc); });

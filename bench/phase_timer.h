@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "game/befliste.h"
 #include "game/dekl.h"
@@ -25,15 +27,19 @@ inline double Since(Clock::time_point start) {
 
 // Headless: the screen reset, the game made (the program directory set for
 // its data files, and again after the game tables' reset has cleared it),
-// its orders stored and not shown, the messages kept in memory.
-inline void Prepare(void (*makeGame)(), void (*orders)()) {
+// every tribe's orders (ordersOf, without the tribe number) stored and not
+// shown, the messages kept in memory.
+inline void Prepare(void (*makeGame)(), std::vector<std::string> (*ordersOf)(int sp)) {
   platform::ResetScreen();
   platform::ResetCrt();
   ResetWindows();
   GubProgrammPfad = platform::ProgramDirectory();
   makeGame();
   GubProgrammPfad = platform::ProgramDirectory();
-  orders();
+  InitCmd();
+  for (int sp = 1; sp <= Kfg.SpielerOg; ++sp) {
+    for (const std::string& o : ordersOf(sp)) StoreCmd(Befehlszahl, std::to_string(sp) + " " + o);
+  }
   ZeigeBefehle = false;
   MdImSpeicherOeffnen();
 }
