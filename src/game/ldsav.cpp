@@ -1,6 +1,7 @@
 #include "game/ldsav.h"
 
 #include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -38,51 +39,72 @@ constexpr long long kMaxZugnr = std::numeric_limits<int16_t>::max() - 2;
 
 // ==== Writing ====================================================================
 
-void AppendNumber(std::string& s, long long v) {
-  char buf[24];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  s.append(buf, static_cast<std::size_t>(end - buf));
-}
-
 // Builds the lines in one buffer and hands it to the file whenever it holds
 // a piece's worth; Finish hands over the rest.
 class StateWriter {
  public:
-  explicit StateWriter(platform::TextFile& f) : f_(f) { out_.reserve(kPiece + kPiece / 4); }
+  explicit StateWriter(platform::TextFile& f)
+      : f_(f), crlf_(f.lineEnd == platform::LineEnd::CrLf), buf_(kPiece + kRoom, '\0') {
+    p_ = buf_.data();
+    end_ = p_ + buf_.size();
+  }
 
   void Comment(std::string_view text) { Put(Kommentar).Put(text).End(); }
   void Text(const std::string& text) { Put(text).End(); }
 
   // Bytes as they are, and a number without a blank.
   StateWriter& Put(std::string_view text) {
-    out_ += text;
+    if (text.size() > Room()) {
+      Finish();
+      if (text.size() > Room()) {
+        platform::Write(f_, text);
+        return *this;
+      }
+    }
+    std::memcpy(p_, text.data(), text.size());
+    p_ += text.size();
     return *this;
   }
   StateWriter& Put(long long v) {
-    AppendNumber(out_, v);
+    Need(kNumber);
+    Number(v);
     return *this;
   }
 
   // A value of a line of named values: a blank before every one but the first.
   StateWriter& N(long long v) {
+    Need(kNumber + 1);
     Separate();
-    return Put(v);
+    Number(v);
+    return *this;
   }
   StateWriter& N(std::string_view text) {
+    Need(1);
     Separate();
     return Put(text);
   }
   // An element of an array line: a blank behind every one.
-  StateWriter& A(long long v) { return Put(v).Put(" "); }
+  StateWriter& A(long long v) {
+    Need(kNumber + 1);
+    Number(v);
+    *p_++ = ' ';
+    return *this;
+  }
   StateWriter& Bool(bool b) {
-    out_ += BetterBool(b);
-    out_ += ' ';
+    Need(2);
+    *p_++ = BetterBool(b);
+    *p_++ = ' ';
     return *this;
   }
   StateWriter& Real(double r) { return Put(StrReal(r, 7, 5)).Put(" "); }
   StateWriter& Quality(double r) { return N(StrReal(r, 4, 2)); }
   // An element with a blank before it.
-  StateWriter& B(long long v) { return Put(" ").Put(v); }
+  StateWriter& B(long long v) {
+    Need(kNumber + 1);
+    *p_++ = ' ';
+    Number(v);
+    return *this;
+  }
 
   template <typename Array>
   StateWriter& Elements(const Array& values) {
@@ -91,26 +113,51 @@ class StateWriter {
   }
 
   void End() {
-    out_ += f_.lineEnd == platform::LineEnd::CrLf ? "\r\n" : "\n";
+    Need(2);
+    if (crlf_) *p_++ = '\r';
+    *p_++ = '\n';
     first_ = true;
-    if (out_.size() >= kPiece) Finish();
+    if (Used() >= kPiece) Finish();
   }
 
   void Finish() {
-    platform::Write(f_, out_);
-    out_.clear();
+    platform::Write(f_, std::string_view(buf_.data(), Used()));
+    p_ = buf_.data();
   }
 
  private:
   static constexpr std::size_t kPiece = 65536;
+  // The longest number.
+  static constexpr std::size_t kNumber = 20;
+  // Room behind a piece, for the line end and a little more.
+  static constexpr std::size_t kRoom = 4096;
 
+  std::size_t Used() const { return static_cast<std::size_t>(p_ - buf_.data()); }
+  std::size_t Room() const { return static_cast<std::size_t>(end_ - p_); }
+
+  // Makes room for n bytes.
+  void Need(std::size_t n) {
+    if (Room() < n) Finish();
+  }
+  // The digits of v, into room made before.
+  void Number(long long v) {
+    if (v >= 0 && v < 10) {
+      *p_++ = static_cast<char>('0' + v);  // most values of a game are single digits
+    } else {
+      p_ = std::to_chars(p_, p_ + kNumber, v).ptr;
+    }
+  }
+  // A blank before every value of a line but the first, into room made before.
   void Separate() {
-    if (!first_) out_ += ' ';
+    if (!first_) *p_++ = ' ';
     first_ = false;
   }
 
   platform::TextFile& f_;
-  std::string out_;
+  const bool crlf_;
+  std::string buf_;
+  char* p_ = nullptr;    // the next byte
+  char* end_ = nullptr;  // behind the buffer
   bool first_ = true;
 };
 
@@ -352,15 +399,15 @@ class StateReader {
 
   // The next word of the line; empty when none is left.
   std::string_view Word() {
-    const std::size_t i = line_.find_first_not_of(' ', word_);
-    if (i == std::string_view::npos) {
-      word_ = line_.size();
-      return {};
-    }
-    std::size_t end = line_.find(' ', i);
-    if (end == std::string_view::npos) end = line_.size();
-    word_ = end;
-    return line_.substr(i, end - i);
+    // Words are short: a plain scan beats a search call per blank.
+    const char* const begin = line_.data();
+    const char* const end = begin + line_.size();
+    const char* p = begin + word_;
+    while (p < end && *p == ' ') ++p;
+    const char* const start = p;
+    while (p < end && *p != ' ') ++p;
+    word_ = static_cast<std::size_t>(p - begin);
+    return std::string_view(start, static_cast<std::size_t>(p - start));
   }
 
   // The rest of the line, trimmed; nothing is left after it.
@@ -383,11 +430,7 @@ class StateReader {
   // The value of word w, which must lie in lo..hi.
   long long Checked(std::string_view w, long long lo, long long hi, const char* what) {
     const long long v = LeadingInteger(w);
-    if (v < lo || v > hi) {
-      Refuse("Fehler in Zeile " + Strg(lineNo_) + " des Spieldatensatzes" + Where() +
-             ": Der Wert " + std::string(w) + " paßt nicht in " + what + " (" +
-             std::to_string(lo) + " bis " + std::to_string(hi) + "). Er wurde nicht geladen.");
-    }
+    if (v < lo || v > hi) [[unlikely]] RefuseValue(w, lo, hi, what);
     return v;
   }
 
@@ -397,7 +440,7 @@ class StateReader {
     field = static_cast<T>(
         Int(std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), what));
   }
-  void Take(bool& field, const char*) { field = GetBoolFromStr(std::string(Word())); }
+  void Take(bool& field, const char*) { field = GetBoolFromStr(Word()); }
   void Take(double& field, const char*) { field = RealStringWert(std::string(Word())); }
 
   // A line of its own holding one value.
@@ -414,6 +457,13 @@ class StateReader {
 
  private:
   std::string Where() const { return kind_ == nullptr ? std::string() : " (" + Place() + ")"; }
+
+  [[noreturn, gnu::noinline]] void RefuseValue(std::string_view w, long long lo, long long hi,
+                                               const char* what) const {
+    Refuse("Fehler in Zeile " + Strg(lineNo_) + " des Spieldatensatzes" + Where() +
+           ": Der Wert " + std::string(w) + " paßt nicht in " + what + " (" +
+           std::to_string(lo) + " bis " + std::to_string(hi) + "). Er wurde nicht geladen.");
+  }
 
   platform::LineReader& in_;
   std::string_view line_;

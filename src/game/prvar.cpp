@@ -302,7 +302,7 @@ void DrtPositionenLesen(platform::TextFile& f) {
 void BoolTest(const std::string& Begriff, bool& flag) {
   if (ItemFound || ItemDefinition.empty() || !Trifft(Begriff)) return;
   Gefunden(Begriff);
-  flag = GetBoolFromStr(ItemDefinition);
+  flag = GetBoolFromStr(ItemDefinition.str());
 }
 
 int32_t NumTest(const std::string& Begriff, int32_t Ausgangswert) {

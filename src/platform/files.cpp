@@ -462,7 +462,7 @@ void SyncDirectory(const std::string& target) {
   close(fd);
 }
 
-bool WriteWholeFd(int fd, const std::string& data, std::size_t& done) {
+bool WriteWholeFd(int fd, std::string_view data, std::size_t& done) {
   while (done < data.size()) {
     if (!Step("write")) return false;
     ssize_t n = write(fd, data.data() + done, data.size() - done);
@@ -483,18 +483,21 @@ bool SyncFile(int fd) {
 
 constexpr std::size_t kFlushSize = 65536;
 
+// Writes bytes to the file of f behind what it holds; the pending ones must
+// have gone before.
+void WriteOut(TextFile& f, std::string_view bytes) {
+  if (bytes.empty() || f.error != 0 || f.fd < 0) return;
+  std::size_t done = 0;
+  const std::string& device = f.target;
+  Attempted r = Attempt([&] { return WriteWholeFd(f.fd, bytes, done); }, device, Access::Write);
+  // A rewritten disk file with lost bytes must not replace the old one.
+  if (!f.temp.empty() && (!r.ok || r.ignored)) f.error = r.code;
+}
+
 // Writes the pending output bytes of f to its file.
 void FlushOutput(TextFile& f) {
   if (f.data.empty() || f.printer) return;
-  if (f.error != 0 || f.fd < 0) {
-    f.data.clear();
-    return;
-  }
-  std::size_t done = 0;
-  const std::string& device = f.target;
-  Attempted r = Attempt([&] { return WriteWholeFd(f.fd, f.data, done); }, device, Access::Write);
-  // A rewritten disk file with lost bytes must not replace the old one.
-  if (!f.temp.empty() && (!r.ok || r.ignored)) f.error = r.code;
+  WriteOut(f, f.data);
   f.data.clear();
 }
 
@@ -830,8 +833,13 @@ static bool OpenForOutput(const TextFile& f) {
   return false;
 }
 
-void Write(TextFile& f, const std::string& text) {
+void Write(TextFile& f, std::string_view text) {
   if (!OpenForOutput(f)) return;
+  // A piece's worth goes to the file as it is, without a copy.
+  if (f.data.empty() && text.size() >= kFlushSize && !f.printer) {
+    WriteOut(f, text);
+    return;
+  }
   f.data += text;
   if (f.data.size() >= kFlushSize) FlushOutput(f);
 }

@@ -154,7 +154,7 @@ std::string ReadLn(TextFile& f);
 bool Eof(const TextFile& f);
 
 // Writes bytes unconverted; WriteLn ends the line as f.lineEnd says.
-void Write(TextFile& f, const std::string& text);
+void Write(TextFile& f, std::string_view text);
 void WriteLn(TextFile& f, const std::string& text = std::string());
 
 // Closes. After Rewrite: every write, the flush to disk and the close are

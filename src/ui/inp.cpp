@@ -595,9 +595,17 @@ double ReadRealNoComment(platform::TextFile& f) {
 
 bool ReadBooleanNoComment(platform::TextFile& f) { return GetBoolFromStr(RNC(f)); }
 
-bool GetBoolFromStr(const std::string& b) {
-  std::string u = UpString(b);
-  return u == "TRUE" || u == "WAHR" || u == "JA" || u == "+";
+bool GetBoolFromStr(std::string_view b) {
+  // The four words are ASCII: no other letter's capital is among them.
+  auto is = [b](std::string_view upper) {
+    if (b.size() != upper.size()) return false;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+      const char c = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 'a' + 'A') : b[i];
+      if (c != upper[i]) return false;
+    }
+    return true;
+  };
+  return is("TRUE") || is("WAHR") || is("JA") || is("+");
 }
 
 char BetterBool(bool a) { return a ? '+' : '-'; }

@@ -148,7 +148,7 @@ bool ReadBooleanNoComment(platform::TextFile& f);
 char BetterBool(bool a);
 
 // True when b in upper case is exactly "TRUE", "WAHR", "JA" or "+" (no trimming).
-bool GetBoolFromStr(const std::string& b);
+bool GetBoolFromStr(std::string_view b);
 
 // ---- Map grid --------------------------------------------------------------------------
 // Fields are numbered row by row from 1 at the top left; x the column, y the row.

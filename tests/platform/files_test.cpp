@@ -295,6 +295,23 @@ TEST_F(FilesTest, LargeOutputIsWrittenWhole) {
   EXPECT_EQ(ReadLines(Path("BIG.TXT")), lines);
 }
 
+TEST_F(FilesTest, PiecesOfEverySizeKeepTheirOrder) {
+  // Small writes wait in the buffer; a large one behind them must not pass them.
+  const std::string big(70000, 'b');
+  const std::string huge(200000, 'h');
+  TextFile f;
+  Assign(f, Path("PIECES.TXT"));
+  Rewrite(f);
+  Write(f, big);  // straight to the file
+  Write(f, "small");
+  Write(f, huge);  // behind the pending bytes
+  Write(f, huge);
+  WriteLn(f, "end");
+  Close(f);
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(Get("PIECES.TXT"), big + "small" + huge + huge + "end\n");
+}
+
 // ---- The safe rewrite ------------------------------------------------------
 
 TEST_F(FilesTest, RewriteWithoutBackupReplacesTheFileAndLeavesNothingElse) {

@@ -600,7 +600,8 @@ TEST(DataFileValues, GetBoolFromStr) {
   const std::vector<Case> cases = {
       {"ja", true},     {"JA", true},   {"Wahr", true}, {"true", true}, {"+", true},
       {" +", false},    {"ja ", false}, {"nein", false}, {"-", false},  {"", false},
-      {"1", false},     {"jawohl", false},
+      {"1", false},     {"jawohl", false}, {"tRuE", true}, {"wAHR", true}, {"\x84ja", false},
+      {"j\x8e", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
