@@ -2,9 +2,10 @@
 // clans, 50 mission slots) through the state file, headless, with the
 // progress shown as every caller shows it. Beside the repeated rounds: the
 // first load in a fresh process (the one a game master waits for; this
-// program started again on the file), a `cat` of the file, and writing its
-// bytes through the same safe rewrite. Each time is given as wall time and
-// as processor time, which a busy machine disturbs less.
+// program started again on the file), a `cat` of the file, writing its
+// bytes through the same safe rewrite, and the save's formatting alone. Each
+// time is given as wall time and as processor time, which a busy machine
+// disturbs less.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -135,6 +136,21 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The formatting alone: a character device is written directly, without
+  // a temporary file or a flush to disk.
+  Times format;
+  for (int round = 0; round < 4 * kRounds; ++round) {
+    bool ok = false;
+    const Clock::time_point start = Clock::now();
+    const double cpu = CpuMs();
+    LowLevelSave("/dev/null", ok);
+    format.Keep(Ms(start), CpuMs() - cpu);
+    if (!ok) {
+      std::printf("saving to /dev/null failed\n");
+      return 1;
+    }
+  }
+
   const std::string bytes = platform::ReadAllBytes(file);
   Times write;
   for (int round = 0; round < kRounds; ++round) {
@@ -178,6 +194,8 @@ int main(int argc, char** argv) {
       "writing its bytes through the safe rewrite: %.1f ms (save %.1f x; processor %.1f: %.1f "
       "x)\n",
       write.wall, save.wall / write.wall, write.cpu, save.cpu / write.cpu);
+  std::printf("the save's formatting alone (into /dev/null): %.1f ms (processor %.1f)\n",
+              format.wall, format.cpu);
   std::filesystem::remove_all(dir);
   return 0;
 }
