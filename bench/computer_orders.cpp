@@ -15,11 +15,7 @@ int main() {
   gub::platform::ResetScreen();
   gub::platform::ResetCrt();
   gub::test::MakeLargestGame();
-  for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
-    gub::LoescheSpSch(sp, gub::Menschschalter);
-    gub::feld[gub::spi[sp].Feldnr].Spielernr = static_cast<int16_t>(sp);
-    gub::feld[gub::spi[sp].Feldnr].Kontrolleur = static_cast<int16_t>(sp);
-  }
+  for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) gub::LoescheSpSch(sp, gub::Menschschalter);
   gub::Kfg.MaxZuege = 50;
   gub::Kfg.PfadSpielD = "/tmp";
   gub::all.Aktuellebefehlsdatei = "GUBBENCH.BEF";

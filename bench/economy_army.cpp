@@ -29,8 +29,6 @@ void MakeGame() {
   for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
     gub::SpielerTyp& t = spi[sp];
     gub::FeldTyp& home = feld[t.Feldnr];
-    home.Spielernr = t.Spielernr;
-    home.Kontrolleur = t.Spielernr;
     home.Burgklasse = 2;
     t.Schweine = 500;
     gub::SetzeSpSch(sp, gub::ALSch);

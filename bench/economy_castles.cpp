@@ -34,7 +34,6 @@ void MakeGame() {
   for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
     gub::SpielerTyp& t = spi[sp];
     const int home = t.Feldnr;
-    feld[home].Spielernr = t.Spielernr;
     for (int f : {home, home + 1}) {
       feld[f].Kontrolleur = t.Spielernr;
       feld[f].Burgklasse = 1;

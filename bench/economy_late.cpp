@@ -34,8 +34,6 @@ void MakeGame() {
   for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
     gub::SpielerTyp& t = spi[sp];
     const int home = t.Feldnr;
-    feld[home].Spielernr = t.Spielernr;
-    feld[home].Kontrolleur = t.Spielernr;
     feld[home + 1].Kontrolleur = t.Spielernr;
     feld[home + 1].Schlangengrube = 3;
     feld[home + 1].GoldMine = 2;

@@ -27,7 +27,6 @@ void MakeGame() {
   gub::test::MakeLargestGame();
   for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
     gub::SpielerTyp& t = spi[sp];
-    gub::feld[t.Feldnr].Spielernr = t.Spielernr;
     t.MN = static_cast<int16_t>(sp % 90);
     t.WN = static_cast<int16_t>(sp % 99);
     t.WNLevel = 99;

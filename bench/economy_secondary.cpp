@@ -30,8 +30,6 @@ void MakeGame() {
   for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
     gub::SpielerTyp& t = spi[sp];
     const int home = t.Feldnr;
-    feld[home].Spielernr = t.Spielernr;
-    feld[home].Kontrolleur = t.Spielernr;
     feld[home].Burgklasse = 2;
     feld[home].Soldaten = 1000;
     for (gub::TribeSwitch s : {gub::KenntLabyrinthSch, gub::BProduktSch, gub::CProduktSch,

@@ -30,8 +30,6 @@ void MakeGame() {
   for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
     gub::SpielerTyp& t = spi[sp];
     const int home = t.Feldnr;
-    feld[home].Spielernr = t.Spielernr;
-    feld[home].Kontrolleur = t.Spielernr;
     feld[home].Terrainart = gub::Ebene;
     feld[home + 1].Kontrolleur = t.Spielernr;
     feld[home + 1].Terrainart = gub::Ebene;

@@ -27,8 +27,6 @@ void MakeGame() {
   for (int sp = 1; sp <= gub::Kfg.SpielerOg; ++sp) {
     gub::SpielerTyp& t = spi[sp];
     const int home = t.Feldnr;
-    feld[home].Spielernr = t.Spielernr;
-    feld[home].Kontrolleur = t.Spielernr;
     feld[home].Soldaten = 1000;
     feld[home].Moral = 80;
     t.Bauern = 5000;

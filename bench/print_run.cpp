@@ -50,8 +50,6 @@ void MakeGame() {
   gub::test::MakeLargestGame();
   for (int sp = 1; sp <= Kfg.SpielerOg; ++sp) {
     gub::SpielerTyp& t = spi[sp];
-    feld[t.Feldnr].Spielernr = t.Spielernr;
-    feld[t.Feldnr].Kontrolleur = t.Spielernr;
     feld[t.Feldnr + 1].Kontrolleur = t.Spielernr;
     feld[t.Feldnr].Burgklasse = static_cast<int16_t>(sp % 4);
     gub::SetzeSpSch(sp, gub::Menschschalter);

@@ -30,6 +30,8 @@ void MakeLargestGame() {
     SpielerTyp& x = spi[s];
     x.Spielernr = static_cast<int16_t>(s);
     x.Feldnr = static_cast<int16_t>(s * 7);
+    feld[x.Feldnr].Spielernr = x.Spielernr;
+    feld[x.Feldnr].Kontrolleur = x.Spielernr;
     x.Spielername = "Häuptling Großmaul|GGroßmauls der " + std::to_string(s) + ".";
     x.Gold = 123456 + s;
     for (int i = 1; i <= Prodzahl; ++i) x.PV[i] = 1000 * i + s;
