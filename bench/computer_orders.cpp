@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <string>
 
-#include "console/comp.h"
 #include "game/dekl.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "support/largest_game.h"
+#include "turn/computer/comp.h"
 
 int main() {
   gub::platform::ResetScreen();

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "console/kvglb.h"
-#include "console/lister.h"
+#include "viewer/lister.h"
+#include "accounts/kvglb.h"
 #include "game/dekl.h"
 #include "platform/crt.h"
 #include "platform/screen.h"

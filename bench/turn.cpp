@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "console/proc.h"
+#include "app/proc.h"
 #include "game/dekl.h"
 #include "game/prvar.h"
 #include "game/texttab.h"

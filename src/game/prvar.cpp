@@ -3,18 +3,20 @@
 #include <array>
 #include <initializer_list>
 #include <limits>
+#include <vector>
 
 #include "game/dekl.h"
 #include "game/extrt.h"
 #include "game/ldsav.h"
 #include "platform/crt.h"
 #include "platform/files.h"
-#include "reports/stztool.h"
 #include "ui/bastool.h"
 #include "ui/dirwahl.h"
+#include "ui/help.h"
 #include "ui/inp.h"
 #include "ui/maske.h"
 #include "ui/menue.h"
+#include "ui/stztool.h"
 #include "ui/windows.h"
 
 namespace gub {
@@ -54,6 +56,25 @@ std::string ImProgrammverzeichnis(const std::string& name) {
 
 std::string MitVerzeichnis(const std::string& name) {
   return platform::SplitPath(name).dir.empty() ? ImProgrammverzeichnis(name) : name;
+}
+
+bool FillForm(int16_t x, int16_t y, const std::string& name, std::vector<std::string>& values) {
+  TextListe liste = nullptr;
+  for (const std::string& v : values) AppendLine(liste, v);
+  SetupTextListe(liste);
+  bool ok = false;
+  Maskeneingabe(x, y, MitVerzeichnis(Gubmaskendatei), name, liste, 1, ok);
+  const bool esc = EscPressed();
+  SetupTextListe(liste);
+  for (std::string& v : values) v = ReadLine(liste);
+  EraseList(liste);
+  return ok && !esc;
+}
+
+void Befehlshilfe() {
+  Hilfsinit(ImProgrammverzeichnis(Kfg.KurzHilfsD));
+  Hilfe("Überblick", "");
+  Hilfsinit(ImProgrammverzeichnis(Kfg.HilfsD));
 }
 
 namespace {

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/runtime.h"
 
@@ -26,6 +27,16 @@ namespace gub {
 
 // A name without a directory is one of the program directory.
 std::string MitVerzeichnis(const std::string& name);
+
+// Shows form name of the forms file (Gubmaskendatei, in the program
+// directory when it names none) at (x, y) of the current window with one
+// value line per field; values takes the edited lines. False when the form
+// was not shown or was left with Esc.
+bool FillForm(int16_t x, int16_t y, const std::string& name, std::vector<std::string>& values);
+
+// The topic "Überblick" of the short help file; the main help file is the
+// help file again afterwards.
+void Befehlshilfe();
 
 // ---- Key matchers ----------------------------------------------------------------
 // The line being matched and whether a key has taken it; a key takes a line

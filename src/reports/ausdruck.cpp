@@ -4,8 +4,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "console/eing.h"
-#include "console/lister.h"
 #include "game/check.h"
 #include "game/dekl.h"
 #include "game/extrt.h"
@@ -24,6 +22,7 @@
 #include "ui/inp.h"
 #include "ui/listtool.h"
 #include "ui/windows.h"
+#include "viewer/lister.h"
 
 namespace gub {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <unordered_map>
 
-#include "console/kvglb.h"
+#include "accounts/kvglb.h"
 #include "game/check.h"
 #include "game/dekl.h"
 #include "game/erklaer.h"
@@ -16,11 +16,11 @@
 #include "platform/files.h"
 #include "reports/endtab.h"
 #include "reports/print.h"
-#include "reports/stztool.h"
-#include "reports/uebersicht.h"
 #include "reports/stammdat.h"
+#include "reports/uebersicht.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
+#include "ui/stztool.h"
 #include "ui/windows.h"
 
 namespace gub {

@@ -7,10 +7,10 @@
 #include "game/vokabel.h"
 #include "platform/crt.h"
 #include "platform/printer.h"
-#include "reports/stztool.h"
 #include "ui/bastool.h"
 #include "ui/hfehler.h"
 #include "ui/inp.h"
+#include "ui/stztool.h"
 #include "ui/windows.h"
 
 namespace gub {

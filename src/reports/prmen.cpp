@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "console/eing.h"
-#include "console/lister.h"
 #include "game/dekl.h"
 #include "game/erklaer.h"
 #include "game/extrt.h"
@@ -19,12 +17,13 @@
 #include "platform/crt.h"
 #include "reports/ausdruck.h"
 #include "reports/drucke.h"
-#include "reports/stztool.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
 #include "ui/listtool.h"
 #include "ui/menue.h"
+#include "ui/stztool.h"
 #include "ui/windows.h"
+#include "viewer/lister.h"
 
 namespace gub {
 

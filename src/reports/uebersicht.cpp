@@ -10,9 +10,9 @@
 #include "reports/ausdruck.h"
 #include "reports/print.h"
 #include "reports/stammdat.h"
-#include "reports/stztool.h"
 #include "reports/tally.h"
 #include "ui/bastool.h"
+#include "ui/stztool.h"
 
 namespace gub {
 

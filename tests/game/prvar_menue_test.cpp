@@ -12,10 +12,10 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "support/temp_dir.h"
-#include "reports/stztool.h"
-#include "support/key_recorder.h"
 #include "support/game_world.h"
+#include "support/key_recorder.h"
+#include "support/temp_dir.h"
+#include "ui/stztool.h"
 #include "ui/windows.h"
 
 namespace gub {

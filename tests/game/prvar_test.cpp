@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "game/dekl.h"
-#include "support/key_recorder.h"
 #include "platform/crt.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "support/key_recorder.h"
 #include "support/temp_dir.h"
-#include "reports/stztool.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
+#include "ui/stztool.h"
 #include "ui/windows.h"
 
 namespace gub {

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "console/kvglb.h"
+#include "accounts/kvglb.h"
 #include "game/dekl.h"
 #include "game/erklaer.h"
 #include "game/prvar.h"
 #include "game/rout1.h"
 #include "platform/files.h"
-#include "reports/print.h"
 #include "report_fixture.h"
+#include "reports/print.h"
 #include "support/game_world.h"
 #include "support/key_recorder.h"
 

@@ -9,10 +9,10 @@
 #include "game/dekl.h"
 #include "game/konst.h"
 #include "platform/files.h"
-#include "reports/stztool.h"
 #include "support/key_recorder.h"
 #include "support/temp_dir.h"
 #include "ui/listtool.h"
+#include "ui/stztool.h"
 
 namespace gub {
 namespace {

@@ -13,10 +13,10 @@
 #include "game/vokabel.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "reports/ausdruck.h"
-#include "reports/stztool.h"
 #include "report_fixture.h"
+#include "reports/ausdruck.h"
 #include "support/key_recorder.h"
+#include "ui/stztool.h"
 
 namespace gub {
 namespace {

@@ -8,9 +8,9 @@
 #include "reports/drucke.h"
 #include "reports/endtab.h"
 #include "reports/print.h"
-#include "reports/stztool.h"
 #include "reports/tally.h"
 #include "support/game_world.h"
+#include "ui/stztool.h"
 #include "ui/windows.h"
 
 namespace gub::test {

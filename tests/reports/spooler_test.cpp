@@ -29,14 +29,14 @@
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/scoped_env.h"
+#include "report_fixture.h"
 #include "reports/ausdruck.h"
 #include "reports/drucke.h"
 #include "reports/print.h"
-#include "reports/stztool.h"
-#include "report_fixture.h"
 #include "support/key_recorder.h"
 #include "support/scratch_dir.h"
 #include "ui/listtool.h"
+#include "ui/stztool.h"
 
 extern char** environ;
 
