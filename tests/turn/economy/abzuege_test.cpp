@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
 #include "game/dekl.h"
 #include "game/namgen.h"
 #include "game/rout1.h"
 #include "platform/keyboard.h"
+#include "support/economy_world.h"
 #include "ui/bastool.h"
 
 namespace gub {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
 #include "game/dekl.h"
 #include "game/konst.h"
 #include "game/rout1.h"
 #include "game/vokabel.h"
+#include "support/economy_world.h"
 
 namespace gub {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
 #include "game/befliste.h"
 #include "game/check.h"
 #include "game/dekl.h"
 #include "game/konst.h"
 #include "game/rout1.h"
+#include "support/economy_world.h"
 #include "turn/economy/bestech.h"
 #include "turn/economy/burgen.h"
 #include "turn/economy/rekru.h"

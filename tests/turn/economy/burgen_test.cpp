@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
 #include "game/dekl.h"
 #include "game/konst.h"
 #include "game/vokabel.h"
+#include "support/economy_world.h"
 
 namespace gub {
 namespace {

@@ -12,8 +12,8 @@
 
 #include "game/befliste.h"
 #include "game/dekl.h"
-#include "game/md.h"
 #include "game/erklaer.h"
+#include "game/md.h"
 #include "game/rout1.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"

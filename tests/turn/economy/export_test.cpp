@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
 #include "game/comptool.h"
 #include "game/dekl.h"
 #include "game/erklaer.h"
 #include "game/md.h"
 #include "game/regeln.h"
 #include "game/rout1.h"
+#include "support/economy_world.h"
 
 namespace gub {
 namespace {

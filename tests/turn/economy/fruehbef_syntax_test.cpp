@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
 #include "game/befliste.h"
 #include "game/check.h"
 #include "game/dekl.h"
+#include "support/economy_world.h"
 #include "turn/economy/fruehbef.h"
 
 namespace gub {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
 #include "game/dekl.h"
 #include "game/rout1.h"
+#include "support/economy_world.h"
 #include "ui/bastool.h"
 
 namespace gub {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
 #include "game/befliste.h"
 #include "game/check.h"
 #include "game/dekl.h"
 #include "game/rout1.h"
+#include "support/economy_world.h"
 #include "turn/economy/export.h"
 #include "turn/economy/karawane.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "handler_cases.h"
 #include "game/befliste.h"
 #include "game/check.h"
 #include "game/dekl.h"
+#include "support/handler_cases.h"
 
 namespace gub {
 namespace {

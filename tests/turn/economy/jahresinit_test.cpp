@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
 #include "game/dekl.h"
 #include "game/regeln.h"
 #include "game/rout1.h"
+#include "support/economy_world.h"
 #include "ui/bastool.h"
 
 namespace gub {

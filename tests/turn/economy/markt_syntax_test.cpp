@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
 #include "game/befliste.h"
 #include "game/check.h"
 #include "game/dekl.h"
 #include "game/rout1.h"
+#include "support/economy_world.h"
 #include "turn/economy/markt.h"
 
 namespace gub {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
 #include "game/befliste.h"
 #include "game/dekl.h"
 #include "game/md.h"
 #include "game/rout1.h"
+#include "support/economy_world.h"
 #include "ui/bastool.h"
 
 namespace gub {

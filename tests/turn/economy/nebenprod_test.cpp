@@ -10,7 +10,7 @@
 #include "game/dekl.h"
 #include "game/konst.h"
 #include "game/rout1.h"
-#include "handler_cases.h"
+#include "support/handler_cases.h"
 
 namespace gub {
 namespace {

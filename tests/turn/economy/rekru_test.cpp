@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
 #include "game/befliste.h"
 #include "game/dekl.h"
 #include "game/regeln.h"
 #include "game/rout1.h"
 #include "platform/runtime.h"
+#include "support/economy_world.h"
 
 namespace gub {
 namespace {

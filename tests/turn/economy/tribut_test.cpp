@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
 #include "game/dekl.h"
+#include "support/economy_world.h"
 
 namespace gub {
 namespace {

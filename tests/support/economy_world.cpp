@@ -1,4 +1,4 @@
-#include "economy_world.h"
+#include "support/economy_world.h"
 
 #include "game/check.h"
 #include "game/dekl.h"

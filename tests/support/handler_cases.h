@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "economy_world.h"
+#include "support/economy_world.h"
 
 namespace gub::test {
 
