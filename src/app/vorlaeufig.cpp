@@ -8,16 +8,10 @@ void HBProc() {}
 void OHProc(int16_t, std::string) {}
 void HVProc(int16_t, std::string) {}
 void KRProc(int16_t, std::string) {}
-void Zbspr() {}
-void KugelblitzeAusfuehren() {}
-void TFProc(int16_t, std::string) {}
-void TSProc(int16_t, std::string) {}
 void LUProc(int16_t, std::string) {}
 void DJProc(int16_t, std::string) {}
 void Djihadergebnis() {}
 void Drache() {}
-void NeuZZ() {}
-void SGProc(int16_t, std::string) {}
 void CHProc(int16_t, std::string) {}
 void WZProc(int16_t, std::string) {}
 void ErzmagierDuell() {}
@@ -33,7 +27,6 @@ void RUProc(int16_t, std::string) {}
 void SWProc(int16_t, std::string) {}
 void XLProc(int16_t, std::string) {}
 void SchalterProc() {}
-void AusdemDedizuza() {}
 void ZelvornE() {}
 void NeuRang() {}
 void ZFProc(int16_t, std::string) {}
