@@ -37,6 +37,7 @@
 #include "turn/economy/sklaven.h"
 #include "turn/economy/tempel.h"
 #include "turn/economy/tribut.h"
+#include "turn/warfare/heer.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
 #include "ui/listtool.h"
