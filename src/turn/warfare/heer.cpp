@@ -237,58 +237,70 @@ void Feldzugtabellen() {
   Raubzugliste.clear();
 }
 
+const std::array<HBSchritt, 19> HBSchritte = {{
+    {"- Djihad-Vorkontrolle",
+     [] {
+       Feldzugtabellen();
+       UnterstuetzerErfassen();
+       DjihadKontrolle();
+     }},
+    {"- Bewegungen", Bewegung},
+    {"- Bit-Gub-Unterstützung", BitgubUnterstuetzung},
+    {"- Automatische Verteidigung", AutomatischeVerteidigung},
+    {"- Echtspieler-Unterstützung kontrollieren", EchtspielerunterstuetzungKontrollieren},
+    {"- Molochbratzung", Molochbratzung},
+    {"- Scharmützel", Scharmuetzelrunde},
+    {"- Gegenseitige Belagerungen", GegenseitigeBelagerungen},
+    {"- Einweihung in Mysterien",
+     [] {
+       Mysterienverteilen();
+       MdZeile(AllCode, " ");
+     }},
+    {"",
+     [] {
+       Belagerungsliste.clear();
+       Raubzugliste.clear();
+       ErfahrungsOrdnung();
+     }},
+    {"- Raubzüge",
+     [] {
+       std::fill(schonbewegt.begin(), schonbewegt.end(), 0);
+       Feldzuege(Raubart, Raubzug);
+     }},
+    {"",
+     [] {
+       for (int32_t f = 1; f <= Kfg.FeldOg; ++f) {
+         if (feld[f].Bewegungsziel <= 0 || feld[f].Feldzugart < 4) continue;
+         SetzeFeldSch(f, WagenSindAuswaerts);
+         SetzeFeldSch(f, KatapulteSindAuswaerts);
+       }
+     }},
+    {"- Vertreibungen", [] { Feldzuege(Vertreibungsart, Belagerung); }},
+    {"- Unterwerfungen", [] { Feldzuege(Unterwerfungsart, Belagerung); }},
+    {"- Schlachtreport", Schlachtreport},
+    {"", BeuteVerteilen},
+    {"- Nebenburg-Besitzerwechsel", NebenburgBesitzerwechsel},
+    {"- Korrektur der Burgklassen",
+     [] {
+       for (int32_t i = 1; i <= Kfg.FeldOg; ++i)
+         if (feld[i].Spielernr > 0) Burgreparatur(i);
+       for (int32_t i = 1; i <= Kfg.FeldOg; ++i)
+         if (feld[i].Spielernr < 1) Burgreparatur(i);
+     }},
+    {"- Temporäre Schalter zurücksetzen",
+     [] {
+       TemporaereSchalterZuruecksetzen();
+       Goldbeute.clear();
+       Sklavenbeute.clear();
+       schonbewegt.clear();
+     }},
+}};
+
 void HBProc() {
-  Feldzugtabellen();
-  UnterstuetzerErfassen();
-  WriteLn("- Djihad-Vorkontrolle");
-  DjihadKontrolle();
-  WriteLn("- Bewegungen");
-  Bewegung();
-  WriteLn("- Bit-Gub-Unterstützung");
-  BitgubUnterstuetzung();
-  WriteLn("- Automatische Verteidigung");
-  AutomatischeVerteidigung();
-  WriteLn("- Echtspieler-Unterstützung kontrollieren");
-  EchtspielerunterstuetzungKontrollieren();
-  WriteLn("- Molochbratzung");
-  Molochbratzung();
-  WriteLn("- Scharmützel");
-  Scharmuetzelrunde();
-  WriteLn("- Gegenseitige Belagerungen");
-  GegenseitigeBelagerungen();
-  WriteLn("- Einweihung in Mysterien");
-  Mysterienverteilen();
-  MdZeile(AllCode, " ");
-  Belagerungsliste.clear();
-  Raubzugliste.clear();
-  ErfahrungsOrdnung();
-  WriteLn("- Raubzüge");
-  std::fill(schonbewegt.begin(), schonbewegt.end(), 0);
-  Feldzuege(Raubart, Raubzug);
-  for (int32_t f = 1; f <= Kfg.FeldOg; ++f) {
-    if (feld[f].Bewegungsziel <= 0 || feld[f].Feldzugart < 4) continue;
-    SetzeFeldSch(f, WagenSindAuswaerts);
-    SetzeFeldSch(f, KatapulteSindAuswaerts);
+  for (const HBSchritt& s : HBSchritte) {
+    if (*s.Ueberschrift != 0) WriteLn(s.Ueberschrift);
+    s.Routine();
   }
-  WriteLn("- Vertreibungen");
-  Feldzuege(Vertreibungsart, Belagerung);
-  WriteLn("- Unterwerfungen");
-  Feldzuege(Unterwerfungsart, Belagerung);
-  WriteLn("- Schlachtreport");
-  Schlachtreport();
-  BeuteVerteilen();
-  WriteLn("- Nebenburg-Besitzerwechsel");
-  NebenburgBesitzerwechsel();
-  WriteLn("- Korrektur der Burgklassen");
-  for (int32_t i = 1; i <= Kfg.FeldOg; ++i)
-    if (feld[i].Spielernr > 0) Burgreparatur(i);
-  for (int32_t i = 1; i <= Kfg.FeldOg; ++i)
-    if (feld[i].Spielernr < 1) Burgreparatur(i);
-  WriteLn("- Temporäre Schalter zurücksetzen");
-  TemporaereSchalterZuruecksetzen();
-  Goldbeute.clear();
-  Sklavenbeute.clear();
-  schonbewegt.clear();
 }
 
 void DjihadKontrolle() {

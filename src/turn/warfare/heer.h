@@ -39,6 +39,14 @@ void Feldzugtabellen();
 
 void HBProc();
 
+// The phase's steps in order: the console heading (empty for the three
+// steps without one) and the routine.
+struct HBSchritt {
+  const char* Ueberschrift;
+  void (*Routine)();
+};
+extern const std::array<HBSchritt, 19> HBSchritte;
+
 // Step 1: tribe switch DjihadVerfolgt for every holy war its overlord ties
 // or its target's death make pointless.
 void DjihadKontrolle();

@@ -197,36 +197,36 @@ bool Benachbart(int32_t x, int32_t y) {
 }
 
 void ErfahrungsOrdnung() {
-  // The sort runs on a compact copy of what it compares.
+  // The exchange sort on a compact copy of what it compares: experience and
+  // moral as one key, -1 for an army without soldiers (a ranked army never
+  // gives its place to one). An army at place i with no soldiers is
+  // exchanged with every later one; one with fewer than none stays; a
+  // ranked one passes over the later ones that rank below it.
   struct Heer {
+    int32_t Schluessel;
     int32_t Soldaten;
-    uint8_t Erfahrung;
-    uint8_t Moral;
     int16_t Feld;
   };
   const int32_t n = Kfg.FeldOg;
   std::vector<Heer> h(static_cast<std::size_t>(n) + 1);
   for (int32_t i = 1; i <= n; ++i) {
     const FeldTyp& F = feld[i];
-    h[static_cast<std::size_t>(i)] = {F.Soldaten, F.Erfahrung, F.Moral, static_cast<int16_t>(i)};
+    const int32_t k = F.Soldaten > 0 ? F.Erfahrung * 256 + F.Moral : -1;
+    h[static_cast<std::size_t>(i)] = {k, F.Soldaten, static_cast<int16_t>(i)};
   }
   for (int32_t i = 1; i < n; ++i) {
     Heer& A = h[static_cast<std::size_t>(i)];
     for (int32_t j = n; j > i; --j) {
-      Heer& B = h[static_cast<std::size_t>(j)];
-      bool tauschen = false;
       if (A.Soldaten == 0) {
-        tauschen = true;
-      } else if (A.Soldaten < 0 || B.Soldaten <= 0) {
-        tauschen = false;
-      } else if (A.Erfahrung != B.Erfahrung) {
-        tauschen = A.Erfahrung < B.Erfahrung;
-      } else if (A.Moral != B.Moral) {
-        tauschen = A.Moral < B.Moral;
-      } else {
-        tauschen = Random(100) < 50;
+        std::swap(A, h[static_cast<std::size_t>(j)]);
+        continue;
       }
-      if (tauschen) std::swap(A, B);
+      if (A.Soldaten < 0) break;
+      const int32_t a = A.Schluessel;
+      while (j > i && h[static_cast<std::size_t>(j)].Schluessel < a) --j;
+      if (j == i) break;
+      Heer& B = h[static_cast<std::size_t>(j)];
+      if (B.Schluessel > a || Random(100) < 50) std::swap(A, B);
     }
   }
   ErfRang.assign(static_cast<std::size_t>(n) + 1, 0);

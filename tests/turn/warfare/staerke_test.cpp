@@ -188,6 +188,55 @@ TEST_F(StaerkeTest, ExperienceOrderBreaksTiesByTheDrawAndPutsEmptyArmiesLast) {
   EXPECT_EQ(ErfRang.size(), 37u);
 }
 
+// The sort as the rule writes it, exchange by exchange, on the records.
+std::vector<int16_t> ErfahrungsOrdnungWieGeschrieben() {
+  std::vector<int16_t> r(static_cast<std::size_t>(Kfg.FeldOg) + 1);
+  for (int i = 1; i <= Kfg.FeldOg; ++i) r[static_cast<std::size_t>(i)] = static_cast<int16_t>(i);
+  for (int i = 1; i < Kfg.FeldOg; ++i) {
+    for (int j = Kfg.FeldOg; j > i; --j) {
+      const FeldTyp& A = feld[r[static_cast<std::size_t>(i)]];
+      const FeldTyp& B = feld[r[static_cast<std::size_t>(j)]];
+      bool x = false;
+      if (A.Soldaten == 0) {
+        x = true;
+      } else if (A.Soldaten < 0 || B.Soldaten <= 0) {
+        x = false;
+      } else if (A.Erfahrung < B.Erfahrung) {
+        x = true;
+      } else if (A.Erfahrung > B.Erfahrung) {
+        x = false;
+      } else if (A.Moral < B.Moral) {
+        x = true;
+      } else if (A.Moral > B.Moral) {
+        x = false;
+      } else {
+        x = Random(100) < 50;
+      }
+      if (x) std::swap(r[static_cast<std::size_t>(i)], r[static_cast<std::size_t>(j)]);
+    }
+  }
+  return r;
+}
+
+TEST_F(StaerkeTest, ExperienceOrderMakesTheRulesExchangesAndDraws) {
+  test::MakeWorld(20, 20, 5);
+  RandomSeed = 4711;
+  for (int f = 1; f <= Kfg.FeldOg; ++f) {
+    const int32_t art = Random(10);
+    feld[f].Soldaten = art < 5 ? 0 : art == 5 ? -3 : Random(50);
+    feld[f].Erfahrung = static_cast<uint8_t>(Random(3) * 40);
+    feld[f].Moral = static_cast<uint8_t>(Random(2) * 99);
+  }
+  const uint32_t seed = RandomSeed;
+  const std::vector<int16_t> expected = ErfahrungsOrdnungWieGeschrieben();
+  const uint32_t after = RandomSeed;
+  RandomSeed = seed;
+  ErfahrungsOrdnung();
+  EXPECT_EQ(ErfRang, expected);
+  EXPECT_EQ(RandomSeed, after);
+  EXPECT_NE(after, seed);
+}
+
 TEST_F(StaerkeTest, RetreatSendsTheWeakerArmyHomeWithItsSupporters) {
   Heer(1, 100);
   Feldzug(1, 4, 8);
