@@ -57,9 +57,11 @@ keys() { tm send-keys -t e2e "$@"; }
 
 # The demo game's turn on a copy of demo/ in $work: the program started with
 # /N (the arguments are further environment settings of its shell), the
-# year evaluated, up to the print step that follows it.
+# year evaluated, up to the print step that follows it. A script's function
+# demo_prepare, when it has one, runs on the copy before the program starts.
 demo_turn() {
   cp "$(dirname "${BASH_SOURCE[0]}")/../../demo/"* "$work/"
+  if declare -F demo_prepare >/dev/null; then demo_prepare; fi
   tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
     "env TERM=xterm-256color $* PS1='e2e\$ ' sh -i"
   tm send-keys -t e2e -l "clear; \"$gub\" /N; echo EXIT=\$?"
