@@ -1,5 +1,7 @@
 #include "support/warfare_world.h"
 
+#include <algorithm>
+
 #include "game/dekl.h"
 #include "game/erklaer.h"
 #include "game/rout1.h"
@@ -62,6 +64,14 @@ void WarfareTest::Heer(int32_t f, int32_t Soldaten, int32_t Soeldner, int32_t Ve
   feld[f].Soldaten = Soldaten;
   feld[f].Soeldner = Soeldner;
   feld[f].Verteidiger = Verteidiger;
+}
+
+bool WarfareTest::HasLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool WarfareTest::HasRun(const std::vector<std::string>& lines, const std::vector<std::string>& run) {
+  return std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end();
 }
 
 void WarfareTest::Feldzug(int32_t f, int32_t Art, int32_t Ziel, int32_t Unterstuetzter) {

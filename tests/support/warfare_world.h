@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "support/economy_world.h"
 #include "support/expl_file.h"
@@ -23,6 +25,10 @@ class WarfareTest : public EconomyTest {
 
   // Field f's army: Soldaten, Soeldner and Verteidiger.
   static void Heer(int32_t f, int32_t Soldaten, int32_t Soeldner = 0, int32_t Verteidiger = 0);
+
+  // The lines hold the line, or the run of lines one after another.
+  static bool HasLine(const std::vector<std::string>& lines, const std::string& line);
+  static bool HasRun(const std::vector<std::string>& lines, const std::vector<std::string>& run);
 
   // Field f's army marched on campaign kind Art to Ziel (supporting
   // Unterstuetzter for kind 1).

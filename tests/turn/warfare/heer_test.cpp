@@ -19,9 +19,6 @@ namespace {
 
 class HeerTest : public test::WarfareTest {
  protected:
-  static bool Has(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-  }
   static int Count(const std::vector<std::string>& lines, const std::string& part) {
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
       return l.find(part) != std::string::npos;
@@ -93,7 +90,7 @@ TEST_F(HeerTest, ArmiesOfOneTribeWithTheSameTargetFightEachOther) {
   HBProc();
   const std::vector<std::string> lines = TakeLines();
   EXPECT_EQ(Count(lines, "Scharmützel in Land 20 (20)"), 1);
-  EXPECT_TRUE(Has(lines, "1 Das scheinen irregeleitete Gubs von Euch zu sein."));
+  EXPECT_TRUE(HasLine(lines, "1 Das scheinen irregeleitete Gubs von Euch zu sein."));
 }
 
 TEST_F(HeerTest, OfThreeArmiesTheSurvivorFightsTheThird) {
@@ -116,13 +113,13 @@ TEST_F(HeerTest, OfThreeArmiesTheSurvivorFightsTheThird) {
            " (" + std::to_string(a) + ") gegen ein Heer aus Land " + std::to_string(b) + " (" + std::to_string(b) +
            "):\x1c" "ft";
   };
-  EXPECT_TRUE(Has(lines, Kopf(1, 2, 9)));
-  EXPECT_TRUE(Has(lines, Kopf(2, 9, 2)));
-  EXPECT_TRUE(Has(lines, Kopf(1, 2, 16)));
-  EXPECT_TRUE(Has(lines, Kopf(3, 16, 2)));
+  EXPECT_TRUE(HasLine(lines, Kopf(1, 2, 9)));
+  EXPECT_TRUE(HasLine(lines, Kopf(2, 9, 2)));
+  EXPECT_TRUE(HasLine(lines, Kopf(1, 2, 16)));
+  EXPECT_TRUE(HasLine(lines, Kopf(3, 16, 2)));
   EXPECT_EQ(Count(lines, "Scharmützel in"), 4);
-  EXPECT_TRUE(Has(lines, "5 In Land 20 (20) gewinnt ein Heer aus Land 2 (2) gegen ein Heer aus Land 9 (9)."));
-  EXPECT_TRUE(Has(lines, "5 In Land 20 (20) gewinnt ein Heer aus Land 2 (2) gegen ein Heer aus Land 16 (16)."));
+  EXPECT_TRUE(HasLine(lines, "5 In Land 20 (20) gewinnt ein Heer aus Land 2 (2) gegen ein Heer aus Land 9 (9)."));
+  EXPECT_TRUE(HasLine(lines, "5 In Land 20 (20) gewinnt ein Heer aus Land 2 (2) gegen ein Heer aus Land 16 (16)."));
 }
 
 TEST_F(HeerTest, AMutualSiegeTellsEachTribeOnceAndSendsTheWeakerHome) {
@@ -308,7 +305,7 @@ TEST_F(HeerTest, BootyArrivesOnlyAfterAllRaids) {
   EXPECT_EQ(spi[1].Gold, 1000 - von1 + von3);
   EXPECT_EQ(spi[2].Gold, von1);
   EXPECT_EQ(spi[3].Gold, 1000 - von3);
-  EXPECT_TRUE(Has(lines, "9999 \x1c" "FT- Raubzüge\x1c" "ft: "));
+  EXPECT_TRUE(HasLine(lines, "9999 \x1c" "FT- Raubzüge\x1c" "ft: "));
 }
 
 TEST_F(HeerTest, TheHolyWarPreCheck) {

@@ -24,11 +24,7 @@ class KampfTest : public test::WarfareTest {
   }
 
   // The lines since the last call hold these lines one after another.
-  void ExpectRun(const std::vector<std::string>& run) {
-    const std::vector<std::string> lines = TakeLines();
-    const auto at = std::search(lines.begin(), lines.end(), run.begin(), run.end());
-    EXPECT_NE(at, lines.end()) << "missing: " << run.front();
-  }
+  void ExpectRun(const std::vector<std::string>& run) { EXPECT_TRUE(HasRun(TakeLines(), run)) << run.front(); }
 };
 
 TEST_F(KampfTest, EqualStrengthKeepsTheCastle) {
@@ -179,17 +175,15 @@ TEST_F(KampfTest, TheFakeFrogAgainstAGarrisonSoberDrunkAndWise) {
     if (c.Besoffenheit > 0) Heer(8, c.Besoffenheit == 100 ? 50 : 41, 0, c.Besoffenheit == 100 ? 50 : 41);
     Kampf(3, 8, 8, 0);
     const std::vector<std::string> lines = TakeLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), c.staerke), lines.end());
-    const bool froh = std::find(lines.begin(), lines.end(),
-                                "1 Die Sache mit dem Scheinfrosch war ein voller Erfolg.") != lines.end();
+    EXPECT_TRUE(HasLine(lines, c.staerke));
+    const bool froh = HasLine(lines, "1 Die Sache mit dem Scheinfrosch war ein voller Erfolg.");
     EXPECT_EQ(froh, !c.kennt);
-    const bool schade = std::find(lines.begin(), lines.end(),
-                                  "1 Schade, das Ding mit dem Holzfrosch kennen die Soldaten von Stamm 2 "
-                                  "leider schon.") != lines.end();
+    const bool schade =
+        HasLine(lines, "1 Schade, das Ding mit dem Holzfrosch kennen die Soldaten von Stamm 2 leider schon.");
     EXPECT_EQ(schade, c.kennt);
-    const bool fest = std::find(lines.begin(), lines.end(),
-                                "1 Ein Fest! Ein Fest feierten die Soldaten Eures Gegners offenbar, denn "
-                                "betrunken liegen sie verstreut über das Gelände der Burg.") != lines.end();
+    const bool fest = HasLine(lines,
+                              "1 Ein Fest! Ein Fest feierten die Soldaten Eures Gegners offenbar, denn "
+                              "betrunken liegen sie verstreut über das Gelände der Burg.");
     EXPECT_EQ(fest, c.Besoffenheit > 0);
     EXPECT_FALSE(LiesFeldSch(3, Scheinfrosch));
     EXPECT_TRUE(LiesSpSch(2, KenntTPTrick));
@@ -235,6 +229,29 @@ TEST_F(KampfTest, LuckDecidesAFieldBattleAndIsReported) {
   ScriptRandom({0, 0, 0, 0, 0.999999, 0.99, 0, 0});
   EXPECT_LT(Kampf(3, 4, 20, 2), 0.0);
   ExpectRun({"1 Das Schlachtenglück war nicht auf Eurer Seite.", "2 Das Schlachtenglück war auf Eurer Seite."});
+}
+
+TEST_F(KampfTest, SupportersAreReportedBlurredAndAStrongOneBecomesAFriend) {
+  Heer(3, 100);
+  Feldzug(3, 2, 20);
+  feld[5].Kontrolleur = 3;
+  Heer(5, 500);
+  Feldzug(5, 1, 20, 3);
+  Heer(4, 100);
+  Feldzug(4, 2, 20);
+  // 500 blurred to 400, the friendship threshold 20 x 10 + 40 + 0 = 240,
+  // then the two counts of the sides.
+  ScriptRandom({0, 0, 0, 0});
+  Kampf(3, 4, 20, 2);
+  const std::vector<std::string> lines = TakeLines();
+  EXPECT_TRUE(HasRun(lines, {"1 In Eurem Heer kämpfen 100 Gubs für Eure Farben.",
+                             "1 Ihr werdet vom Heer aus Land 5 (5) mit ungefähr 400 Gubs unterstützt.",
+                             "2 In Eurem Heer kämpfen 100 Gubs für Eure Farben.",
+                             "2 Ihr werdet nicht unterstützt."}));
+  EXPECT_TRUE(HasRun(lines, {"2 Das Heer von Stamm 1 wird von einem Heer unterstützt.",
+                             "2 Insgesamt kämpfen ungefähr 600 Gubs gegen Euch."}));
+  EXPECT_TRUE(HasLine(lines, "1 Heeresstärken: Eure Seite 600 - Gegenseite 100."));
+  EXPECT_EQ(spi[1].Liebesliste[10], 3);
 }
 
 TEST_F(KampfTest, ControlOfOpenLandPassesOthersStay) {

@@ -31,10 +31,6 @@ class RaubzugTest : public test::WarfareTest {
     if (!draws.empty()) ScriptRandom(draws);
     Raubzug(1, 2, Art);
   }
-
-  static bool Has(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-  }
 };
 
 // The battle's draws in mode 1: two counts, four luck draws at 0 (quotient
@@ -103,8 +99,8 @@ TEST_F(RaubzugTest, ANarrowWinStillTakesAFifthToThreeTenthsOfTheGold) {
     Raid(22, 2, Then({R}));
     const std::string Beute = R == 0 ? "200" : "299";
     const std::vector<std::string> lines = TakeLines();
-    EXPECT_TRUE(Has(lines, "1 Ihr erbeutet " + Beute + " Goldohren."));
-    EXPECT_TRUE(Has(lines, "4 Ihr verliert " + Beute + " Goldohren an den Räuber."));
+    EXPECT_TRUE(HasLine(lines, "1 Ihr erbeutet " + Beute + " Goldohren."));
+    EXPECT_TRUE(HasLine(lines, "4 Ihr verliert " + Beute + " Goldohren an den Räuber."));
     EXPECT_EQ(spi[4].Gold, 1000 - std::stoi(Beute));
     EXPECT_EQ(Goldbeute[1][0], std::stoi(Beute));
     EXPECT_EQ(spi[1].Gold, 7);  // credited after all campaigns
@@ -123,8 +119,8 @@ TEST_F(RaubzugTest, ProductsAreTakenWithChanceASiegAndOnlyFromTwoUnits) {
   Raid(22, 2, Then({0, 0, 0, 0, 0.5}));
   EXPECT_EQ(ScriptedRandomLeft(), 0u);
   const std::vector<std::string> lines = TakeLines();
-  EXPECT_TRUE(Has(lines, "1 Ihr nehmt außerdem mit: 40 e Stein, 4 e Diamant."));
-  EXPECT_TRUE(Has(lines, "4 Ihr verliert außerdem: 40 e Stein, 4 e Diamant."));
+  EXPECT_TRUE(HasLine(lines, "1 Ihr nehmt außerdem mit: 40 e Stein, 4 e Diamant."));
+  EXPECT_TRUE(HasLine(lines, "4 Ihr verliert außerdem: 40 e Stein, 4 e Diamant."));
   EXPECT_EQ(spi[4].PV[HolzCode], 3);
   EXPECT_EQ(spi[4].PV[SteinCode], 60);
   EXPECT_EQ(Goldbeute[1][SteinCode], 40);
@@ -165,8 +161,7 @@ TEST_F(RaubzugTest, SlaveRaidsDrivePeasantsAndSlavesAway) {
     spi[4].Sklaven = c.Sklaven;
     Raid(22, 3, Then({0, 0}));
     const std::vector<std::string> lines = TakeLines();
-    const auto at = std::search(lines.begin(), lines.end(), c.lines.begin(), c.lines.end());
-    EXPECT_NE(at, lines.end());
+    EXPECT_TRUE(HasRun(lines, c.lines));
     EXPECT_EQ(Sklavenbeute[1], c.Beute);
     EXPECT_EQ(spi[4].Bauern + spi[4].Sklaven, c.Bauern + c.Sklaven - c.Beute);
   }
@@ -196,7 +191,7 @@ TEST_F(RaubzugTest, TheClubOfMissionThreeArmsTheRobbersArmies) {
       "1 Als Belohnung wirkt er einen mächtigen Zauber über Eure Heere...",
       "1 .RC =",
   };
-  EXPECT_NE(std::search(lines.begin(), lines.end(), club.begin(), club.end()), lines.end());
+  EXPECT_TRUE(HasRun(lines, club));
   EXPECT_EQ(feld[9].Ruestung, 99);
   EXPECT_EQ(feld[9].Waffen, 99);
   EXPECT_EQ(feld[2].Waffen, 99);
