@@ -308,6 +308,20 @@ TEST_F(HeerTest, BootyArrivesOnlyAfterAllRaids) {
   EXPECT_TRUE(HasLine(lines, "9999 \x1c" "FT- Raubzüge\x1c" "ft: "));
 }
 
+TEST_F(HeerTest, AComputerLedHomeArmyMarchesWithTheArmyItSupports) {
+  MakeComputerLed(2);
+  Feldzug(1, 2, 20);
+  Feldzug(8, 1, 0, 1);
+  Feldzug(15, 1, 0, 1);  // tribe 3 is human-led: it stays
+  MakeComputerLed(4);
+  Feldzug(22, 1, 0, 9);  // supports a field that goes nowhere: marches there
+  Feldzugtabellen();
+  HBSchritte[2].Routine();
+  EXPECT_EQ(feld[8].Bewegungsziel, 20);
+  EXPECT_EQ(feld[15].Bewegungsziel, 0);
+  EXPECT_EQ(feld[22].Bewegungsziel, 9);
+}
+
 TEST_F(HeerTest, TheHolyWarPreCheck) {
   struct Case {
     const char* what;
