@@ -122,6 +122,22 @@ TEST_F(HeerTest, OfThreeArmiesTheSurvivorFightsTheThird) {
   EXPECT_TRUE(HasLine(lines, "5 In Land 20 (20) gewinnt ein Heer aus Land 2 (2) gegen ein Heer aus Land 16 (16)."));
 }
 
+TEST_F(HeerTest, AFieldBattleBeforeACastleIsToldToItsController) {
+  for (int f : {2, 9}) {
+    feld[f].Kontrolleur = static_cast<int16_t>(f == 2 ? 1 : 2);
+    Heer(f, f == 2 ? 1000 : 10);
+    Feldzug(f, 3, 20);
+  }
+  feld[2].Erfahrung = 5;
+  feld[20].Kontrolleur = 3;
+  feld[20].Burgklasse = 1;
+  Scharmuetzel(2, 9);
+  EXPECT_TRUE(HasRun(TakeLines(), {"3 ", "3 Vor Eurer Burg in Land 20 (20) gewinnt ein Heer aus Land 2 (2) "
+                                         "gegen ein Heer aus Land 9 (9)."}));
+  EXPECT_EQ(feld[9].Feldzugart, 0);
+  EXPECT_EQ(feld[2].Feldzugart, 3);
+}
+
 TEST_F(HeerTest, AMutualSiegeTellsEachTribeOnceAndSendsTheWeakerHome) {
   Heer(1, 100);
   feld[1].Erfahrung = 10;
