@@ -43,6 +43,7 @@
 #include "turn/fate/terraform.h"
 #include "turn/fate/wandel.h"
 #include "turn/fate/zaub.h"
+#include "turn/warfare/heer.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
 #include "ui/listtool.h"

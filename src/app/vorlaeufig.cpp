@@ -2,8 +2,6 @@
 
 namespace gub {
 
-// ---- The army phase ----
-void HBProc() {}
 // ---- Magic and fate phases and their order handlers ----
 void OHProc(int16_t, std::string) {}
 void HVProc(int16_t, std::string) {}

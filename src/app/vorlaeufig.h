@@ -10,8 +10,6 @@
 
 namespace gub {
 
-// ---- The army phase ----
-void HBProc();
 // ---- Magic and fate phases and their order handlers ----
 void OHProc(int16_t sp, std::string c);
 void HVProc(int16_t sp, std::string c);

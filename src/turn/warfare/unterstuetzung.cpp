@@ -1,0 +1,9 @@
+#include "turn/warfare/unterstuetzung.h"
+
+namespace gub {
+
+void EchtspielerunterstuetzungKontrollieren() {}
+
+void Mysterienverteilen() {}
+
+}  // namespace gub

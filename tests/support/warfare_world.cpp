@@ -1,0 +1,83 @@
+#include "support/warfare_world.h"
+
+#include <algorithm>
+
+#include "game/dekl.h"
+#include "game/erklaer.h"
+#include "game/rout1.h"
+#include "turn/warfare/staerke.h"
+
+namespace gub::test {
+
+namespace {
+
+// The keywords of the army phase, with their parameters.
+const char* const kWarfareTopics =
+    "@Orden\nOrden-Text\n"
+    "@Ordensverleihung\nOrden: &1\n"
+    "@Kriegstrommel\nTrommel-Text\n"
+    "@Zombiemeister\nZombies &1\n"
+    "@Unheilige Lanze abgenommen\nLanze genommen &1 &2\n"
+    "@Gegner hat Lanze\nGegnerlanze\n"
+    "@Eure Lanze wird aktiv\nLanze aktiv\n"
+    "@Gegnerlanze ist läppisch\nGegnerlanze läppisch\n"
+    "@Eure Lanze ist läppisch\nLanze läppisch\n"
+    "@Druufelbatz erleiden\nBatz erlitten &1\n"
+    "@Druufelbatz austeilen\nBatz ausgeteilt &1\n"
+    "@Koloß hat Monster zerlegt\nKoloß zerlegt &1 &2\n"
+    "@Euer Monster niedergekämpft\nMonster weg &1 &2\n"
+    "@Unterstützermonster niedergekämpft\nHelfermonster weg &1 &2\n"
+    "@Divozu Vurerid schützen\nVurerid\n"
+    "@Bitgub ausgenutzt\nAusgenutzt &1\n"
+    "@Bitgub fies ausgenutzt\nFies &1 &2\n"
+    "@Ihr verliert Goldbörse\nBörse an &1\n"
+    "@Ihr erhaltet Goldbörse\nBörse von &1\n"
+    "@Magische Börse\nBörse erklärt\n"
+    "@Keine Plünderungsgelegenheit\nKeine Plünderung\n";
+
+}  // namespace
+
+void WarfareTest::SetUp() {
+  EconomyTest::SetUp();
+  topics_ = std::make_unique<ExplanationFile>(kWarfareTopics);
+  BuildWorld();
+}
+
+void WarfareTest::TearDown() {
+  ScriptRandom({});
+  topics_.reset();
+  ResetStaerke();
+  EconomyTest::TearDown();
+}
+
+void WarfareTest::BuildWorld() {
+  EconomyTest::BuildWorld();
+  if (topics_) {
+    GubProgrammPfad = topics_->Path().substr(0, topics_->Path().rfind('/'));
+    ResetExplanations();
+  }
+  for (int32_t f = 1; f <= Kfg.FeldOg; ++f) feld[f].HeerKlasse = 1;
+  UnterstuetzerErfassen();
+}
+
+void WarfareTest::Heer(int32_t f, int32_t Soldaten, int32_t Soeldner, int32_t Verteidiger) {
+  feld[f].Soldaten = Soldaten;
+  feld[f].Soeldner = Soeldner;
+  feld[f].Verteidiger = Verteidiger;
+}
+
+bool WarfareTest::HasLine(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool WarfareTest::HasRun(const std::vector<std::string>& lines, const std::vector<std::string>& run) {
+  return std::search(lines.begin(), lines.end(), run.begin(), run.end()) != lines.end();
+}
+
+void WarfareTest::Feldzug(int32_t f, int32_t Art, int32_t Ziel, int32_t Unterstuetzter) {
+  feld[f].Feldzugart = static_cast<uint8_t>(Art);
+  feld[f].Bewegungsziel = static_cast<int16_t>(Ziel);
+  SetzeUnterstuetzter(f, Unterstuetzter);
+}
+
+}  // namespace gub::test
