@@ -13,6 +13,11 @@ fi
 cmake --build "$here/build" --target gub -j "$(nproc)"
 # The demo game is copied on first use: a turn never changes the tracked files.
 work="$here/build/demo"
-[ -d "$work" ] || cp -r "$here/demo" "$work"
+if [ ! -d "$work" ]; then
+  cp -r "$here/demo" "$work"
+  rm -f "$work/GUBKV.LOG"
+fi
+# The demo's accounts go to the program directory, unless it has its own.
+[ -e "$here/build/bin/GUBKV.LOG" ] || cp "$here/demo/GUBKV.LOG" "$here/build/bin/GUBKV.LOG"
 cd "$work"
 exec "$here/build/bin/gub" /N "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the system packages the build needs, only those that are missing;
-# with --tests also those the tests of packing and printing use.
+# Installs the system packages the build needs, only those that are missing
+# and without the packages they merely recommend; with --tests also those
+# the tests of packing and printing use.
 set -euo pipefail
 pkgs=(cmake g++ libgtest-dev libncurses-dev tmux)
 [ "${1:-}" = --tests ] && pkgs+=(zip unzip p7zip-full arj cups cups-client)
@@ -14,5 +15,5 @@ if [ ${#need[@]} -gt 0 ]; then
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq "${need[@]}"
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi

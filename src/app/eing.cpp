@@ -256,11 +256,10 @@ void PrintMainTitle() {
   } else {
     Beschriftung(2, 8, "Kein Spiel im Speicher!");
   }
-  const long frei = platform::MaxAvail();
   Beschriftung(2, 9, "Kernspeicher:             ");
-  DSchreib(std::to_string(frei) + "/" + std::to_string(frei) + " Byte");
+  DSchreib(std::to_string(platform::MaxAvail()) + "/" + std::to_string(platform::MemAvail()) + " Byte");
   Beschriftung(2, 10, "Konfigurationsdatei:      ");
-  DSchreib(KonfName);
+  DSchreib(ImProgrammverzeichnis(KonfName));
   Beschriftung(2, 11, "Spieldateipfad:           ");
   DSchreib(Kfg.PfadSpielD);
   Beschriftung(2, 12, "Spieldatei (Defaultname): ");
@@ -496,8 +495,11 @@ void Nameneinstellen() {
   } else {
     Fehlermeldung("Der Pfad " + pfad + " existiert nicht.");
   }
+  // Each name is tested where the program reads it: the page head by its
+  // bare name (the current directory), a print configuration or control-code
+  // table without a directory in the program directory.
   const std::string kopf = OnlyFileName(TrimStr(werte[1]));
-  if (FileExist(ImProgrammverzeichnis(kopf))) {
+  if (FileExist(kopf)) {
     Kfg.Gubkopfdateiname = kopf;
   } else {
     Fehlermeldung("Die Datei " + kopf + " existiert nicht.");
@@ -508,11 +510,13 @@ void Nameneinstellen() {
   } else {
     Fehlermeldung("Die Datei " + druck + ".DRT existiert nicht.");
   }
-  const std::string steuer = platform::UpperFileName(platform::FExpand(TrimStr(werte[3])));
-  if (FileExist(steuer)) {
+  std::string steuer = TrimStr(werte[3]);
+  if (!platform::SplitPath(steuer).dir.empty()) steuer = platform::FExpand(steuer);
+  steuer = platform::UpperFileName(steuer);
+  if (FileExist(MitVerzeichnis(steuer))) {
     Kfg.Steuerdateiname = steuer;
   } else {
-    Fehlermeldung("Die Datei " + steuer + " existiert nicht.");
+    Fehlermeldung("Die Datei " + MitVerzeichnis(steuer) + " existiert nicht.");
   }
 }
 

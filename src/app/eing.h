@@ -52,7 +52,9 @@ void Spielerinitialisierung();
 void Allinitialisierung();
 
 // The form of the game directory, page head, print configuration and
-// control-code table; each answer is stored only when it passes its test.
+// control-code table; each answer is stored only when the file is found
+// where the program reads it (a control-code table named with a directory
+// is stored expanded, a bare name stays one of the program directory).
 void Nameneinstellen();
 
 // The disk menu, and its directory list, erasing, renaming and directories.

@@ -185,7 +185,8 @@ void Parameterauswerten(bool& KonfEingelesen) {
     const std::string name = UpString(teile.name);
     if (Userkonf.empty()) {
       Userkonf = teile.dir + name;
-      Ansage("Lesen der Konfiguration " + Userkonf + ".KFG... ");
+      // Named as it is read: in the program directory, its directory dropped.
+      Ansage("Lesen der Konfiguration " + ImProgrammverzeichnis(name + ".KFG") + "... ");
       KonfigurationLesen(Userkonf, true, KonfEingelesen);
       Ergebnis(KonfEingelesen, "erfolgreich.", "ERFOLGLOS!");
       if (KonfEingelesen) KonfName = name + ".KFG";

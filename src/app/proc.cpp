@@ -209,9 +209,12 @@ void Abgebrochen() {
   verarbeitungsquit = true;
 }
 
-void BefehlsdateiFehlt(const std::string& datei) {
+// Names the turn's own orders file and, when it is another, the one tried
+// in its place.
+void BefehlsdateiFehlt(const std::string& erwartet, const std::string& datei) {
   WriteLn("Folgende Befehlsdatei wurde nicht gefunden:");
-  WriteLn(datei);
+  WriteLn(erwartet);
+  if (datei != erwartet) WriteLn(datei);
   WriteLn();
   WriteLn("Wenn GUB diese Datei nicht findet, sucht das Programm");
   WriteLn("nach der Datei GUBBEFS.");
@@ -308,7 +311,7 @@ bool Vorbereitung() {
   all.Aktuellebefehlsdatei = OnlyFileName(GibBefNamen(NaechsteBefdatei, true));
   const std::string datei = GibBefehlsdateinamen();
   if (!FileExist(datei)) {
-    BefehlsdateiFehlt(datei);
+    BefehlsdateiFehlt(GibBefNamen(NaechsteBefdatei, false), datei);
     return false;
   }
   bool Bitgub = true;

@@ -1107,7 +1107,7 @@ void ASCIISave() {
   platform::WriteLn(path + ".GUB");
   bool erfolg = false;
   LowLevelSave(path + ".GUB", erfolg);
-  if (erfolg) Spieldatei = path;
+  if (erfolg) Spieldatei = path + ".GUB";  // the file saved, as the title names it
   CloseWindow();
 }
 

@@ -31,7 +31,7 @@ void LowLevelLoad(const std::string& Dateiname, bool& Erfolg, bool MitMeldung);
 
 // The disk menu's save dialog: asks for the file name without extension
 // (proposing the current turn's state file), saves it with ".GUB" and, on
-// success, makes it Spieldatei.
+// success, makes the file saved (with ".GUB") Spieldatei.
 void ASCIISave();
 
 // The disk menu's load dialog: the file chooser in the game directory over

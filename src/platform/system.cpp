@@ -1,5 +1,6 @@
 #include "platform/system.h"
 
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +89,20 @@ void SetProgramDirectory(const std::string& dir) { programDir = dir; }
 
 long MaxAvail() { return memoryBudget; }
 void SetMemoryBudget(long bytes) { memoryBudget = bytes; }
+
+long MemAvail() {
+  long kb = 0;
+  if (std::FILE* f = std::fopen("/proc/meminfo", "r")) {
+    char line[128];
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+      if (std::sscanf(line, "MemAvailable: %ld kB", &kb) == 1) break;
+      kb = 0;
+    }
+    std::fclose(f);
+  }
+  const long bytes = kb > LONG_MAX / 1024 ? LONG_MAX : kb * 1024;
+  return bytes > memoryBudget ? bytes : memoryBudget;
+}
 
 void AddExitProc(ExitProc proc) { exitProcs.push_back(proc); }
 

@@ -24,6 +24,9 @@ void SetProgramDirectory(const std::string& dir);
 // The largest free heap block: a budget, large unless a test sets it low.
 long MaxAvail();
 void SetMemoryBudget(long bytes);
+// The total free memory: what the system has available, never less than
+// MaxAvail (MaxAvail where the system does not say).
+long MemAvail();
 
 // Exit procedures, as modules chain them at start-up: at the end of the
 // program, however it ends, they run last installed first.

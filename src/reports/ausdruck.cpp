@@ -404,7 +404,10 @@ void Ausdruck() {
     while (!druckquit) {
       menuequit = false;
       Druckmenue();
-      if (menuequit) Druckdurchfuehrung();
+      if (menuequit) {
+        Druckdurchfuehrung();
+        platform::ClrScr();  // the menu comes back over no echoed report
+      }
     }
   }
   AusdruckExit();

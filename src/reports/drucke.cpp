@@ -742,6 +742,7 @@ void Verwaltungsdatei(int32_t sp) {
 // ---- The report ------------------------------------------------------------------
 
 void Drucke(int32_t sp) {
+  VerwaltungsdateiGescheitert = false;
   const bool eigene = !spi[sp].IndiDruckerTreiber.empty();
   Druckeinstellungen allgemein;
   bool eigeneGelesen = false;

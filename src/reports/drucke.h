@@ -23,8 +23,8 @@ extern bool MeldOffen;      // the message file is read and belongs to this year
 extern bool GubbefsDOffen;  // the orders file is read
 extern std::string ZAT;     // the deadline for the next orders
 extern bool ZATGefragt;     // ZAT was asked in this print step
-// The last administration file could not be written (its tribe gets no
-// mail job).
+// The administration file of the report printed last could not be written
+// (its tribe gets no mail job); each report starts with it clear.
 extern bool VerwaltungsdateiGescheitert;
 
 // ---- The turn's files ------------------------------------------------------------

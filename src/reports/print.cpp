@@ -261,7 +261,25 @@ std::string Stripsonderzeichen(const std::string& s, bool Umlaute) {
   if (!AuchSteuerzeichen) flags += PurOhneSteuerzeichen;
   if (!Umlaute) flags += PurOhneUmlaute + PurTabellenausgleich;
   if (!AuchRahmenzeichen || Kfg.ASCIIRahmen) flags += PurOhneRahmen;
-  return flags == 0 ? s : Purify(s, flags);
+  if (flags == 0) return s;
+  const std::string t = Purify(s, flags);
+  const int ascii = PurOhneUmlaute + PurOhneRahmen;
+  return (flags & ascii) == ascii ? AsciiErsatz(t) : t;
+}
+
+std::string AsciiErsatz(const std::string& s) {
+  // Code page 437 bytes 128..255.
+  static constexpr char kErsatz[129] =
+      "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"   // 128..159
+      "aiounNao?--//!<>:%#|++++++|+++++"   // 160..191
+      "++++-++++++++-+++++++++++++#####"   // 192..223
+      "aBGpSsmtFOTd8fen=+><||/~o..^n2# ";  // 224..255
+  std::string t = s;
+  for (char& c : t) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u > 127) c = kErsatz[u - 128];
+  }
+  return t;
 }
 
 std::string ZapGrafik(const std::string& s) {

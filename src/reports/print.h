@@ -57,8 +57,14 @@ void Schmaldruck(const std::string& s);
 // The visible length: s without its control words.
 uint8_t Laenge(const std::string& s);
 
-// Purify with the flags of the current output format.
+// Purify with the flags of the current output format. Plain ASCII (umlauts
+// spelled out and frames converted, format "A") then takes AsciiErsatz.
 std::string Stripsonderzeichen(const std::string& s, bool Umlaute);
+
+// Every byte above 127 replaced by one ASCII character, so that columns keep
+// their width: the map's terrain symbols ≈ ≡ Ω √ ░ by ~ = T ^ :, accented
+// letters by their base letter, a few signs by a look-alike, the rest by '?'.
+std::string AsciiErsatz(const std::string& s);
 
 // Box-drawing characters (179..218) made blanks, then trimmed.
 std::string ZapGrafik(const std::string& s);

@@ -129,9 +129,9 @@ void Produkttabelle(int32_t sp) {
     if (t.PV[i] == 0) continue;
     std::string z = "│" + EndBlanks(ProdName[i], 12) + "│" + StrInt(i, 3) + "│" + Fett(StrInt(t.PV[i], 7)) + "│";
     if (i <= 5 || i == 8 || i == 9) {
-      z += StrInt(t.PZuwachs[i], 6) + StrInt(TallyGesamtDE(sp, i), 5);
+      z += StrInt(t.PZuwachs[i], 6) + "│" + StrInt(TallyGesamtDE(sp, i), 5);
     } else {
-      z += LeadingBlanks("---", 6) + LeadingBlanks("---", 5);
+      z += LeadingBlanks("---", 6) + "│" + LeadingBlanks("---", 5);
     }
     const std::string preis =
         LiesAllSch(GanzePreise) ? StrInt(Preis(sp, i, 1), 8) : StrReal(RealPreis(sp, i, 1), 8, 2);

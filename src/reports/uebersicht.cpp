@@ -118,7 +118,8 @@ void Zeile(const std::string& label, const std::vector<int32_t>& st,
 
 std::string Erzmagierzelle(int32_t a, int32_t e) { return LeadingBlanks(Strg(a) + "/" + Strg(e), 7); }
 
-bool HatAngriff(int32_t t) { return LiesSpSch(t, ErzmagierSch) && spi[t].Erzmagier.Angriff != 0; }
+// An archmage is listed by its values alone (switch 44 is not asked).
+bool HatAngriff(int32_t t) { return spi[t].Erzmagier.Angriff != 0; }
 
 struct Prognose {
   int32_t Gold = 0, LE = 0;
@@ -179,7 +180,7 @@ void HalvoTabelle() {
                            : std::string(7, ' ');
     });
     Zeile("Erzmagier - Vert.   ", st, [](int32_t t) {
-      return LiesSpSch(t, ErzmagierSch) && spi[t].Erzmagier.Verteidigung != 0
+      return spi[t].Erzmagier.Verteidigung != 0
                  ? Erzmagierzelle(spi[t].Erzmagier.Verteidigung, spi[t].Erzmagier.VertErf)
                  : std::string(7, ' ');
     });

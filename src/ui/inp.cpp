@@ -437,7 +437,12 @@ std::string GibZahlStr(double InitNumber, int Gesamtstellen, int Nachkommastelle
       if (!t.empty()) t.pop_back();
       fresh = false;
     } else if (c == kCtrlH) {
-      if (t.size() >= 2) t.erase(t.size() - 2, 1);
+      // A single character has none before it: Backspace takes it.
+      if (t.size() >= 2) {
+        t.erase(t.size() - 2, 1);
+      } else {
+        t.clear();
+      }
       fresh = false;
     } else if (c == kCtrlY) {
       t.clear();

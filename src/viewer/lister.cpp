@@ -349,7 +349,7 @@ void Dateiblaettern(Lauf& l) {
         l.z = std::max(1, std::min(l.z, l.GesamtZ - h));
         break;
       case 'I':
-        Kopfzeile(std::to_string(platform::MaxAvail()) + "/" + std::to_string(platform::MaxAvail()) +
+        Kopfzeile(std::to_string(platform::MemAvail()) + "/" + std::to_string(platform::MaxAvail()) +
                   " Bytes frei.");
         WarteaufTaste();
         CloseWindow();

@@ -694,6 +694,7 @@ void SetAltTaste(const std::string& AltCharStr, const std::string& Definition) {
 }
 
 void Textanhaengen(TextListe T, bool Anhaengversuch, const std::string& Dateiname) {
+  if (CountLines(T) == 0) return;
   platform::TextFile f;
   platform::Assign(f, Dateiname);
   if (Anhaengversuch && FileExist(Dateiname)) {

@@ -62,8 +62,9 @@ int32_t NextUHOrOH(int32_t f);
 void SetAltTaste(const std::string& AltCharStr, const std::string& Definition);
 
 // Writes every line of T to Dateiname, appended when Anhaengversuch and
-// the file exists, else as a new file through the safe rewrite (an empty
-// list gives an empty file). Failures are shown by Diskfehler.
+// the file exists, else as a new file through the safe rewrite. An empty
+// list writes nothing: a file of the name stays as it was. Failures are
+// shown by Diskfehler.
 void Textanhaengen(TextListe T, bool Anhaengversuch, const std::string& Dateiname);
 
 // The maintenance menu on the cursor field; it may move the cursor and set

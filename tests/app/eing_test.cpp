@@ -319,7 +319,7 @@ TEST_F(DiskTest, ErasingByMask) {
 // ---- Names form ----------------------------------------------------------------------
 
 TEST_F(DiskTest, NamesAreStoredOnlyWhenTheyPassTheirTest) {
-  Put("prog/KOPF2", "Kopf\n");
+  Put("spiel/KOPF2", "Kopf\n");
   Put("prog/ZWEI.DRT", "PrintKfg (.DRT) 2.30\n");
   Put("spiel/STEUER.STZ", "");
   std::filesystem::create_directory(Path("spiel2"));
@@ -327,7 +327,7 @@ TEST_F(DiskTest, NamesAreStoredOnlyWhenTheyPassTheirTest) {
   {
     KeyRecorder keys({});
     keys.Push(replace(Path("spiel2")) + replace("x/KOPF2") + replace("zwei.drt") +
-              replace("steuer.stz"));
+              replace("./steuer.stz"));
     Nameneinstellen();
   }
   EXPECT_EQ(Kfg.PfadSpielD, Path("spiel2"));
@@ -341,9 +341,28 @@ TEST_F(DiskTest, NamesAreStoredOnlyWhenTheyPassTheirTest) {
   EXPECT_GT(keys.Showing("Der Pfad " + Path("fehlt") + " existiert nicht."), 0);
   EXPECT_GT(keys.Showing("Die Datei FEHLT existiert nicht."), 0);
   EXPECT_GT(keys.Showing("Die Datei FEHLT.DRT existiert nicht."), 0);
-  EXPECT_GT(keys.Showing("Die Datei " + Spiel("FEHLT") + " existiert nicht."), 0);
+  EXPECT_GT(keys.Showing("Die Datei " + Prog("FEHLT") + " existiert nicht."), 0);
   EXPECT_EQ(Kfg.PfadSpielD, Path("spiel2"));
   EXPECT_EQ(Kfg.Gubkopfdateiname, "KOPF2");
+}
+
+// The presets pass where the program reads them: the page head in the
+// current directory, the print configuration and "QX.STZ" in the program
+// directory.
+TEST_F(DiskTest, TheUnchangedPresetsPass) {
+  StandardKfgSetzen();
+  Put("spiel/GUBKOPF", "Kopf\n");
+  ASSERT_TRUE(Exists("prog/QX.STZ"));
+  ASSERT_TRUE(Exists("prog/" + std::string(Kfg.PrintKfg) + ".DRT"));
+  const KfgTyp vorher = Kfg;
+  test::ScreenAtKey keys;
+  keys.Push(std::string(1, 10));  // Ctrl-Enter: the form as it is
+  Nameneinstellen();
+  EXPECT_EQ(keys.Showing("existiert nicht."), 0);
+  EXPECT_EQ(Kfg.PfadSpielD, vorher.PfadSpielD);
+  EXPECT_EQ(Kfg.Gubkopfdateiname, vorher.Gubkopfdateiname);
+  EXPECT_EQ(Kfg.PrintKfg, vorher.PrintKfg);
+  EXPECT_EQ(Kfg.Steuerdateiname, "QX.STZ");
 }
 
 }  // namespace

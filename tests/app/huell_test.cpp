@@ -10,6 +10,7 @@
 #include "game/ldsav.h"
 #include "game/prvar.h"
 #include "game/rout1.h"
+#include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -188,6 +189,33 @@ TEST_F(CommandLineTest, ArgumentsAreSwitchesConfigurationsAndStateFiles) {
     EXPECT_EQ(FeldImSpeicher, c.geladen);
     if (c.geladen) {
       EXPECT_EQ(all.Zugnr, c.zugnr);
+    }
+  }
+}
+
+// The console line and the error window name the file read, in the program
+// directory, whatever directory the argument gave.
+TEST_F(CommandLineTest, AConfigurationIsNamedAsItIsRead) {
+  const struct {
+    std::string arg, gelesen, ergebnis;
+  } cases[] = {
+      {Path("anderswo/meine.kfg"), Prog("MEINE.KFG"), "erfolgreich."},
+      {"fehlt", Prog("FEHLT.KFG"), "ERFOLGLOS!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arg);
+    platform::ClrScr();
+    platform::SetCommandLine({"gub", c.arg});
+    test::ScreenAtKey keys;
+    bool konf = false;
+    Parameterauswerten(konf);
+    std::string zeilen;  // the rows as one text: a long line goes on in the next row
+    for (int y = 1; y <= 25; ++y) zeilen += platform::RowText(y);
+    EXPECT_NE(zeilen.find("Lesen der Konfiguration " + c.gelesen + "... " + c.ergebnis),
+              std::string::npos)
+        << test::ScreenText();
+    if (c.ergebnis == "ERFOLGLOS!") {
+      EXPECT_EQ(keys.Showing("Konnte " + c.gelesen + " nicht lesen."), 1);
     }
   }
 }

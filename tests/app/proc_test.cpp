@@ -192,6 +192,10 @@ TEST_F(TurnTest, AbandonedBeforeThePhases) {
     EXPECT_TRUE(keys.Showed(keys.Waits() - 1, c.shown));
     EXPECT_TRUE(keys.Showed(keys.Waits() - 1,
                             " *** Verarbeitung der Befehlsdatei abgebrochen. <TASTE> ***"));
+    if (c.orders == nullptr) {  // the file of the turn and the one tried in its place
+      EXPECT_TRUE(keys.Showed(keys.Waits() - 1, "S001Z005.BEF"));
+      EXPECT_TRUE(keys.Showed(keys.Waits() - 1, "/GUBBEFS"));
+    }
     EXPECT_TRUE(verarbeitungsquit);
     EXPECT_EQ(all.Zugnr, 4);
     EXPECT_EQ(Spielschalter(), (Schalter{true, false, false}));

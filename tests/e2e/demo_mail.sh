@@ -4,9 +4,10 @@
 # "Druckformat" prints all tribes, and "Drucken" with every tribe tagged
 # writes mail output: a report file for each of the 8 tribes, opening with
 # the page head and its own title lines, packed with zip, and a mail job
-# for each tribe of the dispatch list SEND0001. Without an accounts file
-# the address and account sections show their error window, which Esc
-# passes. Leaving the menu with no stray switches shows nothing more.
+# for each tribe of the dispatch list SEND0001. With the demo's accounts
+# file the reports of the human-led tribes 1 to 4 open with their address
+# and hold their account statement. The menu comes back on a cleared
+# screen. Leaving the menu with no stray switches shows nothing more.
 # Usage: demo_mail.sh <path of gub>
 source "$(dirname "$0")/tmux_lib.bash"
 command -v zip >/dev/null || { echo "skipped: no zip"; exit 0; }
@@ -45,33 +46,44 @@ keys Enter
 keys 3
 keys Enter
 keys Enter
-# Until the menu is back: the deadline once, Esc on each missing-accounts window.
+# Until the menu is back: the deadline once, no missing-accounts window.
 deadline=$((${EPOCHREALTIME/./} + 60000000))
 while ((${EPOCHREALTIME/./} < deadline)); do
   t=$(pane)
-  # The menu back over the last tribe's packing: the run has ended.
-  if grep -qF "Druckmenue" <<<"$t" && grep -qF "./G001S008.Z01" <<<"$t"; then break; fi
+  if grep -qF "Druckmenue" <<<"$t"; then break; fi
+  grep -qF "GUBKV.LOG nicht öffnen." <<<"$t" && fail "the demo's accounts file was not read"
   if grep -qF "ZAT eingeben:" <<<"$t"; then
     keys -l "1.2.2027"
     keys Enter
     sleep 0.2
-  elif grep -qF "GUBKV.LOG nicht öffnen." <<<"$t"; then
-    keys Escape
-    sleep 0.1
   fi
   sleep 0.05
 done
-wait_text "./G001S008.Z01"
 wait_text "Druckmenue"
+# The menu on a cleared screen: nothing of the run's console lines beside it.
+pane | grep -qF "G001S008" && fail "the print menu is drawn over the run's output"
 
 for sp in 1 2 3 4 5 6 7 8; do
   f="$work/G001S00$sp.Z01"
   [ -f "$f" ] || fail "no report file $f"
   head -n 3 "$f" | cmp -s - <(grep -av '^##' "$work/GUBKOPF") ||
     fail "G001S00$sp.Z01 does not open with the page head: $(head -n 3 "$f")"
-  sed -n 4p "$f" | grep -aq '^Spiel: 1 (Demo-Partie); Jahr: 1$' ||
-    fail "G001S00$sp.Z01: line 4 is not the title: $(sed -n 4p "$f")"
+  if ((sp <= 4)); then
+    # The address of the account: its lines after the first (the name a
+    # search is matched against) and before the account's header line.
+    sed -n 4,6p "$f" | cmp -s - <(LC_ALL=C awk -v key="; 1/$sp\$" '/^#/ { if ($0 ~ key) { print block; exit } block = ""; next }
+        /^\*$/ { block = ""; n = 0; next } n++ > 0 { block = block (block == "" ? "" : "\n") $0 }' "$prog/GUBKV.LOG") ||
+      fail "G001S00$sp.Z01 does not go on with its address: $(sed -n 4,6p "$f")"
+    grep -aq '^Spiel: 1 (Demo-Partie); Jahr: 1$' "$f" || fail "G001S00$sp.Z01 lacks the title"
+    LC_ALL=C grep -aq 'Startgeb.*Demo-Partie  *-5\.00  *-5\.00' "$f" || fail "G001S00$sp.Z01 lacks its statement"
+  else
+    sed -n 4p "$f" | grep -aq '^Spiel: 1 (Demo-Partie); Jahr: 1$' ||
+      fail "G001S00$sp.Z01: line 4 is not the title: $(sed -n 4p "$f")"
+  fi
   grep -aq "^Spielernr.: $sp - ZAT: " "$f" || fail "G001S00$sp.Z01 lacks its own number line"
+  if ((sp == 1)); then
+    grep -aq 'Einzahlung  *+20\.00  *+15\.00' "$f" || fail "G001S001.Z01 lacks the balance of 15.00"
+  fi
   if ((sp <= 4)); then
     grep -aqx "Spiel 1; Zug bzw. Jahr 2; Stamm bzw. Spieler $sp" "$f" ||
       fail "G001S00$sp.Z01 lacks the next orders sheet's line"

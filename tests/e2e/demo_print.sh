@@ -2,10 +2,27 @@
 # The print step after the demo's turn in a real terminal: all tagged
 # reports go into one disk file, each with the page head and its own title
 # lines, separated by form feeds; Alt-S in the tagging screen shows one
-# report in the viewer. Usage: demo_print.sh <path of gub>
+# report in the viewer. The year's message file holds no more refusals of
+# the human-led tribes than the one or two the demo's orders show on
+# purpose. Usage: demo_print.sh <path of gub>
 source "$(dirname "$0")/tmux_lib.bash"
 
 demo_turn
+
+# The demo's orders are those of careful players: of its refusals (an order
+# echoed with its code and a colon, or an order the tribe does not know yet)
+# at most two in all, and none of a tribe beyond two.
+mld="$work/S001Z001.MLD"
+refusals() { LC_ALL=C grep -aE "^$1 ([A-Z][A-Z]( [0-9]+)*: |Einen Befehl [A-Z][A-Z] kennt Ihr nicht)" "$mld"; }
+wait_text "Druckmenue"
+[ -f "$mld" ] || fail "no message file $mld"
+all=0
+for sp in 1 2 3 4; do
+  n=$(refusals "$sp" | wc -l)
+  ((n <= 2)) || fail "tribe $sp has $n refusals: $(refusals "$sp")"
+  all=$((all + n))
+done
+((all >= 1 && all <= 2)) || fail "$all refusals of the human-led tribes, not one or two"
 
 # The print step: every tribe tagged, medium 3 as one disk file.
 wait_text "Druckmenue"

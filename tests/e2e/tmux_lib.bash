@@ -55,16 +55,25 @@ wait_text() {
 # Sends keys (tmux key names, or -l and a literal text) to the pane.
 keys() { tm send-keys -t e2e "$@"; }
 
-# The demo game's turn on a copy of demo/ in $work: the program started with
-# /N (the arguments are further environment settings of its shell), the
-# year evaluated, up to the print step that follows it. A script that
-# defines demo_prepare has it run on the copy before the program starts.
+# The demo game's turn on a copy of demo/ in $work, as ./run.sh sets it up:
+# the program and its data files in a program directory $prog of their own
+# with the demo's accounts file; the program started with /N (the arguments
+# are further environment settings of its shell), the year evaluated, up to
+# the print step that follows it. A script that defines demo_prepare has it
+# run on the copy before the program starts.
 demo_turn() {
-  cp "$(dirname "${BASH_SOURCE[0]}")/../../demo/"* "$work/"
+  local demo
+  demo="$(dirname "${BASH_SOURCE[0]}")/../../demo"
+  prog="$work/prog"
+  mkdir -p "$prog"
+  cp "$gub" "$(dirname "$gub")"/GUB* "$(dirname "$gub")"/QX* "$prog"/
+  cp "$demo/GUBKV.LOG" "$prog/"
+  cp "$demo/"* "$work/"
+  rm "$work/GUBKV.LOG"
   if declare -F demo_prepare >/dev/null; then demo_prepare; fi
   tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
     "env TERM=xterm-256color $* PS1='e2e\$ ' sh -i"
-  tm send-keys -t e2e -l "clear; \"$gub\" /N; echo EXIT=\$?"
+  tm send-keys -t e2e -l "clear; \"$prog/gub\" /N; echo EXIT=\$?"
   keys Enter
   wait_text "Spiel 1   Jahr 0"
   keys v

@@ -1093,7 +1093,7 @@ TEST_F(StateDialogTest, SaveProposesTheTurnFileAndSavesTheAnswerUpperCased) {
   ScriptChars("  mein spiel  \r");
   ASCIISave();
   EXPECT_EQ(ReadFile(Path("MEIN SPIEL.GUB")), ReadFile(DataFile("SMALL.GUB")));
-  EXPECT_EQ(Spieldatei, platform::FExpand(dir_) + "/MEIN SPIEL");
+  EXPECT_EQ(Spieldatei, platform::FExpand(dir_) + "/MEIN SPIEL.GUB");
   EXPECT_EQ(MaxScreen, 0);
 }
 

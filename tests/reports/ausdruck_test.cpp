@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,6 +23,15 @@ namespace {
 
 using platform::CharKey;
 using platform::ExtKey;
+
+// Keys only where the program waits for one: no key is waiting while the
+// reports are printed (a waiting Esc would stop the run).
+class WaitKeys : public test::KeyRecorder {
+ public:
+  explicit WaitKeys(std::vector<platform::DosKey> keys)
+      : KeyRecorder(std::move(keys), WhenDone::AnswerEsc) {}
+  bool KeyWaiting() override { return false; }
+};
 
 class AusdruckTest : public test::ReportTest {
  protected:
@@ -312,6 +322,24 @@ TEST_F(AusdruckTest, OneDiskFileSeparatesReportsByFormFeeds) {
   EXPECT_EQ(Get("AUSGABE"), "Kopf\n\f\nKopf\n\f\nKopf\n");
 }
 
+TEST_F(AusdruckTest, ThePrintMenuComesBackOnAClearedScreen) {
+  Kfg.ModemDisk = false;
+  Monitoring = true;
+  NurDerStartzug = true;
+  all.Aktuellebefehlsdatei = "S007Z005.BEF";
+  Put("S007Z005.BEF", "");
+  // Drucken, all tagged, the form, the disk file's name; then the menu again.
+  WaitKeys keys({CharKey(Enter), CharKey('*'), CharKey(Enter), CharKey(10), CharKey(Enter)});
+  Ausdruck();
+  const std::string aus = Get("AUSGABE");
+  EXPECT_EQ(std::count(aus.begin(), aus.end(), 'K'), 3) << aus;  // the three reports
+  ASSERT_GT(keys.Waits(), 5u);
+  EXPECT_TRUE(keys.Showed(5, "Druckmenue"));
+  EXPECT_FALSE(keys.Showed(5, "Druckvorgang"));
+  EXPECT_FALSE(keys.Showed(5, "Kopf"));
+  NurDerStartzug = false;
+}
+
 TEST_F(AusdruckTest, MailFilesPerTribeWithTheirJobs) {
   Put("SEND0007", "1 eins@example.org\n3 drei@example.org\n");
   test::KeyRecorder keys({CharKey('*'), CharKey(Enter), CharKey(10)});
@@ -322,6 +350,42 @@ TEST_F(AusdruckTest, MailFilesPerTribeWithTheirJobs) {
                    "Datei:      " + Path("G007S003.Z05"), "Server:     "}));
   EXPECT_TRUE(Exists("G007S001.MSG"));
   EXPECT_FALSE(Exists("G007S002.MSG"));
+}
+
+// An administration file that cannot be written costs only its own tribe
+// the mail job, also in later runs that write none.
+TEST_F(AusdruckTest, AFailedAdministrationFileCostsOnlyItsTribeTheJob) {
+  Welt(4, 4, 4);
+  for (int sp = 1; sp <= 4; ++sp) SetzeSpSch(sp, Druckschalter);
+  Put("SEND0007", "1 eins@example.org\n2 zwei@example.org\n3 drei@example.org\n4 vier@example.org\n");
+  std::filesystem::create_directory(Path("V007S002.Z05"));  // no file can take its name
+  const auto jobs = [this] {
+    std::string j;
+    for (const char* f : {"G007S001.MSG", "G007S002.MSG", "G007S003.MSG", "G007S004.MSG"}) {
+      j += Exists(f) ? '+' : '-';
+      platform::Erase(Path(f));
+      platform::IOResult();
+    }
+    return j;
+  };
+  SetzeAusdruckteil(OVD);
+  {
+    WaitKeys keys({CharKey('*'), CharKey(Enter), CharKey(10)});
+    Druckdurchfuehrung();
+    EXPECT_EQ(keys.Showing("Peripheriefehler"), 1);
+  }
+  EXPECT_EQ(jobs(), "+-++");
+  {  // tribe 2 alone, the last report of its run
+    WaitKeys keys({CharKey('-'), CharKey('+'), CharKey(Enter), CharKey(10)});
+    Druckdurchfuehrung();
+  }
+  EXPECT_EQ(jobs(), "----");
+  LoescheAusdruckteil(OVD);
+  {
+    WaitKeys keys({CharKey('*'), CharKey(Enter), CharKey(10)});
+    Druckdurchfuehrung();
+  }
+  EXPECT_EQ(jobs(), "++++");
 }
 
 TEST_F(AusdruckTest, MissingDispatchListStopsTheMailRun) {

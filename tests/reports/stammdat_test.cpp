@@ -14,6 +14,7 @@
 #include "reports/print.h"
 #include "reports/tally.h"
 #include "report_fixture.h"
+#include "ui/stztool.h"
 #include "ui/bastool.h"
 
 namespace gub {
@@ -139,9 +140,9 @@ class StammdatTest : public test::ReportTest {
             "┌────────────┬───┬───────┬──────┬─────┬────────┬───────────┐",
             "│Produkt     │Nr.│ Vorrat│Ertrag│GesDE│   Preis│       Wert│",
             "├────────────┼───┼───────┼──────┼─────┼────────┼───────────┤",
-            "│Holz        │  1│" + FT + "     50" + ft + "│    12    2│" + preis(1) + "│" + wert(1, 50) + "│",
-            "│LE          │  7│" + FT + "   3000" + ft + "│   ---  ---│" + preis(7) + "│" + wert(7, 3000) + "│",
-            "│Natternblut │ 10│" + FT + "      4" + ft + "│   ---  ---│" + preis(10) + "│" + wert(10, 4) + "│",
+            "│Holz        │  1│" + FT + "     50" + ft + "│    12│    2│" + preis(1) + "│" + wert(1, 50) + "│",
+            "│LE          │  7│" + FT + "   3000" + ft + "│   ---│  ---│" + preis(7) + "│" + wert(7, 3000) + "│",
+            "│Natternblut │ 10│" + FT + "      4" + ft + "│   ---│  ---│" + preis(10) + "│" + wert(10, 4) + "│",
             "└────────────┴───┴───────┴──────┴─────┴────────┴───────────┘",
             "",
             ".PA 12",
@@ -237,6 +238,25 @@ TEST_F(StammdatTest, NoStockPrintsHeadAndFootOnly) {
                 "└────────────┴───┴───────┴──────┴─────┴────────┴───────────┘"}));
 }
 
+// Every row of the product table has the head's cells, each as wide.
+TEST_F(StammdatTest, ProductRowsHaveTheCellsOfTheHead) {
+  spi[1].PV[1] = 123456;  // a basic product: yield and sites
+  spi[1].PV[12] = 3;      // another: "---" in both
+  spi[1].PZuwachs[1] = 77;
+  const auto zellen = [](const std::string& zeile) {
+    const std::string z = Purify(zeile, PurOhneSteuerzeichen);
+    std::vector<std::size_t> w;
+    for (std::size_t a = 0, b; (b = z.find("│", a)) != std::string::npos; a = b + 1) w.push_back(b - a);
+    return w;
+  };
+  const std::vector<std::string> out = Split(Printed([] { Wirtschaftsdaten(1, false); }));
+  ASSERT_GE(out.size(), 4u);
+  const std::vector<std::string> tabelle(out.end() - 6, out.end());
+  const std::vector<std::size_t> kopf = zellen(tabelle[1]);
+  EXPECT_EQ(kopf, (std::vector<std::size_t>{0, 12, 3, 7, 6, 5, 8, 11}));
+  for (std::size_t i : {3u, 4u}) EXPECT_EQ(zellen(tabelle[i]), kopf) << tabelle[i];
+}
+
 TEST_F(StammdatTest, WholePricesUnderGameSwitch15) {
   spi[1].PV[2] = 7;
   for (int i = 1; i <= Prodzahl; ++i) {
@@ -246,7 +266,7 @@ TEST_F(StammdatTest, WholePricesUnderGameSwitch15) {
   SetzeAllSch(GanzePreise);
   const std::vector<std::string> out = Split(Printed([] { Wirtschaftsdaten(1, false); }));
   ASSERT_GE(out.size(), 2u);
-  EXPECT_EQ(out[out.size() - 2], "│Stein       │  2│" + FT + "      7" + ft + "│     0    0│" + FT +
+  EXPECT_EQ(out[out.size() - 2], "│Stein       │  2│" + FT + "      7" + ft + "│     0│    0│" + FT +
                                      StrInt(Preis(1, 2, 1), 8) + ft + "│" +
                                      StrInt(static_cast<long long>(RealPreis(1, 2, 7)), 11) + "│");
 }

@@ -134,6 +134,13 @@ TEST_F(HalvoTest, ArchmageRowsOnlyWithAnAttackValue) {
   const std::string out = Printed([] { HalvoTabelle(); });
   EXPECT_EQ(Row(out, "Erzmagier - Angriff"), SM + "Erzmagier - Angriff          12/30" + sm);
   EXPECT_EQ(Row(out, "Erzmagier - Vert."), SM + "Erzmagier - Vert.              4/2" + sm);
+  // Without switch 44 the values alone list the archmage.
+  LoescheSpSch(3, ErzmagierSch);
+  spi[1].Erzmagier.Verteidigung = 6;
+  spi[1].Erzmagier.VertErf = 1;
+  const std::string ohne = Printed([] { HalvoTabelle(); });
+  EXPECT_EQ(Row(ohne, "Erzmagier - Angriff"), SM + "Erzmagier - Angriff          12/30" + sm);
+  EXPECT_EQ(Row(ohne, "Erzmagier - Vert."), SM + "Erzmagier - Vert." + std::string(7, ' ') + "6/1    4/2" + sm);
 }
 
 TEST_F(HalvoTest, FortyTribesAreCutButEndNarrowPrint) {

@@ -363,6 +363,8 @@ TEST_F(InpTest, NumberFieldKeys) {
       {"no point at the end of a full field", 0, 3, 1, 0, 100, "12.\r", " 12", 1},
       {"a fifth digit does not fit four", 0, 4, 0, 0, 99999, "12345\r", "1234", 1},
       {"^H deletes before the last", 0, 4, 0, 0, 999, "123\x08\r", "  13", 0},
+      {"^H empties a one-character field", 3, 1, 0, 1, 3, "\x08" "2\r", "2", 0},
+      {"^H down to one character, then none", 0, 4, 0, 0, 999, "12\x08\x08" "7\r", "   7", 0},
       {"^G deletes the last", 0, 4, 0, 0, 999, "123\x07\r", "  12", 0},
       {"^Y empties, empty is 0", 7, 3, 0, 0, 9, "\x19\r", "   ", 0},
       {"overwrite replaces the last", 0, 4, 0, 0, 999, "12\x16" "9\r", "  19", 0},

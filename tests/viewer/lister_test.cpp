@@ -248,6 +248,19 @@ TEST_F(ListerTest, HelpAndMemory) {
   EXPECT_EQ(Trimmed(keys.At(6).Row(2)), "Zeile 1");
 }
 
+// "i": the total free memory, then the largest block.
+TEST_F(ListerTest, MemoryShowsTotalAndLargestBlock) {
+  PutNumbered(3);
+  platform::SetMemoryBudget(50000);
+  test::KeyRecorder keys(Keys("ix") + std::vector<DosKey>{kEsc});
+  Show();
+  const std::string zeile = Trimmed(keys.At(1).Row(1));
+  const std::size_t strich = zeile.find('/');
+  ASSERT_NE(strich, std::string::npos) << zeile;
+  EXPECT_EQ(zeile.substr(strich), "/50000 Bytes frei.");
+  EXPECT_GT(std::stol(zeile.substr(0, strich)), 50000) << zeile;  // the system has more
+}
+
 TEST_F(ListerTest, NThenEscInTheChooserEnds) {
   PutNumbered(3);
   test::KeyRecorder keys(Keys("n") + std::vector<DosKey>{kEsc});

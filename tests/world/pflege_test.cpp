@@ -281,7 +281,7 @@ TEST_F(PflegeTest, AltFWritesTheOrdersIntoTheGameDirectory) {
   EXPECT_EQ(std::string(Livebefs), "NEU");
 }
 
-TEST_F(PflegeTest, AltFWithoutOrdersEmptiesTheOldFileAndEscWritesNothing) {
+TEST_F(PflegeTest, AltFWithoutOrdersLeavesTheOldFileAndEscWritesNothing) {
   World(4, 4, 3);
   Put("spiel/GUBBEFS", "1 ZK 5\n");
   Put("spiel/ALT", "alt\n");
@@ -294,9 +294,17 @@ TEST_F(PflegeTest, AltFWithoutOrdersEmptiesTheOldFileAndEscWritesNothing) {
   Add(k, std::string(1, kEsc));
   KeyRecorder r(k);
   Datenpflege();
-  ASSERT_TRUE(Exists("spiel/GUBBEFS"));
-  EXPECT_EQ(Get("spiel/GUBBEFS"), "");
+  EXPECT_EQ(Get("spiel/GUBBEFS"), "1 ZK 5\n");
+  EXPECT_FALSE(Exists("spiel/GUBBEFS.BAK"));
   EXPECT_EQ(Get("spiel/ALT"), "alt\n");
+  // No file of the name: none is made.
+  Keys k2;
+  Ext(k2, platform::kbAltF);
+  Add(k2, "NEU\r");
+  Add(k2, std::string(1, kEsc));
+  KeyRecorder r2(k2);
+  Datenpflege();
+  EXPECT_FALSE(Exists("spiel/NEU"));
 }
 
 // ---- Maintenance menu ---------------------------------------------------------------------
