@@ -197,6 +197,7 @@ void EditText(TextListe& T, int32_t& EditorX, int32_t& EditorY, int32_t& EditorZ
   ZeilenGanz = std::max<int32_t>(Editfensterhoehe, 2);
   Status = EditorStatus;
   Editdatei = EditTextDateiname;
+  EditWindow();
   platform::TextAttr = EdKfg.EditorTextAttr;
   CtrlYBuffer.clear();
   ForgetPlainLines();

@@ -346,6 +346,7 @@ void Drucksteuerzeicheneinfuegen() {
   InsManyChars(std::string(1, Steuer) + letters);
   if (GiveSteuerCode(letters, ClearCode).empty()) {
     DefiniereSteuerzeichen(static_cast<int>(ScreenOg + RO + EditY - 1), letters);
+    EditWindow();
   }
 }
 

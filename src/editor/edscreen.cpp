@@ -130,7 +130,8 @@ void ShowPage(TextZeile* T, int32_t ab, int32_t ErsteZ) {
 void ShowWholePage() { ShowPage(Top(), 1, TopZ()); }
 
 void RefreshDisplay() {
-  const int32_t s = std::max<int32_t>(EdKfg.Scrollsprung, 1);
+  // A step wider than the view would put the cursor left of it.
+  const int32_t s = std::clamp<int32_t>(EdKfg.Scrollsprung, 1, Spalten);
   const int32_t old = LR;
   if (EditX < Spalten && LR > 0 && EdKfg.ScrollPos1Zwang) {
     Aktualisiere();
@@ -202,6 +203,10 @@ void SmallTopWindow() {
 
 void MachFensterZu() {
   CloseWindow();
+  EditWindow();
+}
+
+void EditWindow() {
   platform::Window(1, static_cast<int>(ScreenOg), platform::kScreenColumns,
                    static_cast<int>(ScreenOg + ZeilenGanz - 1));
 }

@@ -59,5 +59,7 @@ void Strichcursor();
 void SmallTopWindow();
 // Closes the top window; the editing window is current again.
 void MachFensterZu();
+// The editing window (all columns of its rows) becomes the current window.
+void EditWindow();
 
 }  // namespace gub

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime.h"
 #include "ui/listtool.h"
@@ -14,8 +15,8 @@ namespace gub {
 // ---- Settings ----------------------------------------------------------------------------
 
 // The page break shown on screen and disk output by default.
-inline const std::string kSeitenvorschubText =
-    std::string(22, '*') + " SEITENVORSCHUB " + std::string(22, '*');
+inline constexpr std::string_view kSeitenvorschubText =
+    "********************** SEITENVORSCHUB **********************";  // 22 on each side
 
 // The editor's settings, in the order of its configuration file, at their
 // built-in values. Colours the toolkit owns (windows, menus, line input,

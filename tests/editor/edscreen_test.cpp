@@ -29,7 +29,9 @@ class EdScreenTest : public EditorTest {
 // An 80-column row with texts at their columns.
 std::string Row(std::initializer_list<std::pair<int, std::string>> parts) {
   std::string row(80, ' ');
-  for (const auto& [col, text] : parts) row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  for (const auto& [col, text] : parts) {
+    row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
+  }
   return row;
 }
 
@@ -82,6 +84,12 @@ TEST_F(EdScreenTest, TheViewScrollsSidewaysByScrollsprung) {
   Edit(Times(79, Ctrl('D')));
   EXPECT_EQ(platform::CursorX(), 70);
   EXPECT_EQ(platform::CursorY(), 2);
+
+  // A step wider than the view scrolls by the view's width, the cursor in its first column.
+  EdKfg.Scrollsprung = 80;
+  Edit(Times(79, Ctrl('D')));
+  EXPECT_EQ(platform::CursorX(), 1);
+  EdKfg.Scrollsprung = 10;
 
   // With ScrollPos1Zwang the view goes back as soon as the cursor is left of column 79.
   EdKfg.ScrollPos1Zwang = true;
