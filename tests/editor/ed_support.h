@@ -64,16 +64,20 @@ class EditorTest : public ScreenTest {
     for (const std::string& l : lines) AppendLine(T_, l);
   }
 
-  // The editor on the whole screen (status line on row 1; with 25 rows the
-  // cursor uses text rows 1..23) from cursor (x, y, z), the keys, then Esc.
-  void Edit(const Keys& keys, int32_t x = 1, int32_t y = 1, int32_t z = 1, uint8_t rows = 25,
-            uint8_t columns = 79) {
+  // The editor on the whole screen, 79 columns (status line on row 1, the
+  // cursor on text rows 1..23) from cursor (x, y, z), the keys, then Esc.
+  void Edit(const Keys& keys, int32_t x = 1, int32_t y = 1, int32_t z = 1) {
+    EditIn(keys, 1, 25, true, x, y, z);
+  }
+  // The same in a window of rows top..top + rows - 1, 77 columns wide.
+  void EditIn(const Keys& keys, uint8_t top, uint8_t rows, bool status, int32_t x = 1,
+              int32_t y = 1, int32_t z = 1) {
     rec_.reset();  // its source uninstalled before the next one is installed
     rec_ = std::make_unique<KeyRecorder>(keys + K("\x1B"));
     x_ = x;
     y_ = y;
     z_ = z;
-    EditText(T_, x_, y_, z_, 1, columns, rows, true, "C:/SPIEL/TEST.TXT");
+    EditText(T_, x_, y_, z_, top, top == 1 ? 79 : 77, rows, status, "C:/SPIEL/TEST.TXT");
   }
 
   Lines Text() const { return ListTexts(T_); }

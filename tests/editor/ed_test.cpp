@@ -213,6 +213,26 @@ TEST_F(EdTest, ShortMemoryShowsAWindowAtEveryKeyAndTakesTheKey) {
   EXPECT_EQ(At(0).Row(1).find("Speicher voll"), std::string::npos);
 }
 
+TEST_F(EdTest, AWindowLowerDownWithAndWithoutStatusLine) {
+  Load(Numbered(30));
+  // Rows 14..25 with the status line: text rows 1..11 on screen rows 15..25,
+  // the cursor on rows 1..10.
+  EditIn(Times(12, Ctrl('X')), 14, 12, true);
+  EXPECT_EQ(z_, 13);
+  EXPECT_EQ(y_, 10);
+  EXPECT_EQ(Last().Row(14).substr(0, 10), "   Z:   13");
+  EXPECT_EQ(Last().Row(15).substr(0, 8), "Zeile 4 ");
+  EXPECT_EQ(Last().Row(25).substr(0, 8), "Zeile 14");
+  EXPECT_EQ(Last().Row(13), std::string(80, ' '));  // above the window
+  EXPECT_EQ(platform::CursorY(), 24);
+  // Without it: text rows 1..12 on rows 14..25, the cursor on rows 1..11.
+  EditIn(Times(12, Ctrl('X')), 14, 12, false);
+  EXPECT_EQ(z_, 13);
+  EXPECT_EQ(y_, 11);
+  EXPECT_EQ(Last().Row(14).substr(0, 8), "Zeile 3 ");
+  EXPECT_EQ(platform::CursorY(), 24);
+}
+
 TEST_F(EdTest, TheCursorComesBackToItsCaller) {
   Load(Numbered(50));
   Edit(Times(3, Ctrl('X')) + Times(4, Ctrl('D')), 2, 3, 10);

@@ -55,6 +55,8 @@ TEST_F(EdPrimTest, EditingPrimitives) {
        7, 2, 0},
       {"not before", WrapAt20, {"\x1C" "FTaaaa bbbb cccc dddd"}, 23, 1, K("e"),
        {"\x1C" "FTaaaa bbbb cccc dddde"}, 24, 1, 0},
+      {"the wrapped word keeps the indentation", WrapAt20, {"    aaaa bbbb cccc d"}, 21, 1,
+       K("d"), {"    aaaa bbbb cccc", "    dd"}, 7, 2, 0},
       {"no wrap in overwrite mode", WrapAt20, {"aaaa bbbb cccc dddd"}, 20, 1, kOverwrite + K("ee"),
        {"aaaa bbbb cccc ddddee"}, 22, 1, 0},
       // Enter
@@ -201,6 +203,14 @@ TEST_F(EdPrimTest, ControlWordWithoutDefinitionOpensTheDialogBelowTheCursor) {
   // The wait after "T" is the dialog's, at row 15 for a cursor on row 2.
   EXPECT_NE(At(3).Row(15).find("Steuerzeichen definieren"), std::string::npos);
   EXPECT_NE(At(2).Row(1).find("Steuerzeichen eingeben: F "), std::string::npos);
+
+  // Lower down the dialog opens at the top, and the cursor comes back into
+  // the editing window behind the control word.
+  Load({"abc"});
+  EditIn(Ctrl('P') + K("KU") + K("\x1B"), 14, 12, true);
+  EXPECT_NE(At(3).Row(2).find("Steuerzeichen definieren"), std::string::npos);
+  EXPECT_EQ(platform::CursorX(), 4);
+  EXPECT_EQ(platform::CursorY(), 15);
 }
 
 TEST_F(EdPrimTest, EveryChangeMarksTheText) {
