@@ -17,8 +17,8 @@ namespace {
 
 constexpr char Ctrl(char letter) { return static_cast<char>(letter - '@'); }
 
-// The second key of a two-key command, as its capital letter or control
-// code (a menu command letter counts as all three).
+// The second key of a two-key command as its capital letter: a command
+// letter counts the same as its small letter and its control code.
 char SecondKey() {
   const char k = GiveChar();
   if (k == 0) {

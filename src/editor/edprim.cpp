@@ -95,7 +95,7 @@ void InsChar(char ch) {
     const int32_t n = h - split + 1;
     EditX = split;
     NaechsteZeile();
-    EditX += n;
+    EditX = std::min(EditX + n, kMaxLine);
     return;
   }
   ShowCursorLine();
