@@ -60,7 +60,6 @@ void ErstesNonSpace(const std::string& s, int mode, uint16_t& pos);
 // of PunktCmdStr.
 bool PunktKommandoZeile(const std::string& s);
 
-
 // ---- Marks ---------------------------------------------------------------------------------
 
 // s holds byte 28 at position (from 1) before its last character.
