@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "editor/edglob.h"
+#include "editor/glob.h"
 #include "platform/system.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
+#include "ui/stztool.h"
 
 namespace gub {
 
@@ -47,7 +49,7 @@ void HaengeZeileAn(TextListe& T, const std::string& s) {
   if (KlappPassend(line)) SetLineSwitch(T, kOutlineFlag);
 }
 
-void LiesText(platform::TextFile& f, TextListe& T) {
+bool LiesText(platform::TextFile& f, TextListe& T) {
   NewList(T);
   platform::IOResult();
   std::string data = platform::ReadAllBytes(f.name);
@@ -80,13 +82,32 @@ void LiesText(platform::TextFile& f, TextListe& T) {
   }
   if (!stopped && hasLastLine) HaengeZeileAn(T, line);
   SetupTextListe(T);
+  return !stopped;
 }
 
+namespace {
+// A key-macro line without its comment, and the place of its separator.
+struct MacroLine {
+  std::string line;
+  std::size_t sep;
+};
+MacroLine SplitMacroLine(const std::string& s) {
+  MacroLine m{s.substr(0, s.find(';')), 0};
+  m.sep = m.line.find_first_of(":= ");
+  return m;
+}
+}  // namespace
+
 std::string AltCodeTeil(const std::string& s) {
-  const std::string line = s.substr(0, s.find(';'));
-  const std::size_t sep = line.find_first_of(":= ");
-  if (sep == std::string::npos) return std::string();
-  return UpString(TrimStr(line.substr(0, sep)));
+  const MacroLine m = SplitMacroLine(s);
+  if (m.sep == std::string::npos) return std::string();
+  return UpString(TrimStr(m.line.substr(0, m.sep)));
+}
+
+std::string AltDefTeil(const std::string& s) {
+  const MacroLine m = SplitMacroLine(s);
+  if (m.sep == std::string::npos) return std::string();
+  return TrimStr(m.line.substr(m.sep + 1));
 }
 
 const std::string PunktCmdStr = ".BA .BE .PA .DT .FA .FE .RC .HE .FT ";
@@ -114,6 +135,75 @@ bool PunktKommandoZeile(const std::string& s) {
   if (p == 0 || s[p - 1] != '.') return false;
   const std::string word = UpString(LinkerTeil(s.substr(p - 1))) + ' ';
   return UpString(PunktCmdStr).find(word) != std::string::npos;
+}
+
+bool IstSteuerzeichen(const std::string& s, std::size_t position) {
+  return position >= 1 && position < s.size() && s[position - 1] == kMark;
+}
+
+int Sprungmarke(const std::string& s, std::size_t position) {
+  if (position < 1 || position + 2 > s.size() || s[position - 1] != kMark ||
+      s[position] != '!') {
+    return 0;
+  }
+  const char third = s[position + 1];
+  if (third == '!') return -1;
+  return third >= '0' && third <= '9' ? third - '0' : 0;
+}
+
+int ImSteuerzeichen(const std::string& s, std::size_t x) {
+  for (std::size_t back = 0; back <= 2 && back < x; ++back) {
+    const std::size_t p = x - back;
+    if (p > s.size() || s[p - 1] != kMark) continue;
+    if (Sprungmarke(s, p) != 0) return 4;
+    return IstDruckerSteuerzeichen(s, p) ? 3 : 1;
+  }
+  return 0;
+}
+
+std::string InterpretiereString(const std::string& s) {
+  const char num = EdKfg.NumerEinleitungsZ.empty() ? '#' : EdKfg.NumerEinleitungsZ[0];
+  constexpr char alpha = '^';
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::string out;
+  std::size_t i = 0;
+  const std::size_t n = s.size();
+  while (i < n) {
+    if (i + 1 < n) {
+      const char a = s[i], b = s[i + 1];
+      if ((a == num && b == num) || (a == alpha && b == alpha)) {
+        out += a;
+        i += 2;
+        continue;
+      }
+      if (a == num && digit(b)) {
+        int code = 0;
+        std::size_t j = i + 1;
+        for (int k = 0; k < 3 && j < n && digit(s[j]); ++k, ++j) code = code * 10 + (s[j] - '0');
+        out += static_cast<char>(code % 256);
+        i = j;
+        continue;
+      }
+      const char up = b >= 'a' && b <= 'z' ? static_cast<char>(b - 'a' + 'A') : b;
+      if (a == alpha && ((up >= 'A' && up <= 'Z') || up == '[' || up == '\\' || up == ']')) {
+        out += static_cast<char>(up - 64);
+        i += 2;
+        continue;
+      }
+    }
+    out += s[i++];
+  }
+  return out;
+}
+
+std::string Ausgabezeile(const std::string& s) {
+  int flags = 0;
+  if (s.find(kMark) != std::string::npos) {
+    flags = (EdKfg.NoPrtCtrlSave ? PurOhneSteuerzeichen : 0) +
+            (NoBlockSprungSave ? PurOhneMarken : 0);
+  }
+  if (EdKfg.RohSave) flags = PurRoh;
+  return flags != 0 ? Purify(s, flags) : s;
 }
 
 }  // namespace gub

@@ -34,6 +34,9 @@ namespace {
 using platform::GotoXY;
 using platform::TextAttr;
 
+// Moves to column 43 of the next row and clears it to the end of the line.
+void NaechsteZeile();
+
 constexpr int PanelSpalte = 43;
 constexpr int LetzteZeile = 25;
 constexpr int LetzteSpalte = 79;
@@ -391,6 +394,8 @@ void SchreibBurgenElement(int32_t Landstrich) {
 
 // ---- Info panel -----------------------------------------------------------------------
 
+namespace {
+
 void NaechsteZeile() {
   if (PanelVoll) return;
   const int y = platform::WhereY() + 1;
@@ -401,6 +406,8 @@ void NaechsteZeile() {
   GotoXY(PanelSpalte, y);
   platform::ClrEol();
 }
+
+}  // namespace
 
 void Infoumbruch(const std::string& text) {
   std::string zeile;

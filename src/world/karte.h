@@ -80,8 +80,6 @@ void SchreibBurgenElement(int32_t Landstrich);
 // that is nobody's home always shows mode 1.
 void Information(int32_t land, uint8_t Modus);
 
-// Moves to column 43 of the next row and clears it to the end of the line.
-void NaechsteZeile();
 // Writes text into the panel, wrapped at blanks into lines below 35.
 void Infoumbruch(const std::string& text);
 // Wert right-aligned in Stellen columns, in attribute 70 hex when field

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "editor/ed.h"
 #include "editor/edglob.h"
 #include "editor/lad.h"
-#include "editor/shell.h"
 #include "game/check.h"
 #include "game/dekl.h"
 #include "game/extrt.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/edglob.h"
+#include "editor/glob.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
@@ -40,7 +41,7 @@ class LadTest : public test::ScreenTest {
     platform::TextFile f;
     platform::Assign(f, dir_.Path("TEXT"));
     EraseList(T_);
-    LiesText(f, T_);
+    complete_ = LiesText(f, T_);
     std::vector<std::string> lines;
     TextListe t = T_;
     for (int32_t i = CountLines(T_); i > 0; --i) lines.push_back(ReadLine(t));
@@ -49,6 +50,7 @@ class LadTest : public test::ScreenTest {
 
   test::ScratchDir dir_;
   TextListe T_ = nullptr;
+  bool complete_ = false;  // what LiesText returned
 };
 
 using Lines = std::vector<std::string>;
@@ -76,7 +78,10 @@ TEST_F(LadTest, LineEnds) {
       {"trailing blanks are dropped", "ab  \r\n  c  ", {"ab", "  c"}},
       {"control characters stay", "a\tb\x07", {"a\tb\x07"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Read(c.bytes), c.lines) << c.what;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Read(c.bytes), c.lines) << c.what;
+    EXPECT_TRUE(complete_) << c.what;
+  }
 }
 
 TEST_F(LadTest, LongLinesAreSplitAfter255Characters) {
@@ -144,6 +149,7 @@ TEST_F(LadTest, ShortMemoryStopsTheReader) {
   EXPECT_FALSE(EnoughMemory());
   test::KeyRecorder keys(test::Chars("\x1B"));
   EXPECT_EQ(Read("eins\r\nzwei"), Lines{});
+  EXPECT_FALSE(complete_);
   ASSERT_EQ(keys.Waits(), 1u);
   EXPECT_NE(keys.At(0).Row(12).find("Zu wenig Speicher!"), std::string::npos);
 }
@@ -204,6 +210,89 @@ TEST(Markup, DotCommandLines) {
       {".", false},
   };
   for (const Case& c : cases) EXPECT_EQ(PunktKommandoZeile(c.line), c.dot) << c.line;
+}
+
+TEST(Markup, JumpMarksAndTheKindUnderAColumn) {
+  const std::string s = std::string("a\x1C!!b\x1C!3c\x1C") + "FTd\x1C" + "x1e\x1C!";
+  // positions: 2 bookmark, 6 jump mark 3, 10 control word FT, 14 other mark, 18 cut off
+  struct Case {
+    std::size_t at;
+    int jump;
+    int kind;
+  };
+  const std::vector<Case> cases = {
+      {1, 0, 0},  {2, -1, 4}, {3, 0, 4},  {4, 0, 4},  {5, 0, 0},  {6, 3, 4},
+      {8, 0, 4},  {9, 0, 0},  {10, 0, 3}, {12, 0, 3}, {14, 0, 1}, {16, 0, 1},
+      {17, 0, 0}, {18, 0, 1}, {19, 0, 1}, {20, 0, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Sprungmarke(s, c.at), c.jump) << c.at;
+    EXPECT_EQ(ImSteuerzeichen(s, c.at), c.kind) << c.at;
+  }
+  EXPECT_EQ(Sprungmarke(std::string("\x1C!x"), 1), 0);  // a non-digit counts 0
+  EXPECT_TRUE(IstSteuerzeichen(std::string("\x1C!"), 1));
+  EXPECT_FALSE(IstSteuerzeichen(std::string("a\x1C"), 2));  // the last character
+}
+
+class EscapeTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ResetEditorGlob(); }
+};
+
+TEST_F(EscapeTest, EscapesOfSearchTexts) {
+  struct Case {
+    std::string in, out;
+  };
+  const std::vector<Case> cases = {
+      {"#27E", "\x1B" "E"},
+      {"##1", "#1"},
+      {"^M^J", "\r\n"},
+      {"ab#", "ab#"},  // a final introducer stays
+      {"x^", "x^"},
+      {"#65", "A"},
+      {"#7x", std::string("\x07") + "x"},
+      {"#1234", "{4"},  // three digits at most
+      {"#300", std::string(1, static_cast<char>(300 % 256))},
+      {"^a^[^\\^]", "\x01\x1B\x1C\x1D"},
+      {"^^M", "^M"},
+      {"^1", "^1"},
+      {"#x", "#x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(InterpretiereString(c.in), c.out) << c.in;
+  EdKfg.NumerEinleitungsZ = "%";
+  EXPECT_EQ(InterpretiereString("%65#65%%"), "A#65%");
+}
+
+TEST_F(EscapeTest, SavedFormOfALineUnderEachSwitch) {
+  const std::string marked = std::string("a\x1C") + "FTb\x1C!1c\x1C!!\x84";  // ä
+  struct Case {
+    bool noCtrl, raw;
+    std::string line, saved;
+  };
+  const std::vector<Case> cases = {
+      {false, false, marked, std::string("a\x1C") + "FTbc\x84"},  // marks never saved
+      {true, false, marked, "abc\x84"},
+      {false, true, marked, "abcae"},
+      {false, false, "plain \x84", "plain \x84"},
+      {true, false, "plain \x84", "plain \x84"},
+      {false, true, "plain \x84", "plain ae"},
+  };
+  for (const Case& c : cases) {
+    EdKfg.NoPrtCtrlSave = c.noCtrl;
+    EdKfg.RohSave = c.raw;
+    EXPECT_EQ(Ausgabezeile(c.line), c.saved) << c.noCtrl << c.raw << " " << c.line;
+  }
+}
+
+TEST(AltDefTeil, TheDefinitionPartOfAMacroLine) {
+  struct Case {
+    std::string line, def;
+  };
+  const std::vector<Case> cases = {
+      {"a=hallo ; Gruss", "hallo"}, {"x:#27#0#35", "#27#0#35"}, {"k = v", "= v"},
+      {"ab", ""},                   {"a=", ""},                 {"q;=x", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AltDefTeil(c.line), c.def) << c.line;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "support/console_fixture.h"
 #include "support/game_world.h"
 #include "support/key_recorder.h"
+#include "support/list_texts.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
 #include "ui/listtool.h"
@@ -248,7 +249,9 @@ TEST_F(PflegeTest, AltEEntersTheMacrosOnceAndKeepsTheList) {
   AppendLine(AltCharListe, "i=#13");
   Keys k;
   Ext(k, platform::kbAltE);
+  Add(k, std::string(1, kEsc));  // leaves the order editor
   Ext(k, platform::kbAltE);
+  Add(k, std::string(1, kEsc));
   Add(k, std::string(1, kEsc));
   KeyRecorder r(k);
   Datenpflege();
@@ -261,6 +264,20 @@ TEST_F(PflegeTest, AltEEntersTheMacrosOnceAndKeepsTheList) {
   EXPECT_EQ(lines, (std::vector<std::string>{"I=#27#0#23#0#18", "H=#27#0#35", "K=#27#0#37#0#18",
                                              "A=#27#0#30#0#18", "U=#27#0#22#0#18"}));
   EXPECT_EQ(CountLines(PraesenzBefListe), 1);
+}
+
+TEST_F(PflegeTest, AltEEditsTheOrderListInPlace) {
+  World(4, 4, 3);
+  AppendLine(PraesenzBefListe, "1 ZK 5");
+  Keys k;
+  Ext(k, platform::kbAltE);
+  Ext(k, platform::kbEnd);
+  Add(k, "\r2 VK 3 4");
+  Add(k, std::string(1, kEsc));
+  Add(k, std::string(1, kEsc));
+  KeyRecorder r(k);
+  Datenpflege();
+  EXPECT_EQ(test::ListTexts(PraesenzBefListe), (std::vector<std::string>{"1 ZK 5", "2 VK 3 4"}));
 }
 
 TEST_F(PflegeTest, AltFWritesTheOrdersIntoTheGameDirectory) {

@@ -1,0 +1,100 @@
+// The order editor on the largest game's orders file: about 40,000 lines
+// read into a text list, the editor opened at its first and at its last
+// line, 100 characters typed there, the list read back. A key at the last
+// line should cost no more than a key at line 1.
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "editor/ed.h"
+#include "editor/lad.h"
+#include "platform/crt.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "ui/listtool.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kTribes = 1024;
+constexpr int kOrders = 40;  // per tribe
+// Order codes, two letters each.
+constexpr std::string_view kCodes = "VKSTKLSVPLBXBSKVVWBMVBTETDEMKSASSMPHWZ";
+
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// One editor call from line z with the keys typed, then Esc, in milliseconds.
+double Edit(gub::TextListe& list, int32_t z, const std::string& keys) {
+  gub::platform::ScriptReset();
+  gub::platform::ScriptChars(keys + "\x1B");
+  int32_t x = 1, y = 1;
+  const Clock::time_point start = Clock::now();
+  gub::EditText(list, x, y, z, 1, 79, 25, true, "S005Z009.BEF");
+  return Since(start);
+}
+
+}  // namespace
+
+int main() {
+  gub::platform::ResetScreen();
+  gub::platform::ResetCrt();
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("gub_bench_editor_" + std::to_string(Clock::now().time_since_epoch().count()));
+  std::filesystem::create_directory(dir);
+  std::string text;
+  int lines = 0;
+  for (int sp = 1; sp <= kTribes; ++sp) {
+    text += "#BEF 5 9 " + std::to_string(sp) + "\n";
+    ++lines;
+    for (int i = 0; i < kOrders; ++i) {
+      const std::size_t code = static_cast<std::size_t>(2 * ((sp + i) % (kCodes.size() / 2)));
+      text += std::string(kCodes.substr(code, 2)) + " " + std::to_string(i + 1) + " " +
+              std::to_string(sp * 37 % 5000) + " ; Zeile " + std::to_string(i) + "\n";
+      ++lines;
+    }
+  }
+  const std::string path = (dir / "S005Z009.BEF").string();
+  gub::platform::WriteAllBytes(path, text);
+
+  Clock::time_point start = Clock::now();
+  gub::TextListe list = nullptr;
+  gub::platform::TextFile f;
+  gub::platform::Assign(f, path);
+  gub::LiesText(f, list);
+  std::printf("read %d lines (%d in the list) in %.1f ms\n", lines + 1, gub::CountLines(list),
+              Since(start));
+
+  // 100 characters typed and taken back, 200 times.
+  const std::string hundred(100, 'x');
+  std::string keys;
+  for (int i = 0; i < 200; ++i) keys += hundred + std::string(100, '\b');
+  const double n = static_cast<double>(keys.size());
+  const int32_t last = gub::CountLines(list);
+  for (int run = 0; run < 3; ++run) {
+    const double open1 = Edit(list, 1, "");
+    const double keys1 = Edit(list, 1, keys) - open1;
+    const double openLast = Edit(list, last, "");
+    const double keysLast = Edit(list, last, keys) - openLast;
+    std::printf(
+        "open at line 1 %.3f ms, at line %d %.3f ms; %.0f keys: a key at line 1 %.2f us, at the "
+        "last line %.2f us (ratio %.2f)\n",
+        open1, last, openLast, n, 1000 * keys1 / n, 1000 * keysLast / n, keysLast / keys1);
+  }
+
+  Edit(list, last, hundred);
+  start = Clock::now();
+  gub::TextListe t = list;
+  std::size_t bytes = 0;
+  for (int32_t i = gub::CountLines(list); i > 0; --i) bytes += gub::ReadLine(t).size() + 1;
+  std::printf("read back %zu bytes in %.1f ms\n", bytes, Since(start));
+  gub::EraseList(list);
+  std::filesystem::remove_all(dir);
+  return 0;
+}
