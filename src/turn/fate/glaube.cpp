@@ -46,16 +46,17 @@ std::vector<Glaubzeile> Glaubensrangfolge(int32_t Zahl, int64_t& Gesglauben) {
   Tauschsortierung(Tab, Tab.size(),
                    [](const Glaubzeile& l, const Glaubzeile& p) { return l.Ex == 1 && p.Ex == 0; });
   Tauschsortierung(Tab, static_cast<std::size_t>(Zahl), [](const Glaubzeile& l, const Glaubzeile& p) {
-    return l.Ex == 1 && (l.Kh > p.Kh || (l.Kh == p.Kh && spi[l.Spnr].Gollumpunktzahl >
-                                                            spi[p.Spnr].Gollumpunktzahl));
+    return l.Ex == 1 &&
+           (l.Kh > p.Kh || (l.Kh == p.Kh && spi[l.Spnr].Gollumpunktzahl > spi[p.Spnr].Gollumpunktzahl));
   });
   return Tab;
 }
 
 // Every sixth, ninth, ... year: the human-led tribes in ranking order.
 void Rangliste(const std::vector<Glaubzeile>& Tab, int32_t Zahl) {
-  MdZeile(AllCode, " In der Gunst Zelvorns haben sich die Stammesführer, die um die Krone "
-                   "wetteifern, wie folgt plaziert (nur Echtspieler werden aufgeführt):");
+  MdZeile(AllCode,
+          " In der Gunst Zelvorns haben sich die Stammesführer, die um die Krone "
+          "wetteifern, wie folgt plaziert (nur Echtspieler werden aufgeführt):");
   int32_t Platz = 0;
   for (int32_t i = 0; i < Zahl; ++i) {
     const int32_t sp = Tab[static_cast<std::size_t>(i)].Spnr;
@@ -65,19 +66,22 @@ void Rangliste(const std::vector<Glaubzeile>& Tab, int32_t Zahl) {
   }
   MdZeile(AllCode, " ");
   MdZeile(AllCode, " .pa 7");
-  MdZeile(AllCode, " Das aber sind die Stammesführer, die ausgezeichnet werden sollen vor allen anderen:");
+  MdZeile(AllCode,
+          " Das aber sind die Stammesführer, die ausgezeichnet werden sollen vor allen anderen:");
 }
 
 void Drachenbannergeben(int32_t t) {
   SetzeSpSch(t, Drachenbanner);
   if (LiesSpSch(t, KenntDrachenbanner)) {
-    MdZeile(t, " Wieder stellt Euch der Erzpriester des Fahlen Reiches das Drachenbanner für das "
-               "nächste Jahr zur Verfügung.");
+    MdZeile(t,
+            " Wieder stellt Euch der Erzpriester des Fahlen Reiches das Drachenbanner für das "
+            "nächste Jahr zur Verfügung.");
   } else {
     MdZeile(t, " Der Erzpriester des Fahlen Reiches schenkt Euch das Drachenbanner.");
     if (LiesSpSch(t, KenntKriegstrommel))
-      MdZeile(t, " Das Drachenbanner wirkt wie die geweihte Kriegstrommel, allerdings nur für das "
-                 "nächste Jahr.");
+      MdZeile(t,
+              " Das Drachenbanner wirkt wie die geweihte Kriegstrommel, allerdings nur für das "
+              "nächste Jahr.");
     else
       Explanation(t, "Billiges Militär", "");
     SetzeSpSch(t, KenntDrachenbanner);
@@ -101,14 +105,16 @@ void Gepriesen(int32_t t, const Glaubzeile* Zweiter) {
                          " Name sei immerhin nicht besonders hart verflucht.");
   }
   if (t != all.LetzterGlaeubigster) {
-    MdZeile(AllCode, " Der Erzpriester des Fahlen Reichs schenkt " + Sbn(t, Dativ) + " einen Gunstbeweis.");
+    MdZeile(AllCode,
+            " Der Erzpriester des Fahlen Reichs schenkt " + Sbn(t, Dativ) + " einen Gunstbeweis.");
     spi[t].Gunstbeweise = Saturate<int16_t>(spi[t].Gunstbeweise + 1LL);
   }
   if (all.Zugnr >= Drachenbannergrenze && !LiesSpSch(t, Kriegstrommel)) Drachenbannergeben(t);
 }
 
 void Verflucht(int32_t b) {
-  MdZeile(AllCode, " Ungläubig und verblendet: " + FullSbn(b, Nominativ) + ", eine Schande für die Gläubigen.");
+  MdZeile(AllCode,
+          " Ungläubig und verblendet: " + FullSbn(b, Nominativ) + ", eine Schande für die Gläubigen.");
   UnglaubAuftragskontrolle(b);
   const int32_t Belagerung = Random(100);
   if (Belagerung < 50) {
@@ -156,7 +162,8 @@ void ZelvornE() {
   }
   all.LetzterGlaeubigster = Tab[0].Spnr;
   if (Zahl > 2) Verflucht(Tab[static_cast<std::size_t>(Zahl - 1)].Spnr);
-  MdZeile(AllCode, " Im Durchschnitt beträgt das Glaubensniveau " + StrInt(Gesglauben / Zahl) + " Punkte.");
+  MdZeile(AllCode,
+          " Im Durchschnitt beträgt das Glaubensniveau " + StrInt(Gesglauben / Zahl) + " Punkte.");
   MdZeile(AllCode, " .RC +");
 }
 
@@ -175,20 +182,24 @@ void UnglaubAuftragskontrolle(int32_t b) {
   // A stock below 0 gives no tithe.
   const int32_t z = Max(0, opfer.Gold) / 2;
   if (z > 1) {
-    MdZeile(b, " Die ungehaltenen Priester nehmen Euch " + Strg(z) + " @ als Tempelzehnten ab und lassen ihn " +
-                   Sbn(h, Dativ) + " zukommen.");
+    MdZeile(b, " Die ungehaltenen Priester nehmen Euch " + Strg(z) +
+                   " @ als Tempelzehnten ab und lassen ihn " + Sbn(h, Dativ) + " zukommen.");
     opfer.Gold -= z;
   }
   const int32_t Belohnung = z + 2000 + Random(3000);
   IncGold(h, Belohnung);
-  MdZeile(h, " " + Strg(Belohnung) + " @ seien Euch für Euren tapferen Einsatz für den Glauben gewährt.");
+  MdZeile(h,
+          " " + Strg(Belohnung) + " @ seien Euch für Euren tapferen Einsatz für den Glauben gewährt.");
   if (!LiesSpSch(h, UnheiligeLanze)) {
-    MdZeile(h, " Außerdem gönnen Euch die Priester eine Waffe aus dem geheimen Schrein des Großen "
-               "Tempels: die Unheilige Lanze.");
-    MdZeile(h, " Sie richtet Verheerendes unter den Ungläubigen an. Mit dem Befehl UL a legt Ihr fest, "
-               "welches Eurer Heere die Lanze benutzen soll (a ist die Landstrichnummer).");
-    MdZeile(h, " Verwendet sie bei Angriffen und achtet darauf, daß Ihr siegreich bleibt, denn sonst "
-               "könnte sich der Spieß umdrehen...");
+    MdZeile(h,
+            " Außerdem gönnen Euch die Priester eine Waffe aus dem geheimen Schrein des Großen "
+            "Tempels: die Unheilige Lanze.");
+    MdZeile(h,
+            " Sie richtet Verheerendes unter den Ungläubigen an. Mit dem Befehl UL a legt Ihr fest, "
+            "welches Eurer Heere die Lanze benutzen soll (a ist die Landstrichnummer).");
+    MdZeile(h,
+            " Verwendet sie bei Angriffen und achtet darauf, daß Ihr siegreich bleibt, denn sonst "
+            "könnte sich der Spieß umdrehen...");
     MdZeile(AllCode, " Die Priester haben " + Sbn(h, Dativ) + " die Unheilige Lanze geschenkt.");
     SetzeSpSch(h, UnheiligeLanze);
   } else if (!LiesSpSch(h, RuteZelvorns)) {

@@ -16,10 +16,18 @@ namespace {
 
 // Tribe switches that hold for one year only (the SU mark 15 and the CH
 // block 38 are cleared on their own, earlier in the tribe's turn).
-const TribeSwitch kEinjaehrig[] = {FUSch,          ByeSchalter,   HelloSchalter,
-                                   DjihadVerfolgt, DjihadFrisch,  GolemIstFrisch,
-                                   NMRSchalter,    RPBefohlenSch, RPProblemSch,
-                                   MindestensEinGuterRPSch, SchonzweiGuteRPSch, Laehmung,
+const TribeSwitch kEinjaehrig[] = {FUSch,
+                                   ByeSchalter,
+                                   HelloSchalter,
+                                   DjihadVerfolgt,
+                                   DjihadFrisch,
+                                   GolemIstFrisch,
+                                   NMRSchalter,
+                                   RPBefohlenSch,
+                                   RPProblemSch,
+                                   MindestensEinGuterRPSch,
+                                   SchonzweiGuteRPSch,
+                                   Laehmung,
                                    Gluecksbringer};
 
 void Handelsfreundweg(int32_t p) {
@@ -121,7 +129,8 @@ void TempZurueck() {
   all.VodarevuLastKontrolleur = all.VodarevuKontrolleur;
   if (!LiesAllSch(GanzePreise)) {
     SetzeAllSch(GanzePreise);
-    MdZeile(AllCode, " " + Fettein + "Preisreform:" + Fettaus + " Von nun an sind alle Produktpreise ganzzahlig.");
+    MdZeile(AllCode, " " + Fettein + "Preisreform:" + Fettaus +
+                         " Von nun an sind alle Produktpreise ganzzahlig.");
   }
 }
 

@@ -59,6 +59,37 @@ void Rutenhiebe(int32_t z) {
   }
 }
 
+// ---- ZK and ZF: the same lines for every order of the phase ----------------
+// The lines are built once and kept while nothing they show changes, so a
+// phase of many such orders writes them without building them again.
+
+// The title letter of each tribe that controls a field, 0 not looked up yet.
+std::vector<char> Titelbuchstaben;
+
+char Titelbuchstabe(int32_t c) {
+  char& b = Titelbuchstaben[static_cast<std::size_t>(c)];
+  if (b == 0) b = RangName(c, spi[c].Rang).substr(0, 1)[0];
+  return b;
+}
+
+// The layout and, per field, what its cell shows: terrain, castle class,
+// controller, whether it is a home and the controller's title letter.
+void Kartenmerkmale(std::vector<int64_t>& m, int32_t w) {
+  Titelbuchstaben.assign(static_cast<std::size_t>(Kfg.SpielerOg) + 1, 0);
+  m.clear();
+  m.push_back(Kfg.Breit);
+  m.push_back(Kfg.Hoch);
+  m.push_back(w);
+  for (int32_t f = 1; f <= Kfg.FeldOg; ++f) {
+    const FeldTyp& F = feld[f];
+    const int32_t c = F.Kontrolleur > 0 && IsTribeNumber(F.Kontrolleur) ? F.Kontrolleur : 0;
+    const int64_t Buchstabe = c > 0 ? static_cast<uint8_t>(Titelbuchstabe(c)) : 0;
+    m.push_back(F.Terrainart | static_cast<int64_t>(static_cast<uint16_t>(F.Burgklasse)) << 8 |
+                static_cast<int64_t>(c) << 24 | static_cast<int64_t>(F.Spielernr == 0 ? 0 : 1) << 40 |
+                Buchstabe << 48);
+  }
+}
+
 // One cell of 6 characters per map column of the strip x1..x2, behind one blank.
 std::string Kartenzeile(int32_t y, int32_t x1, int32_t x2, bool Nummern) {
   std::string Zeile = " ";
@@ -72,7 +103,7 @@ std::string Kartenzeile(int32_t y, int32_t x1, int32_t x2, bool Nummern) {
       Zelle = std::string(1, TerrainKuerzel(f)) + StrichStrg(F.Burgklasse);
       const int32_t c = F.Kontrolleur;
       if (c > 0 && IsTribeNumber(c)) {
-        Zelle += F.Spielernr == 0 ? std::string(".") : RangName(c, spi[c].Rang).substr(0, 1);
+        Zelle += F.Spielernr == 0 ? '.' : Titelbuchstabe(c);
         Zelle += StrgNull(c, 2);
       }
     }
@@ -81,12 +112,91 @@ std::string Kartenzeile(int32_t y, int32_t x1, int32_t x2, bool Nummern) {
   return Zeile;
 }
 
+// The map in strips of the print width w, each strip under its head.
+void Kartenstreifen(int32_t w, std::vector<std::string>& Zeilen) {
+  Zeilen.clear();
+  const int32_t s = (Kfg.Breit * 6 + w - 1) / w;
+  const int32_t k = (Kfg.Breit + s - 1) / s;
+  // Strips beyond the last column (a narrow width leaves some) are not written.
+  for (int32_t i = 1; i <= s && (i - 1) * k < Kfg.Breit; ++i) {
+    Zeilen.push_back(" ");
+    Zeilen.push_back(" .PA " + Strg(2 * Kfg.Hoch + 2));
+    Zeilen.push_back(" Karte des Fahlen Reiches:");
+    if (s > 1) Zeilen.push_back(" - " + Strg(i) + ". Teil -");
+    const int32_t x1 = (i - 1) * k + 1, x2 = std::min<int32_t>(Kfg.Breit, i * k);
+    for (int32_t y = 1; y <= Kfg.Hoch; ++y) {
+      Zeilen.push_back(Kartenzeile(y, x1, x2, true));
+      Zeilen.push_back(Kartenzeile(y, x1, x2, false));
+    }
+  }
+}
+
+struct Kartenbild {
+  std::vector<int64_t> Merkmale;  // what Zeilen show
+  std::vector<std::string> Zeilen;
+};
+Kartenbild Karte;
+std::vector<int64_t> NeueMerkmale;
+
+const std::vector<std::string>& Kartenzeilen() {
+  const int32_t w = Max(1, Kfg.RechterRand - Kfg.LinkerRand);
+  Kartenmerkmale(NeueMerkmale, w);
+  if (NeueMerkmale != Karte.Merkmale || Karte.Zeilen.empty()) {
+    Kartenstreifen(w, Karte.Zeilen);
+    std::swap(Karte.Merkmale, NeueMerkmale);
+  }
+  return Karte.Zeilen;
+}
+
+// One line of the overlord list and what it shows.
+struct Oberherrzeile {
+  int32_t t = 0, Herr = 0, Feld = 0;
+  std::string Name, Land, Herrname, Zeile;
+};
+std::vector<Oberherrzeile> Oberherren;
+
+// The overlord of tribe t when t exists and serves a tribe slot, else 0.
+int32_t Oberherrvon(int32_t t) {
+  const int32_t Herr = spi[t].Oberherr;
+  return Herr > 0 && IsTribeNumber(Herr) && Existenz(t) ? Herr : 0;
+}
+
+bool Unveraendert(const Oberherrzeile& z, int32_t t, int32_t Herr) {
+  const SpielerTyp& T = spi[t];
+  return z.t == t && z.Herr == Herr && z.Feld == T.Feldnr && z.Name == T.Spielername.str() &&
+         z.Land == feld[T.Feldnr].Landname.str() && z.Herrname == spi[Herr].Spielername.str();
+}
+
+const std::vector<Oberherrzeile>& Oberherrenliste() {
+  std::size_t i = 0;
+  bool gilt = true;
+  for (int32_t t = 1; t <= Kfg.SpielerOg && gilt; ++t) {
+    const int32_t Herr = Oberherrvon(t);
+    if (Herr == 0) continue;
+    gilt = i < Oberherren.size() && Unveraendert(Oberherren[i], t, Herr);
+    ++i;
+  }
+  if (gilt && i == Oberherren.size()) return Oberherren;
+  Oberherren.clear();
+  for (int32_t t = 1; t <= Kfg.SpielerOg; ++t) {
+    const int32_t Herr = Oberherrvon(t);
+    if (Herr == 0) continue;
+    const SpielerTyp& T = spi[t];
+    Oberherren.push_back(
+        {t, Herr, T.Feldnr, T.Spielername.str(), feld[T.Feldnr].Landname.str(),
+         spi[Herr].Spielername.str(),
+         " Der Oberherr von " + FullSbn(t, Dativ) + " ist " + Sbn(Herr, Nominativ) + "."});
+  }
+  return Oberherren;
+}
+
 }  // namespace
 
 void HKProc() {
   const int32_t n = Kfg.SpielerOg;
   std::vector<int32_t> Vorher(static_cast<std::size_t>(n) + 1), Nachher(Vorher.size());
-  for (int32_t i = 1; i <= n; ++i) Vorher[static_cast<std::size_t>(i)] = Nachher[static_cast<std::size_t>(i)] = spi[i].Glaube;
+  for (int32_t i = 1; i <= n; ++i)
+    Vorher[static_cast<std::size_t>(i)] = Nachher[static_cast<std::size_t>(i)] = spi[i].Glaube;
   EachOrder("HK", [&Nachher](int32_t t, std::string c) {
     if (!LiesSpSch(t, HKSchalter)) {
       MdZeile(t, " HK: Den Befehl kennt Ihr nicht.");
@@ -104,7 +214,8 @@ void HKProc() {
     const int32_t Chance = Gt < Gz ? Gt / 2 : std::min(95, 2 * Gt - Gz);
     const int32_t Wurf = Random(100);
     if (Wurf >= Chance) {
-      MdZeile(t, " Eure Priester predigen recht lustlos gegen " + Sbn(z, Akkusativ) + " in " + Ort + ".");
+      MdZeile(t,
+              " Eure Priester predigen recht lustlos gegen " + Sbn(z, Akkusativ) + " in " + Ort + ".");
       return;
     }
     MdZeile(t, " Ihr hetzt die Priester gegen " + Sbn(z, Akkusativ) + " in " + Ort + " auf.");
@@ -113,9 +224,11 @@ void HKProc() {
     danach = Trunc(danach * (R * 0.2 + 0.6));
   });
   for (int32_t i = 1; i <= n; ++i) {
-    const int32_t vorher = Vorher[static_cast<std::size_t>(i)], danach = Nachher[static_cast<std::size_t>(i)];
+    const int32_t vorher = Vorher[static_cast<std::size_t>(i)],
+                  danach = Nachher[static_cast<std::size_t>(i)];
     if (danach >= vorher) continue;
-    MdZeile(i, " Die Priester sind gegen Euch: Ihr verliert " + Strg(vorher - danach) + " Glaubenspunkte.");
+    MdZeile(i,
+            " Die Priester sind gegen Euch: Ihr verliert " + Strg(vorher - danach) + " Glaubenspunkte.");
     spi[i].Glaube = static_cast<uint8_t>(danach);
   }
 }
@@ -159,22 +272,26 @@ void SWProc(int16_t sp, std::string c) {
   if (!CheckOrderField(sp, "SW", Feld)) return;
   FeldTyp& F = feld[Feld];
   if (F.Prodstaette[p] <= 0) {
-    MdZeile(sp, " SW: Im Ziel gibt es keine Produktionsstätte; daher könnt Ihr auch die Streikwurzel "
-                "nirgendwo loswerden.");
+    MdZeile(sp,
+            " SW: Im Ziel gibt es keine Produktionsstätte; daher könnt Ihr auch die Streikwurzel "
+            "nirgendwo loswerden.");
     return;
   }
   if (F.HalbeKraft[p]) {
-    MdZeile(sp, " SW: Im Ziel wurde bereits an die Arbeiter in der von Euch ausgesuchten "
-                "Produktionsstätte eine Streikwurzel ausgegeben.");
+    MdZeile(sp,
+            " SW: Im Ziel wurde bereits an die Arbeiter in der von Euch ausgesuchten "
+            "Produktionsstätte eine Streikwurzel ausgegeben.");
     return;
   }
   SpielerTyp& A = spi[sp];
   if (A.PV[SchnapsCode] < 50 || A.PV[HolzCode] < 50) {
-    MdZeile(sp, " SW: Ihr habt nicht 50 e Holz und/oder 50 e Schnaps, um die Streikwurzel herzustellen.");
+    MdZeile(sp,
+            " SW: Ihr habt nicht 50 e Holz und/oder 50 e Schnaps, um die Streikwurzel herzustellen.");
     return;
   }
-  MdZeile(sp, " SW: Im Ziel wird ab sofort in der von Euch angegebenen Produktionsstätte nur noch mit "
-              "halber Kraft gearbeitet.");
+  MdZeile(sp,
+          " SW: Im Ziel wird ab sofort in der von Euch angegebenen Produktionsstätte nur noch mit "
+          "halber Kraft gearbeitet.");
   MdZeile(sp, " Das kostet Euch 50 e Schnaps und 50 e Holz.");
   A.PV[SchnapsCode] -= 50;
   A.PV[HolzCode] -= 50;
@@ -204,16 +321,12 @@ void ZFProc(int16_t sp, std::string) {
     MdZeile(sp, " ZF: Den Befehl kennt Ihr nicht.");
     return;
   }
-  MdZeile(sp, " Ein kleiner Dämon mit Glatze und Nickelbrille erscheint vor Euch und entrollt eine "
-              "Pergamentrolle:");
-  bool Einer = false;
-  for (int32_t t = 1; t <= Kfg.SpielerOg; ++t) {
-    const int32_t Herr = spi[t].Oberherr;
-    if (Herr <= 0 || !IsTribeNumber(Herr) || !Existenz(t)) continue;
-    MdZeile(sp, " Der Oberherr von " + FullSbn(t, Dativ) + " ist " + Sbn(Herr, Nominativ) + ".");
-    Einer = true;
-  }
-  if (!Einer) MdZeile(sp, " Gegrüßt seist Du vom Höllenfürsten!");
+  MdZeile(sp,
+          " Ein kleiner Dämon mit Glatze und Nickelbrille erscheint vor Euch und entrollt eine "
+          "Pergamentrolle:");
+  const std::vector<Oberherrzeile>& Liste = Oberherrenliste();
+  for (const Oberherrzeile& z : Liste) MdZeile(sp, z.Zeile);
+  if (Liste.empty()) MdZeile(sp, " Gegrüßt seist Du vom Höllenfürsten!");
 }
 
 void ZKProc(int16_t sp, std::string) {
@@ -221,21 +334,7 @@ void ZKProc(int16_t sp, std::string) {
     MdZeile(sp, " ZK: Diesen Befehl kennt Ihr nicht.");
     return;
   }
-  const int32_t w = Max(1, Kfg.RechterRand - Kfg.LinkerRand);
-  const int32_t s = (Kfg.Breit * 6 + w - 1) / w;
-  const int32_t k = (Kfg.Breit + s - 1) / s;
-  // Strips beyond the last column (a narrow width leaves some) are not written.
-  for (int32_t i = 1; i <= s && (i - 1) * k < Kfg.Breit; ++i) {
-    MdZeile(sp, " ");
-    MdZeile(sp, " .PA " + Strg(2 * Kfg.Hoch + 2));
-    MdZeile(sp, " Karte des Fahlen Reiches:");
-    if (s > 1) MdZeile(sp, " - " + Strg(i) + ". Teil -");
-    const int32_t x1 = (i - 1) * k + 1, x2 = std::min<int32_t>(Kfg.Breit, i * k);
-    for (int32_t y = 1; y <= Kfg.Hoch; ++y) {
-      MdZeile(sp, Kartenzeile(y, x1, x2, true));
-      MdZeile(sp, Kartenzeile(y, x1, x2, false));
-    }
-  }
+  for (const std::string& Zeile : Kartenzeilen()) MdZeile(sp, Zeile);
 }
 
 }  // namespace gub

@@ -38,7 +38,10 @@ class GlaubeTest : public test::SpaetjahrTest {
   }
 };
 
-const Lines kHead = {"9999 ", "9999 .pa 7", "9999 .RC +", "9999 \x1c" "FTDie Tempelpriester geben bekannt:\x1c" "ft"};
+const Lines kHead = {"9999 ", "9999 .pa 7", "9999 .RC +",
+                     "9999 \x1c"
+                     "FTDie Tempelpriester geben bekannt:\x1c"
+                     "ft"};
 
 Lines Framed(const Lines& body) {
   Lines out = kHead;
@@ -66,19 +69,21 @@ TEST_F(GlaubeTest, TheMostFaithfulIsPraisedRewardedAndTheLeastFaithfulCursed) {
   Faith({50, 40, 30, 20, 10});
   spi[1].Oberherr = 2;
   Run(Then({0.3, 0.7}));  // a siege reward, no bounty
-  EXPECT_EQ(TakeLines(),
-            Framed({"9999 Der Gläubigste ist dieses Jahr Stamm 1 aus Land 1 (1) mit 50 Punkten; sein Name sei "
-                    "gepriesen.",
-                    "9999 Danach folgt Stamm 2 aus Land 8 (8) im Glauben mit 40 Punkten; sein Name sei immerhin "
-                    "nicht besonders hart verflucht.",
-                    "9999 Der Erzpriester des Fahlen Reichs schenkt Stamm 1 einen Gunstbeweis.",
-                    "1 Der Erzpriester des Fahlen Reiches schenkt Euch das Drachenbanner.", "1 Banner",
-                    "9999 Stamm 1 erhält das Drachenbanner.",
-                    "2 Von Eurem Unterhäuptling Stamm 1 erhaltet Ihr im nächsten Jahr für das Einziehen von "
-                    "Bauern und das Anwerben von Söldnern nur halb soviel.",
-                    "9999 Ungläubig und verblendet: Stamm 5 aus Land 36 (36), eine Schande für die Gläubigen.",
-                    "9999 Jeder, der Stamm 5 im nächsten Jahr erfolgreich belagert, soll reich belohnt werden.",
-                    "9999 Im Durchschnitt beträgt das Glaubensniveau 30 Punkte."}));
+  EXPECT_EQ(
+      TakeLines(),
+      Framed(
+          {"9999 Der Gläubigste ist dieses Jahr Stamm 1 aus Land 1 (1) mit 50 Punkten; sein Name sei "
+           "gepriesen.",
+           "9999 Danach folgt Stamm 2 aus Land 8 (8) im Glauben mit 40 Punkten; sein Name sei immerhin "
+           "nicht besonders hart verflucht.",
+           "9999 Der Erzpriester des Fahlen Reichs schenkt Stamm 1 einen Gunstbeweis.",
+           "1 Der Erzpriester des Fahlen Reiches schenkt Euch das Drachenbanner.", "1 Banner",
+           "9999 Stamm 1 erhält das Drachenbanner.",
+           "2 Von Eurem Unterhäuptling Stamm 1 erhaltet Ihr im nächsten Jahr für das Einziehen von "
+           "Bauern und das Anwerben von Söldnern nur halb soviel.",
+           "9999 Ungläubig und verblendet: Stamm 5 aus Land 36 (36), eine Schande für die Gläubigen.",
+           "9999 Jeder, der Stamm 5 im nächsten Jahr erfolgreich belagert, soll reich belohnt werden.",
+           "9999 Im Durchschnitt beträgt das Glaubensniveau 30 Punkte."}));
   EXPECT_EQ(all.LetzterGlaeubigster, 1);
   EXPECT_EQ(spi[1].Gunstbeweise, 1);
   EXPECT_TRUE(LiesSpSch(1, Drachenbanner));
@@ -92,11 +97,12 @@ TEST_F(GlaubeTest, ATieInFaithIsDecidedByEnvyPointsAndRewardsNobody) {
   spi[1].Gollumpunktzahl = 50;
   spi[3].Gollumpunktzahl = 100;
   Run(Then({0.9, 0.9}));
-  EXPECT_EQ(TakeLines(),
-            Framed({"9999 Die Herrscher Stamm 3 aus Land 15 (15) und Stamm 1 aus Land 1 (1) liegen im Glauben "
-                    "gleich auf - zwei leuchtende Vorbilder für den ungläubigen Rest.",
-                    "9999 Ungläubig und verblendet: Stamm 5 aus Land 36 (36), eine Schande für die Gläubigen.",
-                    "9999 Im Durchschnitt beträgt das Glaubensniveau 31 Punkte."}));
+  EXPECT_EQ(
+      TakeLines(),
+      Framed({"9999 Die Herrscher Stamm 3 aus Land 15 (15) und Stamm 1 aus Land 1 (1) liegen im Glauben "
+              "gleich auf - zwei leuchtende Vorbilder für den ungläubigen Rest.",
+              "9999 Ungläubig und verblendet: Stamm 5 aus Land 36 (36), eine Schande für die Gläubigen.",
+              "9999 Im Durchschnitt beträgt das Glaubensniveau 31 Punkte."}));
   EXPECT_EQ(all.LetzterGlaeubigster, 3);
   EXPECT_EQ(spi[3].Gunstbeweise, 0);
   EXPECT_FALSE(LiesSpSch(3, Drachenbanner));
@@ -111,12 +117,14 @@ TEST_F(GlaubeTest, TwoTribesCurseNobodyAndOneTribeHasNoRunnerUp) {
   SetzeSpSch(2, Kriegstrommel);
   all.LetzterGlaeubigster = 2;
   Run(kShuffle);
-  EXPECT_EQ(TakeLines(),
-            Framed({"9999 Der Gläubigste ist dieses Jahr Stamm 2 aus Land 8 (8) mit 40 Punkten; sein Name sei "
-                    "gepriesen.",
-                    "9999 Danach folgt Stamm 1 aus Land 1 (1) im Glauben mit 30 Punkten; sein Name sei immerhin "
-                    "nicht besonders hart verflucht.",
-                    "9999 Im Durchschnitt beträgt das Glaubensniveau 35 Punkte."}));
+  EXPECT_EQ(
+      TakeLines(),
+      Framed(
+          {"9999 Der Gläubigste ist dieses Jahr Stamm 2 aus Land 8 (8) mit 40 Punkten; sein Name sei "
+           "gepriesen.",
+           "9999 Danach folgt Stamm 1 aus Land 1 (1) im Glauben mit 30 Punkten; sein Name sei immerhin "
+           "nicht besonders hart verflucht.",
+           "9999 Im Durchschnitt beträgt das Glaubensniveau 35 Punkte."}));
   EXPECT_FALSE(LiesSpSch(2, Drachenbanner));
 
   // One, a woman who knows the banner already.
@@ -127,13 +135,15 @@ TEST_F(GlaubeTest, TwoTribesCurseNobodyAndOneTribeHasNoRunnerUp) {
   SetzeSpSch(1, KenntDrachenbanner);
   all.LetzterGlaeubigster = 1;
   Run(kShuffle);
-  EXPECT_EQ(TakeLines(),
-            Framed({"9999 Die Gläubigste ist dieses Jahr Stamm 1 aus Land 1 (1) mit 20 Punkten; ihr Name sei "
-                    "gepriesen.",
-                    "1 Wieder stellt Euch der Erzpriester des Fahlen Reiches das Drachenbanner für das nächste "
-                    "Jahr zur Verfügung.",
-                    "9999 Stamm 1 erhält das Drachenbanner.",
-                    "9999 Im Durchschnitt beträgt das Glaubensniveau 20 Punkte."}));
+  EXPECT_EQ(
+      TakeLines(),
+      Framed(
+          {"9999 Die Gläubigste ist dieses Jahr Stamm 1 aus Land 1 (1) mit 20 Punkten; ihr Name sei "
+           "gepriesen.",
+           "1 Wieder stellt Euch der Erzpriester des Fahlen Reiches das Drachenbanner für das nächste "
+           "Jahr zur Verfügung.",
+           "9999 Stamm 1 erhält das Drachenbanner.",
+           "9999 Im Durchschnitt beträgt das Glaubensniveau 20 Punkte."}));
   EXPECT_EQ(all.LetzterGlaeubigster, 1);
   EXPECT_TRUE(LiesSpSch(1, Drachenbanner));
 }
@@ -152,8 +162,9 @@ TEST_F(GlaubeTest, TheBannerWaitsForItsYearAndTheKnownDrumIsNamed) {
   const Lines lines = TakeLines();
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[7], "1 Der Erzpriester des Fahlen Reiches schenkt Euch das Drachenbanner.");
-  EXPECT_EQ(lines[8], "1 Das Drachenbanner wirkt wie die geweihte Kriegstrommel, allerdings nur für das nächste "
-                      "Jahr.");
+  EXPECT_EQ(lines[8],
+            "1 Das Drachenbanner wirkt wie die geweihte Kriegstrommel, allerdings nur für das nächste "
+            "Jahr.");
 }
 
 TEST_F(GlaubeTest, TheRankingOfHumanLedTribesStandsInEveryThirdYearFromTheSixth) {
@@ -172,9 +183,14 @@ TEST_F(GlaubeTest, TheRankingOfHumanLedTribesStandsInEveryThirdYearFromTheSixth)
       continue;
     }
     const Lines expected = {
-        "9999 In der Gunst Zelvorns haben sich die Stammesführer, die um die Krone wetteifern, wie folgt "
+        "9999 In der Gunst Zelvorns haben sich die Stammesführer, die um die Krone wetteifern, wie "
+        "folgt "
         "plaziert (nur Echtspieler werden aufgeführt):",
-        "9999 1.:  Stamm 1", "9999 2.:  Stamm 2", "9999 3.:  Stamm 3", "9999 4.:  Stamm 5", "9999 ",
+        "9999 1.:  Stamm 1",
+        "9999 2.:  Stamm 2",
+        "9999 3.:  Stamm 3",
+        "9999 4.:  Stamm 5",
+        "9999 ",
         "9999 .pa 7",
         "9999 Das aber sind die Stammesführer, die ausgezeichnet werden sollen vor allen anderen:"};
     EXPECT_EQ(Lines(lines.begin() + 4, lines.begin() + 12), expected);
@@ -218,15 +234,19 @@ TEST_F(GlaubeTest, SpreadingUnbeliefIsRewardedWithTheTitheTheLanceOrTheRod) {
     return out;
   };
   const std::string kTithe =
-      "5 Die ungehaltenen Priester nehmen Euch 5000 @ als Tempelzehnten ab und lassen ihn Stamm 2 zukommen.";
+      "5 Die ungehaltenen Priester nehmen Euch 5000 @ als Tempelzehnten ab und lassen ihn Stamm 2 "
+      "zukommen.";
   const std::vector<Case> table = {
       {"the lance", false, false, 10001,
        with({kTithe, "2 8500 @ seien Euch für Euren tapferen Einsatz für den Glauben gewährt.",
-             "2 Außerdem gönnen Euch die Priester eine Waffe aus dem geheimen Schrein des Großen Tempels: die "
+             "2 Außerdem gönnen Euch die Priester eine Waffe aus dem geheimen Schrein des Großen "
+             "Tempels: die "
              "Unheilige Lanze.",
-             "2 Sie richtet Verheerendes unter den Ungläubigen an. Mit dem Befehl UL a legt Ihr fest, welches "
+             "2 Sie richtet Verheerendes unter den Ungläubigen an. Mit dem Befehl UL a legt Ihr fest, "
+             "welches "
              "Eurer Heere die Lanze benutzen soll (a ist die Landstrichnummer).",
-             "2 Verwendet sie bei Angriffen und achtet darauf, daß Ihr siegreich bleibt, denn sonst könnte sich "
+             "2 Verwendet sie bei Angriffen und achtet darauf, daß Ihr siegreich bleibt, denn sonst "
+             "könnte sich "
              "der Spieß umdrehen...",
              "9999 Die Priester haben Stamm 2 die Unheilige Lanze geschenkt."}),
        true, false, 9500, 5001},
@@ -236,8 +256,8 @@ TEST_F(GlaubeTest, SpreadingUnbeliefIsRewardedWithTheTitheTheLanceOrTheRod) {
        true, true, 9500, 5001},
       // 3 G give a tithe of 1: not taken, but given.
       {"both held, a poor victim", true, true, 3,
-       with({"2 3501 @ seien Euch für Euren tapferen Einsatz für den Glauben gewährt."}), true, true, 4501,
-       3},
+       with({"2 3501 @ seien Euch für Euren tapferen Einsatz für den Glauben gewährt."}), true, true,
+       4501, 3},
   };
   for (const Case& c : table) {
     SCOPED_TRACE(c.what);
@@ -273,7 +293,8 @@ TEST_F(GlaubeTest, TheCurseSettlesMissionFiveBeforeItsDraws) {
   SetzeSpSch(2, RuteZelvorns);
   Run(Then({0.5, 0.9, 0.9}));
   bool thanked = false;
-  for (const std::string& l : TakeLines()) thanked = thanked || l.rfind("2 Herzlichen Glückwunsch!", 0) == 0;
+  for (const std::string& l : TakeLines())
+    thanked = thanked || l.rfind("2 Herzlichen Glückwunsch!", 0) == 0;
   EXPECT_TRUE(thanked);
   EXPECT_EQ(SpielerAuftrag(2), 0);
 }

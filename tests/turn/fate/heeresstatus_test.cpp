@@ -38,9 +38,13 @@ TEST_F(HeeresstatusTest, InterestVeteransAndEliteInOneYear) {
   Zinsenzahlen();
   HeeresStatuus();
   EXPECT_EQ(TakeLines(), (Lines{"1 Zinsen 40", "1 ", "1 .RC *", "1 Veteranen", "1 .RC *", "1 ",
-                                "1 Das Heer in \x1c" "FTLand 1 (1)\x1c" "ft wird zum Veteranenheer.",
+                                "1 Das Heer in \x1c"
+                                "FTLand 1 (1)\x1c"
+                                "ft wird zum Veteranenheer.",
                                 "1 Das Heer in Land 1 (1) wird zum Eliteheer.", "2 ",
-                                "2 Das Heer in \x1c" "FTLand 8 (8)\x1c" "ft wird zum Veteranenheer."}));
+                                "2 Das Heer in \x1c"
+                                "FTLand 8 (8)\x1c"
+                                "ft wird zum Veteranenheer."}));
   EXPECT_EQ(feld[1].HeerPunkte, 201);
   EXPECT_EQ(feld[1].HeerKlasse, Eliteheer);
   EXPECT_TRUE(LiesSpSch(1, KenntHeeresKlassen));
@@ -74,7 +78,10 @@ TEST_F(HeeresstatusTest, MercenaryPricesFollowTheDemand) {
       {"double demand", {100, 100, 100}, {200, 200, 200}, {25, 30, 40}, {38, 45, 60}},
       // 110 / 100: 1 + 0.1 / 1.1 gives 109.09; 90 / 100: 1 - 0.1 / 3 gives 145.
       {"a little more, a little less", {100, 100, 0}, {110, 90, 0}, {100, 150, 200}, {109, 145, 200}},
-      {"the 16-bit bound", {1000, 1000, 1000}, {3000, 3000, 3000}, {30000, 30000, 30000},
+      {"the 16-bit bound",
+       {1000, 1000, 1000},
+       {3000, 3000, 3000},
+       {30000, 30000, 30000},
        {32765, 32766, 32767}},
   };
   for (const Case& c : table) {

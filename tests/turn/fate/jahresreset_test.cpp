@@ -31,7 +31,7 @@ TEST_F(JahresresetTest, AMissionExpiresSevenToTwelveYearsAfterItWasGiven) {
     bool dropped;
   };
   // A mission of year 3: 10 - 3 = 7 > 6 + 0 at the earliest, 15 - 3 = 12 > 6 + 5 at the latest.
-  const std::vector<Case> table = {{9, 0.0, false},  {10, 0.0, true},  {10, 0.17, false},
+  const std::vector<Case> table = {{9, 0.0, false},   {10, 0.0, true},  {10, 0.17, false},
                                    {14, 0.99, false}, {15, 0.99, true}, {16, 0.99, true}};
   for (const Case& c : table) {
     SCOPED_TRACE(c.year);
@@ -117,13 +117,25 @@ TEST_F(JahresresetTest, ABribeMarkedNewLastsThroughTwoYearEnds) {
 }
 
 TEST_F(JahresresetTest, TheOneYearSwitchesAreClearedAndTheOthersKept) {
-  const std::vector<TribeSwitch> oneYear = {
-      Unverletzlich, DiesesJahrKeinChSch, FUSch,         ByeSchalter,  DjihadVerfolgt,
-      DjihadFrisch,  NMRSchalter,         GolemIstFrisch, HelloSchalter, RPBefohlenSch,
-      RPProblemSch,  MindestensEinGuterRPSch, SchonzweiGuteRPSch, Laehmung, Gluecksbringer};
-  const std::vector<TribeSwitch> kept = {RuteZelvorns, UnheiligeLanze, DjihadExplained, RP3Sch,
+  const std::vector<TribeSwitch> oneYear = {Unverletzlich,
+                                            DiesesJahrKeinChSch,
+                                            FUSch,
+                                            ByeSchalter,
+                                            DjihadVerfolgt,
+                                            DjihadFrisch,
+                                            NMRSchalter,
+                                            GolemIstFrisch,
+                                            HelloSchalter,
+                                            RPBefohlenSch,
+                                            RPProblemSch,
+                                            MindestensEinGuterRPSch,
+                                            SchonzweiGuteRPSch,
+                                            Laehmung,
+                                            Gluecksbringer};
+  const std::vector<TribeSwitch> kept = {RuteZelvorns,   UnheiligeLanze,    DjihadExplained, RP3Sch,
                                          ImmerScharfSch, WartetAufLaehmung, Menschschalter};
-  const std::vector<FieldSwitch> oneYearField = {LanzenSchalter, Wassermysteriumaktiv, ProjektilSchalter};
+  const std::vector<FieldSwitch> oneYearField = {LanzenSchalter, Wassermysteriumaktiv,
+                                                 ProjektilSchalter};
   for (TribeSwitch s : oneYear) SetzeSpSch(4, s);
   for (TribeSwitch s : kept) SetzeSpSch(4, s);
   for (FieldSwitch s : oneYearField) SetzeFeldSch(22, s);
@@ -195,7 +207,8 @@ TEST_F(JahresresetTest, TribeMarksOfTheYear) {
   SetzeSpSch(1, LetzterDuellantIstFrisch);
   spi[2].LetzterDuellant = 5;
   TempZurueck();
-  EXPECT_EQ(TakeLines(), (Lines{"1 Euer Freund Stamm 4 ist nicht mehr. Seine Bitte hat sich damit erledigt."}));
+  EXPECT_EQ(TakeLines(),
+            (Lines{"1 Euer Freund Stamm 4 ist nicht mehr. Seine Bitte hat sich damit erledigt."}));
   EXPECT_EQ(spi[1].RP3AuftragZsp, 0);
   EXPECT_EQ(spi[1].RP3AuftragWare, 0);
   EXPECT_EQ(spi[2].RP3AuftragZsp, 3);
@@ -208,7 +221,9 @@ TEST_F(JahresresetTest, TribeMarksOfTheYear) {
 TEST_F(JahresresetTest, ThePriceReformIsAnnouncedOnce) {
   LoescheAllSch(GanzePreise);
   TempZurueck();
-  EXPECT_EQ(TakeLines(), (Lines{"9999 \x1c" "FTPreisreform:\x1c" "ft Von nun an sind alle Produktpreise ganzzahlig."}));
+  EXPECT_EQ(TakeLines(), (Lines{"9999 \x1c"
+                                "FTPreisreform:\x1c"
+                                "ft Von nun an sind alle Produktpreise ganzzahlig."}));
   EXPECT_TRUE(LiesAllSch(GanzePreise));
   TempZurueck();
   EXPECT_TRUE(TakeLines().empty());

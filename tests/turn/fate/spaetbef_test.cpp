@@ -27,7 +27,8 @@ class SpaetbefTest : public test::SpaetjahrTest {
 };
 
 TEST_F(SpaetbefTest, TheExampleOrdersPassTheShippedSyntaxTest) {
-  for (const char* order : {"HK 8", "RU 8", "SW 8 1", "SW 8 9", "XL", "ZF", "ZK"}) EXPECT_EQ(ShippedSyntax(order), 0) << order;
+  for (const char* order : {"HK 8", "RU 8", "SW 8 1", "SW 8 9", "XL", "ZF", "ZK"})
+    EXPECT_EQ(ShippedSyntax(order), 0) << order;
   for (const char* order : {"HK 37", "RU 0", "SW 8 6", "SW 8 7", "SW 37 1"})
     EXPECT_EQ(ShippedSyntax(order), Syntaxfehler) << order;
 }
@@ -39,8 +40,9 @@ TEST_F(SpaetbefTest, PreachingSucceedsByTheFaithOfBothTribes) {
     bool success;
   };
   // 40 against 60: 20 %; 60 against 40: 80 %; 90 against 10: 95 %, not 170.
-  const std::vector<Case> table = {{40, 60, 0.19, true},  {40, 60, 0.205, false}, {60, 40, 0.79, true},
-                                   {60, 40, 0.805, false}, {90, 10, 0.94, true},  {90, 10, 0.955, false}};
+  const std::vector<Case> table = {{40, 60, 0.19, true}, {40, 60, 0.205, false},
+                                   {60, 40, 0.79, true}, {60, 40, 0.805, false},
+                                   {90, 10, 0.94, true}, {90, 10, 0.955, false}};
   for (const Case& c : table) {
     SCOPED_TRACE(std::to_string(c.own) + " " + std::to_string(c.target) + " " + std::to_string(c.draw));
     BuildWorld();
@@ -54,10 +56,11 @@ TEST_F(SpaetbefTest, PreachingSucceedsByTheFaithOfBothTribes) {
     ScriptRandom({});
     // A success leaves 0.7 of the faith.
     const int32_t after = c.success ? c.target * 7 / 10 : c.target;
-    const Lines expected = c.success ? Lines{"1 Ihr hetzt die Priester gegen Stamm 2 in Land 8 (8) auf.",
-                                             "2 Die Priester sind gegen Euch: Ihr verliert " +
-                                                 std::to_string(c.target - after) + " Glaubenspunkte."}
-                                     : Lines{"1 Eure Priester predigen recht lustlos gegen Stamm 2 in Land 8 (8)."};
+    const Lines expected =
+        c.success ? Lines{"1 Ihr hetzt die Priester gegen Stamm 2 in Land 8 (8) auf.",
+                          "2 Die Priester sind gegen Euch: Ihr verliert " +
+                              std::to_string(c.target - after) + " Glaubenspunkte."}
+                  : Lines{"1 Eure Priester predigen recht lustlos gegen Stamm 2 in Land 8 (8)."};
     EXPECT_EQ(TakeLines(), expected);
     EXPECT_EQ(static_cast<int32_t>(spi[2].Glaube), after);
   }
@@ -175,14 +178,17 @@ TEST_F(SpaetbefTest, TheStrikeRootHalvesASiteKindOfAField) {
     spi[1].PV[SchnapsCode] = 50;
     feld[8].Prodstaette[HolzCode] = 2;
   };
-  const std::string kBad = "Unzulässige Produktangabe. Entweder gibt es das Produkt nicht oder es gibt keine "
-                           "Produktionsstätten dafür.";
+  const std::string kBad =
+      "Unzulässige Produktangabe. Entweder gibt es das Produkt nicht oder es gibt keine "
+      "Produktionsstätten dafür.";
   const std::vector<HandlerCase> table = {
       {"p 6", stock, "8 6", {"1 SW 8, 6: " + kBad}},
       {"p 7", stock, "8 7", {"1 SW 8, 7: " + kBad}},
       {"p 10", stock, "8 10", {"1 SW 8, 10: " + kBad}},
       {"off the map", stock, "37 1", {"9998 Spieler 1, Befehl SW: Landstrich 37 ist ungültig."}},
-      {"no site", stock, "8 2",
+      {"no site",
+       stock,
+       "8 2",
        {"1 SW: Im Ziel gibt es keine Produktionsstätte; daher könnt Ihr auch die Streikwurzel nirgendwo "
         "loswerden."}},
       {"already halved",
@@ -191,19 +197,25 @@ TEST_F(SpaetbefTest, TheStrikeRootHalvesASiteKindOfAField) {
          feld[8].HalbeKraft[HolzCode] = true;
        },
        "8 1",
-       {"1 SW: Im Ziel wurde bereits an die Arbeiter in der von Euch ausgesuchten Produktionsstätte eine "
+       {"1 SW: Im Ziel wurde bereits an die Arbeiter in der von Euch ausgesuchten Produktionsstätte "
+        "eine "
         "Streikwurzel ausgegeben."}},
       {"49 Schnaps",
        [stock] {
          stock();
          spi[1].PV[SchnapsCode] = 49;
        },
-       "8 1", {"1 SW: Ihr habt nicht 50 e Holz und/oder 50 e Schnaps, um die Streikwurzel herzustellen."}},
-      {"the root", stock, "8 1",
-       {"1 SW: Im Ziel wird ab sofort in der von Euch angegebenen Produktionsstätte nur noch mit halber Kraft "
+       "8 1",
+       {"1 SW: Ihr habt nicht 50 e Holz und/oder 50 e Schnaps, um die Streikwurzel herzustellen."}},
+      {"the root",
+       stock,
+       "8 1",
+       {"1 SW: Im Ziel wird ab sofort in der von Euch angegebenen Produktionsstätte nur noch mit halber "
+        "Kraft "
         "gearbeitet.",
         "1 Das kostet Euch 50 e Schnaps und 50 e Holz.",
-        "2 Försterei in Land 8 (8): Stamm 1 hat Euren Arbeitern seltsame Ideen in den Kopf gesetzt, die sie "
+        "2 Försterei in Land 8 (8): Stamm 1 hat Euren Arbeitern seltsame Ideen in den Kopf gesetzt, die "
+        "sie "
         "ziemlich arbeitsunwillig machen."},
        [] {
          EXPECT_TRUE(feld[8].HalbeKraft[HolzCode]);
@@ -217,7 +229,8 @@ TEST_F(SpaetbefTest, TheStrikeRootHalvesASiteKindOfAField) {
          feld[8].Kontrolleur = 0;
        },
        "8 1",
-       {"1 SW: Im Ziel wird ab sofort in der von Euch angegebenen Produktionsstätte nur noch mit halber Kraft "
+       {"1 SW: Im Ziel wird ab sofort in der von Euch angegebenen Produktionsstätte nur noch mit halber "
+        "Kraft "
         "gearbeitet.",
         "1 Das kostet Euch 50 e Schnaps und 50 e Holz."}},
   };
@@ -239,7 +252,8 @@ TEST_F(SpaetbefTest, TheCastleCellarPaysOnce) {
          cellar();
          ScriptRandom({0.0});
        },
-       "", {"1 ", "1 .RC -", "1 Keller 13000", "1 .RC -"},
+       "",
+       {"1 ", "1 .RC -", "1 Keller 13000", "1 .RC -"},
        [] {
          EXPECT_EQ(spi[1].Gold, 13000);
          EXPECT_EQ(spi[1].Zinsgold, 1300);
@@ -252,7 +266,9 @@ TEST_F(SpaetbefTest, TheCastleCellarPaysOnce) {
          cellar();
          ScriptRandom({0.9999999});
        },
-       "", {"1 ", "1 .RC -", "1 Keller 15999", "1 .RC -"}, [] { EXPECT_EQ(spi[1].Gold, 15999); }},
+       "",
+       {"1 ", "1 .RC -", "1 Keller 15999", "1 .RC -"},
+       [] { EXPECT_EQ(spi[1].Gold, 15999); }},
   };
   Run(XLProc, table);
   EXPECT_EQ(ScriptedRandomLeft(), 0u);
@@ -261,10 +277,14 @@ TEST_F(SpaetbefTest, TheCastleCellarPaysOnce) {
 
 TEST_F(SpaetbefTest, TheDemonListsEveryOverlord) {
   const std::string kDemon =
-      "1 Ein kleiner Dämon mit Glatze und Nickelbrille erscheint vor Euch und entrollt eine Pergamentrolle:";
+      "1 Ein kleiner Dämon mit Glatze und Nickelbrille erscheint vor Euch und entrollt eine "
+      "Pergamentrolle:";
   const std::vector<HandlerCase> table = {
       {"without the switch", nullptr, "", {"1 ZF: Den Befehl kennt Ihr nicht."}},
-      {"no vassals", [] { SetzeSpSch(1, ZFSchalter); }, "", {kDemon, "1 Gegrüßt seist Du vom Höllenfürsten!"}},
+      {"no vassals",
+       [] { SetzeSpSch(1, ZFSchalter); },
+       "",
+       {kDemon, "1 Gegrüßt seist Du vom Höllenfürsten!"}},
       {"two vassals",
        [] {
          SetzeSpSch(1, ZFSchalter);
@@ -300,17 +320,17 @@ TEST_F(ZKTest, TheMapInTwoStrips) {
   const Lines head = {"1 ", "1 .PA 14", "1 Karte des Fahlen Reiches:"};
   Lines expected = head;
   expected.push_back("1 - 1. Teil -");
-  for (const char* row : {" 001   002   003   ", " ≡-H01 ≡-.01 ≡-    ", " 007   008   009   ",
-                          " ≡-    ≡2U02 ≡-    ", " 013   014   015   ", " ≡-    ≡-    ≡-U03 ",
-                          " 019   020   021   ", " ≡-    ≡-    ≡-    ", " 025   026   027   ",
-                          " ≡-    ≡-    ≡-    ", " 031   032   033   ", " ≡-    ≡-    ≡-    "})
+  for (const char* row :
+       {" 001   002   003   ", " ≡-H01 ≡-.01 ≡-    ", " 007   008   009   ", " ≡-    ≡2U02 ≡-    ",
+        " 013   014   015   ", " ≡-    ≡-    ≡-U03 ", " 019   020   021   ", " ≡-    ≡-    ≡-    ",
+        " 025   026   027   ", " ≡-    ≡-    ≡-    ", " 031   032   033   ", " ≡-    ≡-    ≡-    "})
     expected.push_back(std::string("1") + row);
   expected.insert(expected.end(), head.begin(), head.end());
   expected.push_back("1 - 2. Teil -");
-  for (const char* row : {" 004   005   006   ", " ≡-    ≡-    ≡-    ", " 010   011   012   ",
-                          " ≡-    ≡-    ≡-    ", " 016   017   018   ", " ≡-    ≡-    ≡-    ",
-                          " 022   023   024   ", " Ω-U04 ≡-    ≡-    ", " 028   029   030   ",
-                          " ≡-    ≡-    ≡-    ", " 034   035   036   ", " ≡-    ≡-    √-U05 "})
+  for (const char* row :
+       {" 004   005   006   ", " ≡-    ≡-    ≡-    ", " 010   011   012   ", " ≡-    ≡-    ≡-    ",
+        " 016   017   018   ", " ≡-    ≡-    ≡-    ", " 022   023   024   ", " Ω-U04 ≡-    ≡-    ",
+        " 028   029   030   ", " ≡-    ≡-    ≡-    ", " 034   035   036   ", " ≡-    ≡-    √-U05 "})
     expected.push_back(std::string("1") + row);
   EXPECT_EQ(TakeLines(), expected);
 }
@@ -337,6 +357,57 @@ TEST_F(ZKTest, TheMapInOneStripAndNoEmptyStrips) {
   SpaetbefTest::BuildWorld();
   ZKProc(1, "");
   EXPECT_EQ(TakeLines(), (Lines{"1 ZK: Diesen Befehl kennt Ihr nicht."}));
+}
+
+}  // namespace
+}  // namespace gub
+
+namespace gub {
+namespace {
+
+TEST_F(ZKTest, EveryOrderShowsTheMapAsItIsNow) {
+  Kfg.RechterRand = 80;
+  ZKProc(1, "");
+  SetzeSpSch(2, ZKSchalter);
+  ZKProc(2, "");
+  Lines lines = TakeLines();
+  ASSERT_EQ(lines.size(), 30u);
+  EXPECT_EQ(lines[4], "1 ≡-H01 ≡-.01 ≡-    ≡-    ≡-    ≡-    ");
+  EXPECT_EQ(lines[19], "2 ≡-H01 ≡-.01 ≡-    ≡-    ≡-    ≡-    ");
+  // A castle, a new controller, a rank, a woman's title and a home given up show at once.
+  feld[3].Burgklasse = 12;
+  feld[4].Kontrolleur = 2;
+  spi[1].Rang = Koenig;
+  spi[2].Rang = Baron;
+  SetzeSpSch(2, Weiblich);
+  feld[2].Kontrolleur = 2;
+  ZKProc(1, "");
+  lines = TakeLines();
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[4], "1 ≡-K01 ≡-.02 ≡12   ≡-.02 ≡-    ≡-    ");
+  EXPECT_EQ(lines[6], "1 ≡-    ≡2B02 ≡-    ≡-    ≡-    ≡-    ");
+}
+
+TEST_F(SpaetbefTest, EveryOverlordListIsTheListOfNow) {
+  SetzeSpSch(1, ZFSchalter);
+  spi[3].Oberherr = 2;
+  ZFProc(1, "");
+  spi[3].Spielername = "Ulf";
+  feld[15].Landname = "Moor";
+  ZFProc(1, "");
+  spi[5].Oberherr = 1;
+  spi[2].Spielername = "Eva";
+  ZFProc(1, "");
+  spi[3].Oberherr = 0;
+  spi[5].Oberherr = 0;
+  ZFProc(1, "");
+  const std::string kDemon =
+      "1 Ein kleiner Dämon mit Glatze und Nickelbrille erscheint vor Euch und entrollt eine Pergamentrolle:";
+  EXPECT_EQ(TakeLines(), (Lines{kDemon, "1 Der Oberherr von Stamm 3 aus Land 15 (15) ist Stamm 2.", kDemon,
+                                "1 Der Oberherr von Ulf aus Moor (15) ist Stamm 2.", kDemon,
+                                "1 Der Oberherr von Ulf aus Moor (15) ist Eva.",
+                                "1 Der Oberherr von Stamm 5 aus Land 36 (36) ist Stamm 1.", kDemon,
+                                "1 Gegrüßt seist Du vom Höllenfürsten!"}));
 }
 
 }  // namespace
