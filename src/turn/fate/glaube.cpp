@@ -23,14 +23,18 @@ struct Glaubzeile {
   int16_t Ex = 0;
 };
 
-// Exchange sort: rows p and l swap when Higher(row l, row p).
-template <typename Higher>
-void Tauschsortierung(std::vector<Glaubzeile>& Tab, std::size_t n, Higher higher) {
+// The rankings' exchange sort of the first n rows: rows p and l swap when
+// higher(row l, row p), so equal rows keep the order the scan leaves them.
+void Tauschsortierung(std::vector<Glaubzeile>& Tab, std::size_t n,
+                      bool (*higher)(const Glaubzeile&, const Glaubzeile&)) {
   for (std::size_t p = 0; p + 1 < n; ++p)
     for (std::size_t l = n - 1; l > p; --l)
       if (higher(Tab[l], Tab[p])) std::swap(Tab[l], Tab[p]);
 }
 
+// The faith table: every tribe slot in a random order, the existing tribes
+// moved to the front, then the first Zahl rows ranked by faith and envy
+// points. Gesglauben: the faith of the existing tribes.
 std::vector<Glaubzeile> Glaubensrangfolge(int32_t Zahl, int64_t& Gesglauben) {
   const int32_t n = Kfg.SpielerOg;
   Zufall(n);

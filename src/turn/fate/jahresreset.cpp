@@ -16,19 +16,11 @@ namespace {
 
 // Tribe switches that hold for one year only (the SU mark 15 and the CH
 // block 38 are cleared on their own, earlier in the tribe's turn).
-const TribeSwitch kEinjaehrig[] = {FUSch,
-                                   ByeSchalter,
-                                   HelloSchalter,
-                                   DjihadVerfolgt,
-                                   DjihadFrisch,
-                                   GolemIstFrisch,
-                                   NMRSchalter,
-                                   RPBefohlenSch,
-                                   RPProblemSch,
-                                   MindestensEinGuterRPSch,
-                                   SchonzweiGuteRPSch,
-                                   Laehmung,
-                                   Gluecksbringer};
+// clang-format off
+const TribeSwitch kEinjaehrig[] = {
+    FUSch, ByeSchalter, HelloSchalter, DjihadVerfolgt, DjihadFrisch, GolemIstFrisch, NMRSchalter,
+    RPBefohlenSch, RPProblemSch, MindestensEinGuterRPSch, SchonzweiGuteRPSch, Laehmung, Gluecksbringer};
+// clang-format on
 
 void Handelsfreundweg(int32_t p) {
   SpielerTyp& t = spi[p];

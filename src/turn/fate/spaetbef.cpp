@@ -68,7 +68,7 @@ std::vector<char> Titelbuchstaben;
 
 char Titelbuchstabe(int32_t c) {
   char& b = Titelbuchstaben[static_cast<std::size_t>(c)];
-  if (b == 0) b = RangName(c, spi[c].Rang).substr(0, 1)[0];
+  if (b == 0) b = RangName(c, spi[c].Rang)[0];
   return b;
 }
 

@@ -359,11 +359,6 @@ TEST_F(ZKTest, TheMapInOneStripAndNoEmptyStrips) {
   EXPECT_EQ(TakeLines(), (Lines{"1 ZK: Diesen Befehl kennt Ihr nicht."}));
 }
 
-}  // namespace
-}  // namespace gub
-
-namespace gub {
-namespace {
 
 TEST_F(ZKTest, EveryOrderShowsTheMapAsItIsNow) {
   Kfg.RechterRand = 80;
