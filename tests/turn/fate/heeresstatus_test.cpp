@@ -103,5 +103,20 @@ TEST_F(HeeresstatusTest, MercenaryPricesFollowTheDemand) {
   }
 }
 
+TEST_F(HeeresstatusTest, NoHiringsLastYearKeepThePriceEvenWithoutTribes) {
+  // No tribe exists: 0 mercenaries last year are not fewer than 10 per tribe, yet the ratio is 1, not 5 / 0.
+  for (int sp = 1; sp <= 5; ++sp) spi[sp].Feldnr = 0;
+  for (int j = 1; j <= MaxHKlassen; ++j) {
+    all.Soeldnerpreis[j] = 20;
+    all.LetzteSoeldner[j] = 0;
+    all.AktSoeldner[j] = 5;
+  }
+  HeeresStatuus();
+  EXPECT_EQ(all.Soeldnerpreis[1], 20);
+  EXPECT_EQ(all.Soeldnerpreis[2], 21);
+  EXPECT_EQ(all.Soeldnerpreis[3], 22);
+  EXPECT_EQ(all.LetzteSoeldner[1], 5);
+}
+
 }  // namespace
 }  // namespace gub
