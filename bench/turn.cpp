@@ -1,7 +1,7 @@
 // The turn driver on the largest game: 1024 human-led tribes on 90 x 90
-// fields, 20 orders each, from the syntax test to the saved state, with
-// the phases built so far. Prints the time of each part of the turn and of
-// each phase that takes 5 ms or more.
+// fields, 20 orders each (the late fate orders among them), from the
+// syntax test to the saved state, with the phases built so far. Prints the
+// time of each part of the turn and of each phase that takes 5 ms or more.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -81,6 +81,16 @@ void MakeGame(const std::string& dir) {
     gub::feld[home].Spielernr = static_cast<int16_t>(sp);
     gub::feld[home].Kontrolleur = static_cast<int16_t>(sp);
     gub::SetzeSpSch(sp, gub::Menschschalter);
+    // The late orders' gates; the map and the overlord list for every eighth tribe, half of
+    // the tribes serving an overlord.
+    for (gub::TribeSwitch s :
+         {gub::HKSchalter, gub::RuteZelvorns, gub::KenntExtraLargeSch, gub::ExtraLargeSch})
+      gub::SetzeSpSch(sp, s);
+    if (sp % 8 == 0) {
+      gub::SetzeSpSch(sp, gub::ZFSchalter);
+      gub::SetzeSpSch(sp, gub::ZKSchalter);
+    }
+    gub::spi[sp].Oberherr = static_cast<int16_t>(sp % 2 == 0 ? sp - 1 : 0);
   }
   gub::all.Spielnr = 1;
   gub::all.Zugnr = 4;
@@ -90,7 +100,9 @@ void MakeGame(const std::string& dir) {
   std::string orders;
   for (int sp = 1; sp <= kTribes; ++sp) {
     orders += "#BEF 1 5 " + std::to_string(sp) + "\n";
-    for (int p = 1; p <= 12; ++p) orders += "VK " + std::to_string(p) + " 10\n";
+    for (int p = 1; p <= 6; ++p) orders += "VK " + std::to_string(p) + " 10\n";
+    const std::string target = std::to_string(((sp * 13) % kTribes + 1) * 7);
+    orders += "HK " + target + "\nRU " + target + "\nSW " + target + " 1\nXL\nZF\nZK\n";
     orders += "ST 20\nKL 10\nSV 5\nZU 5\nPL 5\nBX 1\nWX 1\nKV 5\n";
   }
   gub::platform::WriteAllBytes(dir + "/S001Z005.BEF", orders);

@@ -20,22 +20,12 @@ void EMProc(int16_t, std::string) {}
 void AuftrUnterwAKontrolle() {}
 void AuftrBlutzollKontrolle() {}
 void SchaedelamulettKontrolle() {}
-void HKProc() {}
-void RUProc(int16_t, std::string) {}
-void SWProc(int16_t, std::string) {}
-void XLProc(int16_t, std::string) {}
 void SchalterProc() {}
-void ZelvornE() {}
 void NeuRang() {}
-void ZFProc(int16_t, std::string) {}
-void ZKProc(int16_t, std::string) {}
 void Dauerspione() {}
 void Spionage() {}
-void Zinsenzahlen() {}
 void Gollum() {}
-void HeeresStatuus() {}
 void Sippenpruefung() {}
 void Siegtest() {}
-void TempZurueck() {}
 
 }  // namespace gub

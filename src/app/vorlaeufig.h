@@ -28,22 +28,12 @@ void EMProc(int16_t sp, std::string c);
 void AuftrUnterwAKontrolle();
 void AuftrBlutzollKontrolle();
 void SchaedelamulettKontrolle();
-void HKProc();
-void RUProc(int16_t sp, std::string c);
-void SWProc(int16_t sp, std::string c);
-void XLProc(int16_t sp, std::string c);
 void SchalterProc();
-void ZelvornE();
 void NeuRang();
-void ZFProc(int16_t sp, std::string c);
-void ZKProc(int16_t sp, std::string c);
 void Dauerspione();
 void Spionage();
-void Zinsenzahlen();
 void Gollum();
-void HeeresStatuus();
 void Sippenpruefung();
 void Siegtest();
-void TempZurueck();
 
 }  // namespace gub
