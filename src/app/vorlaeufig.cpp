@@ -12,15 +12,10 @@ void Zbspr() {}
 void KugelblitzeAusfuehren() {}
 void TFProc(int16_t, std::string) {}
 void TSProc(int16_t, std::string) {}
-void LUProc(int16_t, std::string) {}
-void DJProc(int16_t, std::string) {}
-void Djihadergebnis() {}
-void Drache() {}
 void NeuZZ() {}
 void SGProc(int16_t, std::string) {}
 void CHProc(int16_t, std::string) {}
 void WZProc(int16_t, std::string) {}
-void ErzmagierDuell() {}
 void AZProc(int16_t, std::string) {}
 void Zufallsereignisse() {}
 void Vulkanausbruch() {}
@@ -35,16 +30,12 @@ void XLProc(int16_t, std::string) {}
 void SchalterProc() {}
 void AusdemDedizuza() {}
 void ZelvornE() {}
-void NeuRang() {}
 void ZFProc(int16_t, std::string) {}
 void ZKProc(int16_t, std::string) {}
 void Dauerspione() {}
 void Spionage() {}
 void Zinsenzahlen() {}
-void Gollum() {}
 void HeeresStatuus() {}
-void Sippenpruefung() {}
-void Siegtest() {}
 void TempZurueck() {}
 
 }  // namespace gub
