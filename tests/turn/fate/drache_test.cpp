@@ -18,8 +18,6 @@ namespace {
 using test::EconomyTest;
 using Lines = std::vector<std::string>;
 
-const std::string kFT = "\x1c" "FT";
-const std::string kft = "\x1c" "ft";
 
 // Tribes 1..9 at home on fields 1, 8, 15, 22, 36, 3, 10, 25 and 30, each
 // with 1000 G; the dragon is there (Drachengrenze 3 years have passed).
@@ -39,7 +37,7 @@ class DracheTest : public EconomyTest {
 };
 
 std::string Brandschatzt(int f) {
-  return "9999 Der " + kFT + "Drache" + kft + " brandschatzt in Land " + std::to_string(f) + " (" +
+  return "9999 Der " + Fettein + "Drache" + Fettaus + " brandschatzt in Land " + std::to_string(f) + " (" +
          std::to_string(f) + ").";
 }
 
@@ -141,7 +139,7 @@ TEST_F(DracheTest, TheSlayerKillsTheDragonOnlyOnAFieldHisHirerControls) {
             (Lines{"1 Der Drache folgt Eurem Wunsch für 100 G.", "2 Der Drachentöter kommt zu Euch für 100 G.",
                    "2 Der Drachentöter erlegt den Drachen in Land 20 (20).",
                    "2 Der Drachenschatz (4000 G) ist Euer!",
-                   "9999 Der " + kFT + "Drache" + kft + " wurde in Land 20 (20) erschlagen."}));
+                   "9999 Der " + Fettein + "Drache" + Fettaus + " wurde in Land 20 (20) erschlagen."}));
   EXPECT_EQ(spi[2].Gold, 4900);
   EXPECT_EQ(all.Drachenschatz, 0);
   EXPECT_EQ(all.Drachenstatus, 0);
