@@ -8,22 +8,7 @@ source "$(dirname "$0")/tmux_lib.bash"
 demo_turn
 
 # The print step: every tribe tagged, medium 3 as one disk file.
-wait_text "Druckmenue"
-keys Enter
-wait_text "AUSDRUCK - SPIELER MARKIEREN"
-keys '*'
-keys Enter
-wait_text "Medium (1 Bildsch., 2 Drucker, 3 Disk)"
-keys Enter
-keys 3
-keys Enter
-keys Enter
-wait_text "Ausgabedatei:"
-keys Enter
-wait_text "ZAT eingeben:"
-keys -l "1.2.2027"
-keys Enter
-wait_text "Druckmenue"
+print_all_to_disk
 out="$work/AUSGABE"
 [ -f "$out" ] || fail "no disk file AUSGABE"
 # Form feeds between the reports, and one before each page header inside one.

@@ -57,9 +57,11 @@ keys() { tm send-keys -t e2e "$@"; }
 
 # The demo game's turn on a copy of demo/ in $work: the program started with
 # /N (the arguments are further environment settings of its shell), the
-# year evaluated, up to the print step that follows it.
+# year evaluated, up to the print step that follows it. A script may define
+# demo_prepare to change the copy before the program starts.
 demo_turn() {
   cp "$(dirname "${BASH_SOURCE[0]}")/../../demo/"* "$work/"
+  if declare -F demo_prepare >/dev/null; then demo_prepare; fi
   tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
     "env TERM=xterm-256color $* PS1='e2e\$ ' sh -i"
   tm send-keys -t e2e -l "clear; \"$gub\" /N; echo EXIT=\$?"
@@ -75,4 +77,25 @@ demo_turn() {
   keys j
   wait_text " *** TASTE DRÜCKEN! ***"
   keys Enter
+}
+
+# From the print menu: every tribe tagged, all reports into the one disk
+# file $work/AUSGABE with the deadline 1.2.2027, back to the print menu.
+print_all_to_disk() {
+  wait_text "Druckmenue"
+  keys Enter
+  wait_text "AUSDRUCK - SPIELER MARKIEREN"
+  keys '*'
+  keys Enter
+  wait_text "Medium (1 Bildsch., 2 Drucker, 3 Disk)"
+  keys Enter
+  keys 3
+  keys Enter
+  keys Enter
+  wait_text "Ausgabedatei:"
+  keys Enter
+  wait_text "ZAT eingeben:"
+  keys -l "1.2.2027"
+  keys Enter
+  wait_text "Druckmenue"
 }
