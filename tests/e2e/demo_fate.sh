@@ -41,11 +41,6 @@ out="$work/AUSGABE"
 for what in 'Gollum-Neidtabelle - Jahr 1:' 'Die Clan-Gollumtabelle' 'einen Heiligen Krieg gegen'; do
   [ "$(bytes -ac -- "$what" "$out")" -ge 4 ] || fail "not every report carries: $what"
 done
-keys Escape
-wait_text "Gub-Befehlshilfe"
-keys Escape
-wait_text "Wirklich (j/N)?"
-keys j
-wait_text "EXIT=0"
+quit_from_print_menu
 echo "ok"
 exit 0

@@ -31,11 +31,6 @@ wait_text "Spielernr.: 1 - ZAT: 1.2.2027"
 [ -f "$work/G001S001.Z01" ] || fail "the preview wrote no report file"
 keys Escape
 wait_text "Druckmenue"
-keys Escape
-wait_text "Gub-Befehlshilfe"
-keys Escape
-wait_text "Wirklich (j/N)?"
-keys j
-wait_text "EXIT=0"
+quit_from_print_menu
 echo "ok"
 exit 0

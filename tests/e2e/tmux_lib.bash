@@ -99,3 +99,14 @@ print_all_to_disk() {
   keys Enter
   wait_text "Druckmenue"
 }
+
+# From the print menu: back to the main menu, the quit confirmed, the
+# program's exit code 0.
+quit_from_print_menu() {
+  keys Escape
+  wait_text "Gub-Befehlshilfe"
+  keys Escape
+  wait_text "Wirklich (j/N)?"
+  keys j
+  wait_text "EXIT=0"
+}
