@@ -4,7 +4,6 @@
 #include "game/md.h"
 #include "game/rout1.h"
 #include "turn/economy/econtool.h"
-#include "ui/bastool.h"
 
 namespace gub {
 

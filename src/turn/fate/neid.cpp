@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/comptool.h"
 #include "game/dekl.h"
 #include "game/erklaer.h"
 #include "game/md.h"
@@ -87,7 +86,7 @@ void Neidtabelle(const std::vector<GollumTyp>& GL, const GollumTyp& MaxG) {
     const int32_t t = g[Spnr];
     if (!FreierMensch(t)) continue;
     const std::string zeile = " " + Strg(n) + ".: " + LeadingBlanks(Strg(g[GP]), 4) + " Pkt. - " +
-                              RangName(t, spi[t].Rang) + " " + FullSbn(t, Nominativ);
+                              RangName(t, std::min<int>(spi[t].Rang, Hochkoenig)) + " " + FullSbn(t, Nominativ);
     MdZeile(AllCode, zeile);
     platform::WriteLn(zeile);
     if (n == 1) {

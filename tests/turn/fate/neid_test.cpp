@@ -101,12 +101,13 @@ TEST_F(NeidTest, OnlyFreeHumanLedTribesAreListedAllAreScored) {
   MakeComputerLed(1);
   spi[3].Oberherr = 2;
   spi[5].Feldnr = 0;  // vanished
+  spi[4].Rang = 9;    // an edited record: the highest title
   Gollum();
   const Lines lines = TakeLines();
   EXPECT_EQ(lines[1], "9999 .pa 7");  // tribes 2 and 4
   EXPECT_EQ(lines[4], Row(1, "   0", 2));
   EXPECT_EQ(lines[5], "2 Davova Darizorovudada beglückwünscht Euch zum ersten Platz in der Gollumtabelle.");
-  EXPECT_EQ(lines[6], Row(2, "   0", 4));
+  EXPECT_EQ(lines[6], "9999 2.:    0 Pkt. - Hochkönig Stamm 4 aus Land 22 (22)");
   EXPECT_EQ(lines[7], "9999 Der größte Goldschatz beträgt 1000 Goldohren.");
   EXPECT_EQ(spi[1].Gollumpunktzahl, 5000);
   EXPECT_EQ(all.LetzterGollumErster, 2);
