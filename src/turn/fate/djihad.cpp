@@ -1,21 +1,13 @@
 #include "turn/fate/djihad.h"
 
+#include <vector>
+
 #include "game/dekl.h"
 #include "game/md.h"
 #include "game/rout1.h"
 #include "turn/economy/econtool.h"
 
 namespace gub {
-
-namespace {
-
-// The army morale on every field tribe t controls.
-void MoralAllerFelder(int32_t t, uint8_t Moral) {
-  for (int32_t f = 1; f <= Kfg.FeldOg; ++f)
-    if (feld[f].Kontrolleur == t) feld[f].Moral = Moral;
-}
-
-}  // namespace
 
 void DJProc(int16_t sp, std::string c) {
   const int64_t Ziel = NextNumber(c);
@@ -43,6 +35,9 @@ void DJProc(int16_t sp, std::string c) {
 }
 
 void Djihadergebnis() {
+  // The new morale of the fields of each tribe whose war ends (-1: none),
+  // set in one pass over the map at the end.
+  std::vector<int> Moral(static_cast<std::size_t>(Kfg.SpielerOg) + 1, -1);
   for (int32_t t = 1; t <= Kfg.SpielerOg; ++t) {
     SpielerTyp& S = spi[t];
     const int32_t Z = S.Djihadopfer;
@@ -50,14 +45,19 @@ void Djihadergebnis() {
     if (!Existenz(Z) || spi[Z].Getoetetschalter > 0) {
       MdZeile(t, " Der Djihad ist beendet. " + Sbn(Z, Nominativ) + " ist nicht mehr.");
       S.Djihadopfer = 0;
-      MoralAllerFelder(t, 99);
+      Moral[static_cast<std::size_t>(t)] = 99;
     } else if (!LiesSpSch(t, DjihadVerfolgt)) {
       MdZeile(t, std::string(" Ihr habt vom Heiligen Krieg abgelassen. ") +
                      "Eure Soldaten sind unzufrieden mit dieser Entwicklung.");
       S.Djihadopfer = 0;
       MdZeile(Z, " " + Sbn(t, Nominativ) + " hat den Djihad gegen Euch " + "abgebrochen.");
-      MoralAllerFelder(t, 0);
+      Moral[static_cast<std::size_t>(t)] = 0;
     }
+  }
+  for (int32_t f = 1; f <= Kfg.FeldOg; ++f) {
+    const int32_t k = feld[f].Kontrolleur;
+    if (k >= 1 && k <= Kfg.SpielerOg && Moral[static_cast<std::size_t>(k)] >= 0)
+      feld[f].Moral = static_cast<uint8_t>(Moral[static_cast<std::size_t>(k)]);
   }
 }
 
