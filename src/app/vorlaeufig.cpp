@@ -6,13 +6,8 @@ namespace gub {
 void OHProc(int16_t, std::string) {}
 void HVProc(int16_t, std::string) {}
 void KRProc(int16_t, std::string) {}
-void LUProc(int16_t, std::string) {}
-void DJProc(int16_t, std::string) {}
-void Djihadergebnis() {}
-void Drache() {}
 void CHProc(int16_t, std::string) {}
 void WZProc(int16_t, std::string) {}
-void ErzmagierDuell() {}
 void AZProc(int16_t, std::string) {}
 void Zufallsereignisse() {}
 void Vulkanausbruch() {}
@@ -21,11 +16,7 @@ void AuftrUnterwAKontrolle() {}
 void AuftrBlutzollKontrolle() {}
 void SchaedelamulettKontrolle() {}
 void SchalterProc() {}
-void NeuRang() {}
 void Dauerspione() {}
 void Spionage() {}
-void Gollum() {}
-void Sippenpruefung() {}
-void Siegtest() {}
 
 }  // namespace gub

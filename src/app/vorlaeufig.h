@@ -14,13 +14,8 @@ namespace gub {
 void OHProc(int16_t sp, std::string c);
 void HVProc(int16_t sp, std::string c);
 void KRProc(int16_t sp, std::string c);
-void LUProc(int16_t sp, std::string c);
-void DJProc(int16_t sp, std::string c);
-void Djihadergebnis();
-void Drache();
 void CHProc(int16_t sp, std::string c);
 void WZProc(int16_t sp, std::string c);
-void ErzmagierDuell();
 void AZProc(int16_t sp, std::string c);
 void Zufallsereignisse();
 void Vulkanausbruch();
@@ -29,11 +24,7 @@ void AuftrUnterwAKontrolle();
 void AuftrBlutzollKontrolle();
 void SchaedelamulettKontrolle();
 void SchalterProc();
-void NeuRang();
 void Dauerspione();
 void Spionage();
-void Gollum();
-void Sippenpruefung();
-void Siegtest();
 
 }  // namespace gub

@@ -25,22 +25,7 @@ done
 ((all >= 1 && all <= 2)) || fail "$all refusals of the human-led tribes, not one or two"
 
 # The print step: every tribe tagged, medium 3 as one disk file.
-wait_text "Druckmenue"
-keys Enter
-wait_text "AUSDRUCK - SPIELER MARKIEREN"
-keys '*'
-keys Enter
-wait_text "Medium (1 Bildsch., 2 Drucker, 3 Disk)"
-keys Enter
-keys 3
-keys Enter
-keys Enter
-wait_text "Ausgabedatei:"
-keys Enter
-wait_text "ZAT eingeben:"
-keys -l "1.2.2027"
-keys Enter
-wait_text "Druckmenue"
+print_all_to_disk
 out="$work/AUSGABE"
 [ -f "$out" ] || fail "no disk file AUSGABE"
 # Form feeds between the reports, and one before each page header inside one.
@@ -63,11 +48,6 @@ wait_text "Spielernr.: 1 - ZAT: 1.2.2027"
 [ -f "$work/G001S001.Z01" ] || fail "the preview wrote no report file"
 keys Escape
 wait_text "Druckmenue"
-keys Escape
-wait_text "Gub-Befehlshilfe"
-keys Escape
-wait_text "Wirklich (j/N)?"
-keys j
-wait_text "EXIT=0"
+quit_from_print_menu
 echo "ok"
 exit 0

@@ -87,3 +87,35 @@ demo_turn() {
   wait_text " *** TASTE DRÜCKEN! ***"
   keys Enter
 }
+
+# From the print menu: every tribe tagged, all reports into the one disk
+# file $work/AUSGABE with the deadline 1.2.2027, back to the print menu.
+print_all_to_disk() {
+  wait_text "Druckmenue"
+  keys Enter
+  wait_text "AUSDRUCK - SPIELER MARKIEREN"
+  keys '*'
+  keys Enter
+  wait_text "Medium (1 Bildsch., 2 Drucker, 3 Disk)"
+  keys Enter
+  keys 3
+  keys Enter
+  keys Enter
+  wait_text "Ausgabedatei:"
+  keys Enter
+  wait_text "ZAT eingeben:"
+  keys -l "1.2.2027"
+  keys Enter
+  wait_text "Druckmenue"
+}
+
+# From the print menu: back to the main menu, the quit confirmed, the
+# program's exit code 0.
+quit_from_print_menu() {
+  keys Escape
+  wait_text "Gub-Befehlshilfe"
+  keys Escape
+  wait_text "Wirklich (j/N)?"
+  keys j
+  wait_text "EXIT=0"
+}

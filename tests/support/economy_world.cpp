@@ -1,5 +1,7 @@
 #include "support/economy_world.h"
 
+#include <utility>
+
 #include "game/check.h"
 #include "game/dekl.h"
 #include "game/md.h"
@@ -151,6 +153,17 @@ void EconomyTest::CompleteWorld() {
   for (int sp = 1; sp <= Kfg.SpielerOg; ++sp)
     for (int i = 1; i <= Prodzahl; ++i) spi[sp].Preisprofil[i] = 100;
   for (int i = 1; i <= Prodzahl; ++i) all.MarktFaktor[i] = 1.0;
+}
+
+void EconomyTest::AddTribe(int sp, int f) {
+  if (sp > Kfg.SpielerOg) {
+    std::vector<SpielerTyp> records;
+    for (int i = 1; i <= Kfg.SpielerOg; ++i) records.push_back(spi[i]);
+    records.resize(static_cast<std::size_t>(sp));
+    spi.Adopt(std::move(records));
+    Kfg.SpielerOg = sp;
+  }
+  PlaceTribe(sp, f);
 }
 
 int16_t EconomyTest::ShippedSyntax(const std::string& order) {

@@ -37,6 +37,10 @@ class EconomyTest : public GameTest {
   // for the tribes' price profiles.
   static void CompleteWorld();
 
+  // Tribe sp (above the five) placed at home on field f as PlaceTribe does;
+  // the tribe table grows to sp slots, its records kept.
+  static void AddTribe(int sp, int f);
+
  private:
   std::unique_ptr<ExplanationFile> topics_;
   std::string programDir_;
