@@ -567,6 +567,7 @@ void GoldminenVersionAktualisieren() {
 }
 
 void WNSchaltersetzen() {
+  ForgetTally();  // the rules of the phase read the same gathering
   for (int32_t i = 1; i <= Kfg.SpielerOg; ++i) {
     if (!Existenz(i)) continue;
     SpielerTyp& t = spi[i];
@@ -652,7 +653,6 @@ std::string GeneriereCRaetsel(int16_t Sorten, int16_t Stellen) {
 }
 
 void SchalterProc() {
-  ForgetTally();
   GoldminenVersionAktualisieren();
   WNSchaltersetzen();
   KnappeZaubis();
