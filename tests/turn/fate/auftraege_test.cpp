@@ -14,7 +14,6 @@
 namespace gub {
 namespace {
 
-using Lines = std::vector<std::string>;
 using Row = std::array<int32_t, 6>;
 
 // Zufall(5) swapping every place with the next: the tribes in the order

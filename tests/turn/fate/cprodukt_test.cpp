@@ -12,12 +12,6 @@
 namespace gub {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // Tribe 1 holds the riddle "1234"; no other tribe is at the riddle or past
 // it, so the hint has strength 0. Each guess that is scored draws the

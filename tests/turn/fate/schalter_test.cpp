@@ -16,12 +16,6 @@
 namespace gub {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // The layouts of tribe 1's explanations.
 Lines Framed(const std::vector<std::string>& keys, const std::string& param = "") {

@@ -11,6 +11,17 @@
 #include "support/expl_file.h"
 #include "support/handler_cases.h"
 
+namespace gub {
+
+// Message lines, and two lists of them one after the other.
+using Lines = std::vector<std::string>;
+inline Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+}  // namespace gub
+
 namespace gub::test {
 
 class SchalterWelt : public HandlerCaseTest {
