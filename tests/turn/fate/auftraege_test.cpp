@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/check.h"
 #include "game/dekl.h"
 #include "game/erklaer.h"
 #include "game/rout1.h"
@@ -271,6 +272,13 @@ TEST_F(AuftraegeTest, AZGivesTheMissionBack) {
          EXPECT_EQ(SpielerAuftrag(2), AuftrBlutzoll);
        }},
   });
+}
+
+TEST_F(AuftraegeTest, TheSyntaxTestTakesAZAlone) {
+  all.Spielnr = 5;  // the game of the syntax test's block
+  Kfg.MaxZuege = 20;
+  EXPECT_EQ(ShippedSyntax("AZ"), 0);
+  EXPECT_EQ(ShippedSyntax("AZ 3"), ZuvieleParameter);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/check.h"
 #include "game/dekl.h"
 #include "game/rout1.h"
 #include "schalter_welt.h"
@@ -134,6 +135,17 @@ TEST_F(CProduktTest, TheHintGrowsWithTheTribesPastTheRiddle) {
            Lines{"1 Eurer Oberster Wissenschaftler hat herausgefunden, daß an die 1. Stelle des "
                  "Thaumaturates Alaun gehört."}},
   });
+}
+
+TEST_F(CProduktTest, TheSyntaxTestLetsFourDigitGuessesThrough) {
+  all.Spielnr = 5;  // the game of the syntax test's block
+  Kfg.MaxZuege = 20;
+  EXPECT_EQ(ShippedSyntax("WZ 1234"), 0);
+  EXPECT_EQ(ShippedSyntax("WZ 4321"), 0);
+  EXPECT_EQ(ShippedSyntax("WZ 1237"), 0);  // the handler refuses the 7
+  EXPECT_EQ(ShippedSyntax("WZ 12345"), Syntaxfehler);
+  EXPECT_EQ(ShippedSyntax("WZ 123"), Syntaxfehler);
+  EXPECT_EQ(ShippedSyntax("WZ 1234\nWZ 4321"), ZuvielGleicheBefehle);  // one guess a block
 }
 
 }  // namespace
