@@ -145,6 +145,11 @@ TEST_F(AuftraegeTest, KillAndExpelDrawTheirTargetTenTimesAtMost) {
   EXPECT_EQ(RowOf(1), (Row{1, 2, 10, 3, 0, 0}));
 }
 
+// Tribes 3, 4 and 5 are gone: tribe 2's home is the only other one.
+void NurStamm2() {
+  for (int sp : {3, 4, 5}) feld[test::kHome[sp]].Spielernr = 0;
+}
+
 TEST_F(AuftraegeTest, FieldTargetsOfTheKinds) {
   // The field searches draw from the generator; each world has one field
   // that fits.
@@ -160,6 +165,25 @@ TEST_F(AuftraegeTest, FieldTargetsOfTheKinds) {
          for (int sp : {3, 4, 5}) spi[sp].Clan = 2;
          spi[1].Clan = 2;
        }, {"1 [Auftrag Penetrator Caputis]"}, {1, 3, 10, 2, 0, 0}},
+      {"4 the dragon to the one other home", AuftrSendeDracheZuSp, NurStamm2,
+       {"1 Davova Darizorovudada, der Erzpriester des Hohen Tempels, würde es gerne sehen, wenn "
+        "Ihr den Drachen mal bei Stamm 2 aus Land 8 (8) vorbeischicken könntet.",
+        "1 Natürlich zum Stammeslandstrich, und ohne daß er gleich erschlagen wird!"},
+       {1, 4, 10, 2, 0, 0}},
+      {"5 unbelief", AuftrVerbreiteUnglaubenbeiSp, NurStamm2,
+       {"1 Die Priester aller Tempel sind sich einig: Eigentlich sollte Stamm 2 aus Land 8 (8) "
+        "schon längst der Ungläubigste sein.",
+        "1 Aber er spendet immer so nett... Sobald Stamm 2 der Ungläubigste ist (vom nächsten "
+        "Jahr an), werdet Ihr reich belohnt."},
+       {1, 5, 10, 2, 0, 0}},
+      {"7 a caravan", AuftrSchicktSpKarawane, NurStamm2,
+       {"1 \"Schickt Stamm 2 aus Land 8 (8) eine Karawane!\", meint Davova Darizorovudada im "
+        "Vertrauen zu Euch."},
+       {1, 7, 10, 2, 0, 0}},
+      {"4 no other home", AuftrSendeDracheZuSp, [] {
+         NurStamm2();
+         feld[test::kHome[2]].Spielernr = 0;
+       }, {}, {}},
       {"6 B human, A of another clan", AuftrMachtAZumUHvonB, [] {
          for (int sp : {3, 4, 5}) MakeComputerLed(sp);
          spi[2].Oberherr = 0;

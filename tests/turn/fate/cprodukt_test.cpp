@@ -90,32 +90,31 @@ TEST_F(CProduktTest, GuessesAreScoredAndBadOnesRefused) {
 }
 
 TEST_F(CProduktTest, TheHintGrowsWithTheTribesPastTheRiddle) {
+  // "1111": the report, then the hint on the place drawn
+  const Lines kAlaun = Bericht("Alaun", "Alaun", "Alaun", "Alaun", "Eine Zutat ist",
+                               "Das Ganze schmeckt ziemlich scheußlich.");
   Run(WZProc, {
       {"0: one tribe at the riddle", nullptr, "1111",
-       Bericht("Alaun", "Alaun", "Alaun", "Alaun", "Eine Zutat ist",
-               "Das Ganze schmeckt ziemlich scheußlich.")},
+       kAlaun},
       {"1: two at the riddle", [] {
          SetzeSpSch(2, KenntCRaetsel);
          ScriptRandom({0.5});  // place 3
        }, "1111",
-       Bericht("Alaun", "Alaun", "Alaun", "Alaun", "Eine Zutat ist",
-               "Das Ganze schmeckt ziemlich scheußlich.") +
+       kAlaun +
            Lines{"1 Einer Eurer Wissenschaftler prahlt damit, daß er genau wüßte, daß "
                  "Centaurenlymphe in das Thaumaturat gehören muß."}},
       {"2: one past it, two needed", [] {
          SetzeSpSch(2, CProduktSch);
          ScriptRandom({0.25});  // place 2
        }, "1111",
-       Bericht("Alaun", "Alaun", "Alaun", "Alaun", "Eine Zutat ist",
-               "Das Ganze schmeckt ziemlich scheußlich.") +
+       kAlaun +
            Lines{"1 Ein begabter Wissenschaftler hat herausgefunden, daß als eine der ersten "
                  "beiden Zutaten Barbarenblut in das Thaumaturat gehört."}},
       {"2: a later place", [] {
          SetzeSpSch(2, CProduktSch);
          ScriptRandom({0.5});  // place 3
        }, "1111",
-       Bericht("Alaun", "Alaun", "Alaun", "Alaun", "Eine Zutat ist",
-               "Das Ganze schmeckt ziemlich scheußlich.") +
+       kAlaun +
            Lines{"1 Ein begabter Wissenschaftler hat herausgefunden, daß als eine der letzten "
                  "beiden Zutaten Centaurenlymphe in das Thaumaturat gehört."}},
       {"3: two past it", [] {
@@ -123,15 +122,13 @@ TEST_F(CProduktTest, TheHintGrowsWithTheTribesPastTheRiddle) {
          SetzeSpSch(3, CProduktSch);
          ScriptRandom({0.75});  // place 4
        }, "1111",
-       Bericht("Alaun", "Alaun", "Alaun", "Alaun", "Eine Zutat ist",
-               "Das Ganze schmeckt ziemlich scheußlich.") +
+       kAlaun +
            Lines{"1 Eurer Oberster Wissenschaftler hat herausgefunden, daß an die 4. Stelle des "
                  "Thaumaturates Drothur-Wein gehört."}},
       {"3 at once with fewer than two human tribes", [] {
          for (int sp = 2; sp <= 5; ++sp) MakeComputerLed(sp);
        }, "1111",
-       Bericht("Alaun", "Alaun", "Alaun", "Alaun", "Eine Zutat ist",
-               "Das Ganze schmeckt ziemlich scheußlich.") +
+       kAlaun +
            Lines{"1 Eurer Oberster Wissenschaftler hat herausgefunden, daß an die 1. Stelle des "
                  "Thaumaturates Alaun gehört."}},
   });
