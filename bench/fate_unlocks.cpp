@@ -65,8 +65,7 @@ void MakeGame() {
 }
 
 std::vector<std::string> OrdersOf(int sp) {
-  return {"SP " + std::to_string((sp * 31) % gub::Kfg.FeldOg + 1) + " " +
-          std::to_string(500 + sp)};
+  return {"SP " + std::to_string((sp * 31) % gub::Kfg.FeldOg + 1) + " " + std::to_string(500 + sp)};
 }
 
 void Run(const char* what) {

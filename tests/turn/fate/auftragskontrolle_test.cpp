@@ -12,11 +12,12 @@
 namespace gub {
 namespace {
 
-
 class AuftragskontrolleTest : public test::SchalterWelt {};
 
 const std::string kZensus1 =
-    "9999 Stamm 1 hat das Recht des \x1c" "FTZelvornischen Zensus\x1c" "ft erhalten.";
+    "9999 Stamm 1 hat das Recht des \x1c"
+    "FTZelvornischen Zensus\x1c"
+    "ft erhalten.";
 const std::string kZensus2 =
     "9999 Die nächste Vertreibung, die von diesem Stamm erfolgreich durchgeführt wird, endet für "
     "das Opfer so, als habe es keine Nebenburg - unabhängig davon, ob es sich tatsächlich so "
@@ -31,18 +32,28 @@ TEST_F(AuftragskontrolleTest, MissionTwelveWantsTheTargetAliveAsAVassal) {
   };
   const std::vector<Case> table = {
       {"not yet a vassal", nullptr, {}, false},
-      {"a vassal: the census right", [] { spi[3].Oberherr = 1; },
-       {"1 [Ihr dachtet an Steintafel] 7", "1 [Zelvornischer Zensus]", kZensus1, kZensus2}, true},
-      {"a vassal, the census known: the zombie master", [] {
+      {"a vassal: the census right",
+       [] { spi[3].Oberherr = 1; },
+       {"1 [Ihr dachtet an Steintafel] 7", "1 [Zelvornischer Zensus]", kZensus1, kZensus2},
+       true},
+      {"a vassal, the census known: the zombie master",
+       [] {
          spi[3].Oberherr = 1;
          SetzeSpSch(1, ToedlicheVertreibung);
-       }, {"1 [Ihr dachtet an Steintafel] 7", "1 [Zombiemeister] 500"}, true},
-      {"the target gone", [] { feld[test::kHome[3]].Spielernr = 0; },
-       {"1 Ihr solltet erreichen, daß Stamm 3 Euer Unterhäuptling wird, und zwar lebend!"}, true},
-      {"the holder gone", [] {
+       },
+       {"1 [Ihr dachtet an Steintafel] 7", "1 [Zombiemeister] 500"},
+       true},
+      {"the target gone",
+       [] { feld[test::kHome[3]].Spielernr = 0; },
+       {"1 Ihr solltet erreichen, daß Stamm 3 Euer Unterhäuptling wird, und zwar lebend!"},
+       true},
+      {"the holder gone",
+       [] {
          spi[3].Oberherr = 1;
          feld[test::kHome[1]].Spielernr = 0;
-       }, {}, true},
+       },
+       {},
+       true},
       {"a target number beyond the tribes", [] { all.Auftrag[1][4] = 77; }, {}, false},
   };
   for (const Case& c : table) {
@@ -93,24 +104,39 @@ TEST_F(AuftragskontrolleTest, MissionThirteenWantsMoreThanFiveHundred) {
       {"500 are not enough", [] { spi[1].Blutzoll = 500; }, {}, false},
       {"501: the amulet", [] { spi[1].Blutzoll = 501; },
        Lines{geschmeckt} + amulett + Lines{beschwoerung}, true},
-      {"again with the amulet: the holy war", [] {
+      {"again with the amulet: the holy war",
+       [] {
          spi[1].Blutzoll = 501;
          SetzeSpSch(1, Schaedelamulett);
-       }, {geschmeckt, djihad, "1 [Djihad]", beschwoerung}, true, 1},
-      {"the holy war explained before", [] {
+       },
+       {geschmeckt, djihad, "1 [Djihad]", beschwoerung},
+       true,
+       1},
+      {"the holy war explained before",
+       [] {
          spi[1].Blutzoll = 501;
          SetzeSpSch(1, Schaedelamulett);
          SetzeSpSch(1, DjihadExplained);
-       }, {geschmeckt, djihad, beschwoerung}, true, 1},
-      {"a holy war still to declare: only the gifts", [] {
+       },
+       {geschmeckt, djihad, beschwoerung},
+       true,
+       1},
+      {"a holy war still to declare: only the gifts",
+       [] {
          spi[1].Blutzoll = 501;
          spi[1].Djihad = 1;
          SetzeSpSch(1, Schaedelamulett);
-       }, {geschmeckt, beschwoerung}, true, 1},
-      {"the holder gone", [] {
+       },
+       {geschmeckt, beschwoerung},
+       true,
+       1},
+      {"the holder gone",
+       [] {
          spi[1].Blutzoll = 501;
          feld[test::kHome[1]].Spielernr = 0;
-       }, {}, true},
+       },
+       {},
+       true},
   };
   for (const Case& c : table) {
     SCOPED_TRACE(c.what);

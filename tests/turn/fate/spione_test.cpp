@@ -51,9 +51,9 @@ struct SPCase {
   const char* what;
   std::function<void()> prepare;
   std::string order;
-  double draw;      // the chance draw (and the report's start)
-  bool reported;    // the report on field 8 follows the lines
-  Lines before;     // the lines up to the report (all of them without one)
+  double draw;    // the chance draw (and the report's start)
+  bool reported;  // the report on field 8 follows the lines
+  Lines before;   // the lines up to the report (all of them without one)
   Lines after = {};
   std::function<void()> check = nullptr;
 };
@@ -61,13 +61,22 @@ struct SPCase {
 TEST_F(SpioneTest, SpiesSucceedByTheirGoldAndAreCaughtOtherwise) {
   const std::string gefangen = "2 Ihr habt in Land 8 (8) einen Spion von Stamm 1 gefangengenommen.";
   const std::vector<SPCase> table = {
-      {"1 gold: 21 succeeds", [] { spi[1].Gold = 1; }, "1 SP 8 1", 0.215, true,
-       {"1  ", "1 Ein Spion berichtet aus Land 8 (8):"}, {"1 "},
+      {"1 gold: 21 succeeds",
+       [] { spi[1].Gold = 1; },
+       "1 SP 8 1",
+       0.215,
+       true,
+       {"1  ", "1 Ein Spion berichtet aus Land 8 (8):"},
+       {"1 "},
        [] {
          EXPECT_EQ(spi[1].Gold, 0);
          EXPECT_EQ(spi[1].SchonvielSpioniert, 1);
        }},
-      {"1 gold: 22 fails, tribe 2 takes a slave", nullptr, "1 SP 8 1", 0.225, false,
+      {"1 gold: 22 fails, tribe 2 takes a slave",
+       nullptr,
+       "1 SP 8 1",
+       0.225,
+       false,
        {"1  ", "1 Der Spion für Land 8 (8) hat sich schnappen lassen.", "2 ", gefangen},
        {},
        [] {
@@ -75,42 +84,79 @@ TEST_F(SpioneTest, SpiesSucceedByTheirGoldAndAreCaughtOtherwise) {
          EXPECT_EQ(spi[1].Gold, 19999);
          EXPECT_EQ(spi[1].SchonvielSpioniert, 0);
        }},
-      {"79 gold: certain", nullptr, "1 SP 8 79", 0.999, true,
-       {"1  ", "1 Ein Spion berichtet aus Land 8 (8):"}, {"1 "}},
-      {"more than held: all of it", [] { spi[1].Gold = 50; }, "1 SP 8 100", 0.999, false,
+      {"79 gold: certain",
+       nullptr,
+       "1 SP 8 79",
+       0.999,
+       true,
+       {"1  ", "1 Ein Spion berichtet aus Land 8 (8):"},
+       {"1 "}},
+      {"more than held: all of it",
+       [] { spi[1].Gold = 50; },
+       "1 SP 8 100",
+       0.999,
+       false,
        {"1 SP 8 100: Ihr habt nur 50 G.", "1  ",
         "1 Der Spion für Land 8 (8) hat sich schnappen lassen.", "2 ", gefangen},
-       {}, [] { EXPECT_EQ(spi[1].Gold, 0); }},
-      {"no gold", [] { spi[1].Gold = 0; }, "1 SP 8 100", 0.0, false,
+       {},
+       [] { EXPECT_EQ(spi[1].Gold, 0); }},
+      {"no gold",
+       [] { spi[1].Gold = 0; },
+       "1 SP 8 100",
+       0.0,
+       false,
        {"1 SP 8 100: Ihr habt kein Gold, um zu spionieren."}},
       {"0 gold: nothing", nullptr, "1 SP 8 0", 0.0, false, {}},
-      {"self-spying fails without a capture", nullptr, "1 SP 1 1", 0.99, false,
-       {"1  ", "1 SP 1: Das Selbstausspionieren hat leider nicht geklappt."}, {},
+      {"self-spying fails without a capture",
+       nullptr,
+       "1 SP 1 1",
+       0.99,
+       false,
+       {"1  ", "1 SP 1: Das Selbstausspionieren hat leider nicht geklappt."},
+       {},
        [] { EXPECT_EQ(spi[1].Sklaven, 0); }},
-      {"a field off the map", nullptr, "1 SP 99 10", 0.0, false,
-       {"9998 Spieler 1, Befehl SP: Landstrich 99 ist ungültig."}, {},
+      {"a field off the map",
+       nullptr,
+       "1 SP 99 10",
+       0.0,
+       false,
+       {"9998 Spieler 1, Befehl SP: Landstrich 99 ist ungültig."},
+       {},
        [] { EXPECT_EQ(spi[1].Gold, 20000); }},
-      {"1000 gold: the permanent spy explained", nullptr, "1 SP 8 1000", 0.0, true,
+      {"1000 gold: the permanent spy explained",
+       nullptr,
+       "1 SP 8 1000",
+       0.0,
+       true,
        {"1  ", "1 Ein Spion berichtet aus Land 8 (8):"},
        {"1 .RC -", "1 [Dauerspion]", "1 .RC -", "1 "},
        [] {
          EXPECT_TRUE(LiesSpSch(1, DauerspionSch));
          EXPECT_EQ(spi[1].Dauerspion[1][1], 0);
        }},
-      {"10000 gold: the spy settles", [] { SetzeSpSch(1, DauerspionSch); }, "1 SP 8 10000", 0.0,
-       true, {"1  ", "1 Ein Spion berichtet aus Land 8 (8):"},
+      {"10000 gold: the spy settles",
+       [] { SetzeSpSch(1, DauerspionSch); },
+       "1 SP 8 10000",
+       0.0,
+       true,
+       {"1  ", "1 Ein Spion berichtet aus Land 8 (8):"},
        {"1 Der Spion läßt sich häuslich in Land 8 (8) nieder.", "1 "},
        [] {
          EXPECT_EQ(spi[1].Dauerspion[1][1], 8);
          EXPECT_EQ(spi[1].Dauerspion[1][2], 0);
        }},
-      {"a sixth spy pushes the oldest out", [] {
+      {"a sixth spy pushes the oldest out",
+       [] {
          SetzeSpSch(1, DauerspionSch);
          for (int j = 1; j <= 5; ++j) {
            spi[1].Dauerspion[j][1] = static_cast<int16_t>(j + 1);
            spi[1].Dauerspion[j][2] = static_cast<int16_t>(10 - j);
          }
-       }, "1 SP 8 10000", 0.0, true, {"1  ", "1 Ein Spion berichtet aus Land 8 (8):"},
+       },
+       "1 SP 8 10000",
+       0.0,
+       true,
+       {"1  ", "1 Ein Spion berichtet aus Land 8 (8):"},
        {"1 Der Spion läßt sich häuslich in Land 8 (8) nieder.", "1 "},
        [] {
          const int16_t felder[] = {3, 4, 5, 6, 8};
@@ -146,9 +192,10 @@ TEST_F(SpioneTest, ACaughtSpyMayHaveAPhrase) {
   ScriptRandom({0.99, 0.75});
   Spionage();
   EXPECT_EQ(ScriptedRandomLeft(), 0u);
-  EXPECT_EQ(TakeLines(), (Lines{"1  ", "1 Euer Spion in Land 8 (8): verplappert sich im Wirtshaus.",
-                                "2 ", "2 Ihr habt in Land 8 (8) einen Spion von Stamm 1 "
-                                "gefangengenommen."}));
+  EXPECT_EQ(TakeLines(),
+            (Lines{"1  ", "1 Euer Spion in Land 8 (8): verplappert sich im Wirtshaus.", "2 ",
+                   "2 Ihr habt in Land 8 (8) einen Spion von Stamm 1 "
+                   "gefangengenommen."}));
 }
 
 // The headings of Dauerspione, without the reports (whose own lines hold
@@ -157,7 +204,9 @@ Lines Frame(const Lines& all) {
   Lines out;
   for (const std::string& l : all)
     if (l.find("Euer Agent in") != std::string::npos || l.find("ertappt") != std::string::npos ||
-        l.find("Keulensp") != std::string::npos || l.find("\x1c" "FTLand") != std::string::npos)
+        l.find("Keulensp") != std::string::npos ||
+        l.find("\x1c"
+               "FTLand") != std::string::npos)
       out.push_back(l);
   return out;
 }
@@ -207,15 +256,24 @@ TEST_F(SpioneTest, TheClubScoutsReportOnThreeOtherHomes) {
   const Lines frame = Frame(lines);
   ASSERT_EQ(frame.size(), 4u);
   EXPECT_EQ(lines[0], "1 ");
-  EXPECT_EQ(frame[0], "1 Eure \x1c" "FTKeulenspäher\x1c"
-                      "ft sind in alle Welt ausgeschwärmt und erstatten Euch vereinzelt Bericht:");
+  EXPECT_EQ(frame[0],
+            "1 Eure \x1c"
+            "FTKeulenspäher\x1c"
+            "ft sind in alle Welt ausgeschwärmt und erstatten Euch vereinzelt Bericht:");
   EXPECT_EQ(lines[1], frame[0]);
   EXPECT_EQ(lines[2], "1 ");
   EXPECT_EQ(lines[3], frame[1]);
   Lines homes = {frame[1], frame[2], frame[3]};
   std::sort(homes.begin(), homes.end());
-  EXPECT_EQ(homes, (Lines{"1 \x1c" "FTLand 15 (15)\x1c" "ft:", "1 \x1c" "FTLand 22 (22)\x1c" "ft:",
-                          "1 \x1c" "FTLand 8 (8)\x1c" "ft:"}));
+  EXPECT_EQ(homes, (Lines{"1 \x1c"
+                          "FTLand 15 (15)\x1c"
+                          "ft:",
+                          "1 \x1c"
+                          "FTLand 22 (22)\x1c"
+                          "ft:",
+                          "1 \x1c"
+                          "FTLand 8 (8)\x1c"
+                          "ft:"}));
 }
 
 TEST_F(SpioneTest, TheSyntaxTestTakesAFieldAndGold) {
