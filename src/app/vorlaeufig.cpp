@@ -7,16 +7,8 @@ void OHProc(int16_t, std::string) {}
 void HVProc(int16_t, std::string) {}
 void KRProc(int16_t, std::string) {}
 void CHProc(int16_t, std::string) {}
-void WZProc(int16_t, std::string) {}
-void AZProc(int16_t, std::string) {}
 void Zufallsereignisse() {}
 void Vulkanausbruch() {}
 void EMProc(int16_t, std::string) {}
-void AuftrUnterwAKontrolle() {}
-void AuftrBlutzollKontrolle() {}
-void SchaedelamulettKontrolle() {}
-void SchalterProc() {}
-void Dauerspione() {}
-void Spionage() {}
 
 }  // namespace gub

@@ -15,16 +15,8 @@ void OHProc(int16_t sp, std::string c);
 void HVProc(int16_t sp, std::string c);
 void KRProc(int16_t sp, std::string c);
 void CHProc(int16_t sp, std::string c);
-void WZProc(int16_t sp, std::string c);
-void AZProc(int16_t sp, std::string c);
 void Zufallsereignisse();
 void Vulkanausbruch();
 void EMProc(int16_t sp, std::string c);
-void AuftrUnterwAKontrolle();
-void AuftrBlutzollKontrolle();
-void SchaedelamulettKontrolle();
-void SchalterProc();
-void Dauerspione();
-void Spionage();
 
 }  // namespace gub
