@@ -1,9 +1,10 @@
-// The order generator: who receives orders, the tail appended to the
-// orders file, the second generation on the same file.
+// The order generator: who receives orders, the tail held behind the
+// orders file (the file itself stays as typed), the second generation.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/befdatei.h"
 #include "game/befliste.h"
 #include "game/check.h"
 #include "game/dekl.h"
@@ -13,7 +14,6 @@
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "support/console_fixture.h"
-#include "support/file_size_limit.h"
 #include "support/key_recorder.h"
 #include "turn/computer/comp.h"
 #include "turn/economy/einlesen.h"
@@ -41,8 +41,13 @@ class CompTest : public test::ConsoleTest {
     ConsoleTest::TearDown();
   }
   std::string Datei() const { return Spiel("S001Z002.BEF"); }
-  void Schreibe(const std::string& inhalt) { platform::WriteAllBytes(Datei(), inhalt); }
-  std::string Inhalt() const { return platform::ReadAllBytes(Datei()); }
+  // A typed file, no tail held.
+  void Schreibe(const std::string& inhalt) {
+    platform::WriteAllBytes(Datei(), inhalt);
+    Computeranhang.clear();
+  }
+  // The orders file as the turn reads it: as typed, with the tail held.
+  std::string Inhalt() const { return BefehlsdateiMitAnhang(); }
   static bool AufDemSchirm(const std::string& text) {
     for (int y = 1; y <= 25; ++y)
       if (platform::RowText(y).find(text) != std::string::npos) return true;
@@ -54,7 +59,7 @@ TEST_F(CompTest, WithoutOrdersRoomOnlyTheHeadLinesAndTheSilentPlayersMessage) {
   Kfg.MaxZuege = 0;
   const std::string typed = "#BEF 1 2 3\nVB 10\n";
   Schreibe(typed);
-  ASSERT_TRUE(Computerbefehle(true, true));
+  Computerbefehle(true, true);
   EXPECT_EQ(Inhalt(), typed +
                           "\n## COMPUTERSTÄMME\n"
                           "#CMP 1 2 1\n"
@@ -66,9 +71,9 @@ TEST_F(CompTest, WithoutOrdersRoomOnlyTheHeadLinesAndTheSilentPlayersMessage) {
 TEST_F(CompTest, ASecondGenerationFindsEveryTribeServedAndLeavesTheFile) {
   Kfg.MaxZuege = 0;
   Schreibe("#3\n");
-  ASSERT_TRUE(Computerbefehle(true, true));
+  Computerbefehle(true, true);
   const std::string first = Inhalt();
-  ASSERT_TRUE(Computerbefehle(true, true));
+  Computerbefehle(true, true);
   EXPECT_EQ(Inhalt(), first);
   EXPECT_TRUE(AufDemSchirm("Generieren von Befehlen überflüssig (jeder Stamm hat welche)."));
 }
@@ -88,7 +93,7 @@ TEST_F(CompTest, RecipientsByKindAndExistence) {
   };
   for (const Fall& f : faelle) {
     Schreibe("## nichts\x1A");
-    ASSERT_TRUE(Computerbefehle(f.bitgub, f.nmr));
+    Computerbefehle(f.bitgub, f.nmr);
     EXPECT_EQ(Inhalt(), "## nichts\n" + f.tail) << f.bitgub;
   }
 }
@@ -112,7 +117,7 @@ TEST_F(CompTest, TribesWithABlockOfTheirOwnReceiveNone) {
   for (const Fall& f : faelle) {
     test::ScreenAtKey keys;
     Schreibe(f.typed);
-    ASSERT_TRUE(Computerbefehle(true, true));
+    Computerbefehle(true, true);
     if (f.tail.empty()) {
       EXPECT_EQ(Inhalt(), f.typed) << f.typed;
       EXPECT_TRUE(AufDemSchirm("Generieren von Befehlen überflüssig (jeder Stamm hat welche)."));
@@ -159,9 +164,10 @@ TEST_F(CompTest, TheWholeSequenceUnderAFixedSeedAndClock) {
   for (const Fall& f : faelle) {
     const std::string typed = "#BEF 1 5 3\nVB 10\n";
     platform::WriteAllBytes(Spiel("S001Z005.BEF"), typed);
+    Computeranhang.clear();
     RandomSeed = f.seed;
-    ASSERT_TRUE(Computerbefehle(true, true));
-    EXPECT_EQ(platform::ReadAllBytes(Spiel("S001Z005.BEF")),
+    Computerbefehle(true, true);
+    EXPECT_EQ(BefehlsdateiMitAnhang(),
               typed +
                   "\n## COMPUTERSTÄMME\n"
                   "#CMP 1 5 1\n"
@@ -180,19 +186,16 @@ TEST_F(CompTest, TheWholeSequenceUnderAFixedSeedAndClock) {
   EXPECT_EQ(spi[1].Gold, 500);  // no record but the alliances changes
 }
 
-// A tail that does not fit on the disk is reported; the typed file stays.
-TEST_F(CompTest, AFailedAppendLeavesTheTypedFile) {
+// The tail is only held: the file stays as typed until the turn is saved,
+// and the file's last line is ended before the tail.
+TEST_F(CompTest, TheFileStaysAsTyped) {
   Kfg.MaxZuege = 0;
-  const std::string typed = "#BEF 1 2 3\nVB 10\n";
+  const std::string typed = "#BEF 1 2 3\nVB 10";
   Schreibe(typed);
-  bool ok = true;
-  {
-    test::ScreenAtKey keys;
-    test::FileSizeLimit limit(typed.size() + 4);
-    ok = Computerbefehle(true, true);
-  }
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(Inhalt(), typed);
+  Computerbefehle(true, true);
+  EXPECT_EQ(platform::ReadAllBytes(Datei()), typed);
+  EXPECT_EQ(Computeranhang, "\n## COMPUTERSTÄMME\n#CMP 1 2 1\n#M2\nKeine Befehle.\n#CMP 1 2 2\n");
+  EXPECT_EQ(Inhalt(), typed + "\n" + Computeranhang);
 }
 
 // A generated tail passes the syntax test and is read into the order list;
@@ -221,9 +224,11 @@ TEST_F(CompTest, GeneratedBlocksPassTheSyntaxTestAndAreRead) {
   feld[3].Soldaten = 400;
   platform::WriteAllBytes(Spiel("S001Z005.BEF"), "## leer\n");
   RandomSeed = 11;
-  ASSERT_TRUE(Computerbefehle(true, true));
+  Computerbefehle(true, true);
   const std::string datei = Spiel("S001Z005.BEF");
-  const std::string inhalt = platform::ReadAllBytes(datei);
+  const std::string inhalt = BefehlsdateiMitAnhang();
+  platform::WriteAllBytes(datei, inhalt);  // as the save writes it
+  Computeranhang.clear();
   int16_t code = -1;
   int32_t zeile = -1;
   FileTesting(datei, code, zeile);
