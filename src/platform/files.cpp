@@ -571,6 +571,8 @@ bool MakeBackup(const std::string& target, const std::string& temp) {
   const std::string backup = BackupName(target);
   const std::string oldBackup = ResolveExisting(backup);
   const std::string from = Os(target), link = Os(temp) + "b", to = Os(backup);
+  struct stat st;
+  if (lstat(link.c_str(), &st) == 0 && Step("unlink")) unlink(link.c_str());  // a stop's leftover
   Track(link);
   bool ok = Done(Attempt([&] { return LinkOrCopy(from, link); }, backup, Access::Write)) &&
             Done(Attempt([&] { return Step("rename") && SysOk(rename(link.c_str(), to.c_str())); },
@@ -1021,6 +1023,8 @@ void FinishGroups(const std::string& dir) {
   std::string d = NativePath(dir.empty() ? std::string(".") : dir);
   if (d.back() != '/') d += '/';
   CompleteJournal(d);
+  struct stat st;
+  if (StatPath(JournalName(d), st)) return;  // its files wait for the next try
   // Files staged by a group that never reached its journal, or the backup
   // links of an interrupted commit.
   DIR* handle = opendir(Os(d).c_str());
