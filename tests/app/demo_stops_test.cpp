@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,21 +29,6 @@ namespace {
 constexpr char kEsc = 27;
 constexpr char kCtrlEnter = 10;  // ends the start form
 constexpr int kStopped = 77;
-
-// Keys only when the driver waits for one, unless typed ahead: then the
-// syntax test reads them too. Beyond the keys every wait throws, or is
-// answered with Esc.
-class TurnKeys : public test::KeyRecorder {
- public:
-  TurnKeys(const std::string& chars, bool typedAhead, WhenDone whenDone = WhenDone::Throw)
-      : KeyRecorder({}, whenDone), typedAhead_(typedAhead) {
-    Push(chars);
-  }
-  bool KeyWaiting() override { return typedAhead_ && KeyRecorder::KeyWaiting(); }
-
- private:
-  bool typedAhead_;
-};
 
 // The year's three files ("-" for one that is absent).
 struct Jahresdateien {
@@ -127,11 +113,18 @@ class DemoStopsTest : public test::ConsoleTest {
   }
 
   // The year run with the keys; the files afterwards.
+  // Keys typed ahead reach the syntax test too.
   Jahresdateien Year(const std::string& keys, bool typedAhead = false) {
     Load();
-    TurnKeys k(keys, typedAhead);
+    std::unique_ptr<test::KeyRecorder> k;
+    if (typedAhead) {
+      k = std::make_unique<test::KeyRecorder>(std::vector<platform::DosKey>{});
+      k->Push(keys);
+    } else {
+      k = std::make_unique<test::WaitingKeys>(keys);
+    }
     Verarbeitung();
-    EXPECT_EQ(k.Used(), keys.size());
+    EXPECT_EQ(k->Used(), keys.size());
     return Files();
   }
 
@@ -144,7 +137,7 @@ class DemoStopsTest : public test::ConsoleTest {
         Load();
         stepsToGo = step;
         platform::SetFileFaultHook(DieAtChosenStep);
-        TurnKeys k(kOverwrite, false);
+        test::WaitingKeys k(kOverwrite);
         Verarbeitung();
       } catch (...) {
         _exit(3);
@@ -235,7 +228,7 @@ TEST_F(DemoStopsTest, AFailedWriteKeepsTheYearIncompleteWithItsFiles) {
     stepsToGo = step;
     platform::SetFileFaultHook(FailChosenStep);
     {
-      TurnKeys keys({kCtrlEnter, 'j'}, false, test::KeyRecorder::WhenDone::AnswerEsc);
+      test::WaitingKeys keys({kCtrlEnter, 'j'}, test::KeyRecorder::WhenDone::AnswerEsc);
       Verarbeitung();
       platform::SetFileFaultHook(test::SkipFlushesToDisk);
       if (stepsToGo > 0) {  // no step failed: the year is done

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "support/computer_game.h"
 #include "support/console_fixture.h"
 #include "support/key_recorder.h"
 #include "turn/computer/comp.h"
@@ -252,6 +253,92 @@ TEST_F(CompTest, GeneratedBlocksPassTheSyntaxTestAndAreRead) {
   EXPECT_GT(erwartet, 20);
   EXPECT_EQ(Befehlszahl, erwartet) << inhalt;
   ResetEinlesen();
+}
+
+// ---- Tails that pass the syntax test ----------------------------------------------
+
+// Rich tribes with castles, armies, monsters and every order unlocked, so
+// that the rules aimed at the home write; some with amounts beyond nine
+// digits.
+void Reich(bool ueberGross) {
+  for (int sp = 1; sp <= Kfg.SpielerOg; ++sp) {
+    SpielerTyp& t = spi[sp];
+    t.Gold = ueberGross ? 2000000000 : 90000;
+    t.Bauern = ueberGross ? 1500000000 : 20000;
+    t.Schweine = ueberGross ? 1800000000 : 5000;
+    t.Sklaven = 3000;
+    t.Kaufleute = 3000;
+    t.UnterhZahl = 3;
+    for (int p = 1; p <= Prodzahl; ++p) t.PV[p] = ueberGross ? 1900000000 : 4000;
+    for (int s = 1; s <= 240; ++s) SetzeSpSch(sp, static_cast<TribeSwitch>(s));
+    LoescheSpSch(sp, Menschschalter);
+    FeldTyp& h = feld[t.Feldnr];
+    h.Soldaten = 3000;
+    h.Burgklasse = 3;
+    t.Hitliste[1] = static_cast<int16_t>(sp % Kfg.SpielerOg + 1);
+  }
+}
+
+class GeneratedTailTest : public test::ConsoleTest {
+ protected:
+  // Generates the orders of every tribe for an empty orders file and tests
+  // the file with its tail; the tail, and false with its text when refused.
+  bool TailPasses(std::string& tail) {
+    all.Aktuellebefehlsdatei = "S007Z001.BEF";
+    platform::WriteAllBytes(Spiel("S007Z001.BEF"), "## leer\n");
+    Computerbefehle(true, true);
+    tail = Computeranhang;
+    platform::WriteAllBytes(Spiel("S007Z001.BEF"), BefehlsdateiMitAnhang());
+    Computeranhang.clear();
+    int16_t code = -1;
+    int32_t zeile = -1;
+    FileTesting(Spiel("S007Z001.BEF"), code, zeile);
+    EXPECT_FALSE(FileTestingAbgebrochen);
+    if (code != 0) tail = "line " + std::to_string(zeile) + ", code " + std::to_string(code) + "\n" + tail;
+    return code == 0;
+  }
+};
+
+TEST_F(GeneratedTailTest, EveryGeneratedLinePassesTheSyntaxTest) {
+  struct Welt {
+    const char* name;
+    bool eroberteHeime;
+    bool herrenlos;  // the homes without any controller
+    bool ueberGross;
+  };
+  const Welt welten[] = {
+      {"homes at home", false, false, false},
+      {"every home held by the next tribe", true, false, false},
+      {"homes without a controller", true, true, false},
+      {"amounts beyond nine digits", false, false, true},
+      {"conquered homes and huge amounts", true, false, true},
+  };
+  platform::SetTestTime(platform::DateTime{2026, 12, 15, 10, 30, 0, 0, 2});
+  for (const Welt& w : welten) {
+    for (const uint32_t seed : {1u, 7u, 59u, 4711u, 20261215u}) {
+      SCOPED_TRACE(std::string(w.name) + ", seed " + std::to_string(seed));
+      test::MakeComputerGame(12, 12, 16);
+      GubProgrammPfad = Prog("");
+      Kfg.PfadSpielD = Spiel("");
+      Kfg.MaxZuege = 50;
+      ASSERT_GT(Spellanzahl, 0);
+      Reich(w.ueberGross);
+      if (w.eroberteHeime) {
+        for (int sp = 1; sp <= Kfg.SpielerOg; ++sp) {
+          feld[spi[sp].Feldnr].Kontrolleur =
+              static_cast<int16_t>(w.herrenlos ? 0 : sp % Kfg.SpielerOg + 1);
+        }
+      }
+      RandomSeed = seed;
+      ResetComp();
+      test::WaitingKeys keys("", test::KeyRecorder::WhenDone::AnswerEsc);
+      std::string tail;
+      EXPECT_TRUE(TailPasses(tail)) << tail;
+      EXPECT_GT(tail.size(), 1000u);
+      EXPECT_EQ(keys.Waits(), 0u) << keys.At(0).Text();
+    }
+  }
+  platform::SetTestTime(std::nullopt);
 }
 
 }  // namespace
