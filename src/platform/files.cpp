@@ -646,7 +646,7 @@ void Stage(TextFile& f) {
   }
   Untrack(Os(f.temp));
   Track(Os(StagedName(target)));
-  group.push_back({target, f.keepBackup});
+  group.push_back({target, f.keepBackup && !IsBackupExtension(target)});
   f.temp.clear();
   ResetState(f);
 }
@@ -993,6 +993,9 @@ bool CommitGroup() {
     const PathParts parts = SplitPath(g.target);
     journal += (g.keepBackup ? "B" : "-") + parts.name + parts.ext + "\n";
   }
+  // From here on no exit path removes the staged files: without the journal
+  // the next FinishGroups does.
+  for (const Staged& g : group) Untrack(Os(StagedName(g.target)));
   TextFile j;
   Assign(j, name);
   Rewrite(j);
@@ -1004,7 +1007,6 @@ bool CommitGroup() {
     DiscardGroup();
     return false;
   }
-  for (const Staged& g : group) Untrack(Os(StagedName(g.target)));
   group.clear();
   CompleteJournal(dir);
   return true;
