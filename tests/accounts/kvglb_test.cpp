@@ -502,7 +502,7 @@ TEST_F(AccountsTest, CountingShowsTheAccountsOfTheKey) {
 TEST_F(AccountsTest, LongLinesAreKeptOutsideAndRefusedInsideAccounts) {
   Spielschluessel = 12;
   Datum = "1.1.95";
-  const std::string lang = "Anmerkung: " + std::string(400, 'x');
+  const std::string lang = "BEM: " + std::string(395, 'x');  // a remark of 400 characters
   struct Pass {
     const char* name;
     bool (*run)();
