@@ -62,7 +62,7 @@ void Befehlsempfaengerinitialisieren();
 void Befehlsempfaengerkorrigieren(platform::TextFile& f, bool BitgubbefehleMachen,
                                   bool NMRBefehleMachen);
 
-// Appends a as one line to the orders file and to the screen; Befs += 1.
+// Appends a as one line to the tail and to the screen; Befs += 1.
 void SchreibeBef(const std::string& a);
 
 // A number of a generated order in decimal, held at 999,999,999: the turn
