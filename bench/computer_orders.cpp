@@ -1,9 +1,10 @@
 // Orders for every tribe of the largest game (1024 tribes, 8100 fields, at
-// most 50 orders each), all computer-led, appended to an empty orders file.
+// most 50 orders each), all computer-led, for an empty orders file.
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "game/befdatei.h"
 #include "game/dekl.h"
 #include "platform/crt.h"
 #include "platform/files.h"
@@ -24,11 +25,11 @@ int main() {
   const std::string datei = "/tmp/GUBBENCH.BEF";
   gub::platform::WriteAllBytes(datei, "");
   const auto start = std::chrono::steady_clock::now();
-  const bool ok = gub::Computerbefehle(true, true);
+  gub::Computerbefehle(true, true);
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  const std::string tail = gub::platform::ReadAllBytes(datei);
-  std::printf("orders generated (%s): %zu bytes in %.1f ms\n", ok ? "ok" : "failed", tail.size(), ms);
+  const std::string tail = gub::BefehlsdateiMitAnhang();
+  std::printf("orders generated: %zu bytes in %.1f ms\n", tail.size(), ms);
   gub::platform::Erase(datei);
-  return ok ? 0 : 1;
+  return tail.empty() ? 1 : 0;
 }

@@ -56,16 +56,37 @@ bool SmallNumber(const std::string& s, int& value) {
 
 bool HatDatum(const std::string& a) { return !GibDatumZurueck(a).empty(); }
 
-// Reads the whole accounts file from Kin's start; false (shown) when it
-// cannot be read.
+// No line inside an account is longer than a text of the passes holds;
+// else the first such line is shown with its number.
+bool KontozeilenPassen(const Lines& lines) {
+  bool inside = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& a = lines[i];
+    if (KontonrZeile(a)) inside = true;
+    if (inside && a.size() > kMaxText) {
+      Fehlermeldung(std::string(KontenDateiName) + ", Zeile " + Strg(Saturate<int32_t>(i + 1)) +
+                    ": länger als " + Strg(static_cast<int32_t>(kMaxText)) +
+                    " Zeichen in einem Konto. Nichts wurde geändert.");
+      return false;
+    }
+    if (Eintragende(a)) inside = false;
+  }
+  return true;
+}
+
+// Reads the whole accounts file, every line whole; false (shown) when it
+// cannot be read or a line inside an account is too long.
 bool KinLesen(Lines& lines) {
   if (!KinOeffnen()) {
     Diskfehler();
     return false;
   }
   lines.clear();
-  while (!Eof(Kin)) lines.push_back(platform::ReadLn(Kin));
-  return true;
+  platform::LineReader r;
+  r.Open(InName);
+  std::string_view a;
+  while (r.Next(a)) lines.emplace_back(a);
+  return !Diskfehler() && KontozeilenPassen(lines);
 }
 
 // "Unspezifizierter Zugriff - trotzdem?" when neither a game key nor a

@@ -7,10 +7,13 @@
 // remarks "BEM: ...", other lines, and the end line "*". Lines outside an
 // account are copied unchanged by every pass.
 //
-// Every pass reads the whole file from Kin, builds the new contents and
-// replaces GUBKV.LOG in one step through the platform's safe rewrite, the
-// old file kept as GUBKV.BAK. A write or close that fails leaves GUBKV.LOG
-// as it was, is shown (`Diskfehler`) and the pass counts as not done.
+// Every pass reads the whole file, every line whole, builds the new
+// contents and replaces GUBKV.LOG in one step through the platform's safe
+// rewrite, the old file kept as GUBKV.BAK. A line outside the accounts is
+// copied whatever its length; a line inside an account longer than 255
+// characters is shown with its number and the pass changes nothing. A write
+// or close that fails leaves GUBKV.LOG as it was, is shown (`Diskfehler`)
+// and the pass counts as not done.
 #pragma once
 
 #include <cstdint>

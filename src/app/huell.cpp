@@ -118,8 +118,16 @@ void StandardvorlagenSetzen() {
   HighKingFeld.Waffen = 10;
 }
 
+// The game directory's files of a turn whose save a stop interrupted take
+// their names together, before any of them is read.
+void ZugdateienVervollstaendigen(const std::string& verzeichnis) {
+  platform::FinishGroups(verzeichnis);
+  platform::IOResult();
+}
+
 // A state file of the game directory, announced and loaded.
 void SpieldatensatzLaden(const std::string& pfad) {
+  ZugdateienVervollstaendigen(platform::SplitPath(platform::NativePath(pfad)).dir);
   Zeile("Lade Spieldatensatz " + pfad + ".");
   LowLevelLoad(pfad, FeldImSpeicher, true);
 }
@@ -176,6 +184,7 @@ void Parameterauswerten(bool& KonfEingelesen) {
     const std::string arg = platform::ParamStr(i);
     if (IsSwitchArgument(arg)) {
       if (UpString(arg.substr(1)) == "N") {
+        ZugdateienVervollstaendigen(std::string(Kfg.PfadSpielD));
         const std::string neuester = NeuesterDatensatzName();
         if (!neuester.empty()) SpieldatensatzLaden(neuester);
       }
@@ -220,6 +229,7 @@ void Gubstart() {
     Schritt("Lesen der Konfiguration " + name + "... ", "ERFOLGLOS!",
             [&](bool& ok) { KonfigurationLesen(name, true, ok); });
   }
+  ZugdateienVervollstaendigen(std::string(Kfg.PfadSpielD));
   Hilfsinit(ImProgrammverzeichnis(Kfg.HilfsD));
 
   Schritt("Lesen des Standardstartspielers GUBSTD.SPL... ", "ERFOLGLOS.", [](bool& ok) {

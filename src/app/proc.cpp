@@ -5,6 +5,7 @@
 
 #include "app/eing.h"
 #include "app/vorlaeufig.h"
+#include "game/befdatei.h"
 #include "game/befliste.h"
 #include "game/check.h"
 #include "game/dekl.h"
@@ -12,6 +13,7 @@
 #include "game/ldsav.h"
 #include "game/md.h"
 #include "game/prvar.h"
+#include "game/rout1.h"
 #include "game/rout2.h"
 #include "platform/crt.h"
 #include "platform/files.h"
@@ -204,13 +206,18 @@ namespace {
 
 using platform::WriteLn;
 
-// The game as it was before phase 1, for an abandoned turn.
+// The game as it was before the turn (the orders file chosen), for an
+// abandoned turn.
 struct Spielstand {
   RecordTable<SpielerTyp> spieler;
   RecordTable<FeldTyp> felder;
   AllTyp spiel;
   KfgTyp kfg;
+  uint32_t seed;
 };
+
+// How a turn ended.
+enum class Ende { Abgebrochen, Startzug, Vollstaendig };
 
 // The yes-or-no questions of the turn.
 bool JaNein(const std::string& frage, bool jaVorgabe) {
@@ -320,14 +327,18 @@ void StartzugSuchen(const std::string& datei) {
   platform::IOResult();
 }
 
-// Everything before the phases; false when the turn is abandoned.
-bool Vorbereitung() {
+// The console's head and the orders file of the turn; its full name.
+std::string Befehlsdateiwahl() {
   platform::ClrScr();
   WriteLn("Verarbeitung...");
   WriteLn("- Prüfen der Befehle");
   WriteLn();
   all.Aktuellebefehlsdatei = OnlyFileName(GibBefNamen(NaechsteBefdatei, true));
-  const std::string datei = GibBefehlsdateinamen();
+  return GibBefehlsdateinamen();
+}
+
+// Everything before the phases; false when the turn is abandoned.
+bool Vorbereitung(const std::string& datei) {
   if (!FileExist(datei)) {
     BefehlsdateiFehlt(GibBefNamen(NaechsteBefdatei, false), datei);
     return false;
@@ -337,7 +348,7 @@ bool Vorbereitung() {
   if (!BefehleGeprueft(datei, Bitgub, NMR)) return false;
   StartzugSuchen(datei);
   if (Bitgub || NMR) {
-    if (!Computerbefehle(Bitgub, NMR)) return false;
+    Computerbefehle(Bitgub, NMR);
     if (!JaNein(" *** Computerbefehle generiert - Weitermachen? (J/n) ***", true)) return false;
   }
   WriteLn("- Plausibilitätsprüfung des Datensatzes...");
@@ -364,7 +375,8 @@ std::string LetzteBefehlszeile() {
 void ProgrammfehlerMelden(int16_t phase, const ProgramError& fehler) {
   const std::string zeile = LetzteBefehlszeile();
   std::string wo = phase > Phasenzahl ? std::string("nach der letzten Phase")
-                                      : "in Phase " + Strg(phase);
+                   : phase < 1       ? std::string("vor den Phasen")
+                                     : "in Phase " + Strg(phase);
   if (phase >= 1 && phase <= Phasenzahl) {
     wo += std::string(" (") + Phasentabelle[static_cast<std::size_t>(phase - 1)].Ueberschrift + ")";
   }
@@ -378,39 +390,52 @@ void ProgrammfehlerMelden(int16_t phase, const ProgramError& fehler) {
   WriteLn("*** Der Spielstand ist wie vor der Verarbeitung; nichts wurde gesichert.");
 }
 
-// Saves the new turn's state unless the game master refuses to overwrite it.
-void Sichern() {
+// Saves the new turn: its state, its message file and the orders file with
+// the generated tail take their names together. False when the game master
+// refuses to overwrite the state or any of them cannot be written: then no
+// file has changed.
+bool Sichern() {
   const std::string name = GibSpieldateinamen();
-  bool flag = true;
   if (FileExist(name)) {
     WriteLn(name + " existiert bereits.");
     platform::Write("Überschreiben? (j/N)");
     const char taste = GiveChar();
     if (taste == 0) GiveChar();  // an extended key refuses
     WriteLn();
-    flag = UpChar(taste) == 'J';
+    if (UpChar(taste) != 'J') {
+      WriteLn("* Spielstand wurde NICHT gesichert!");
+      return false;
+    }
   }
-  if (flag) {
-    WriteLn("* Datei wird als " + name + " gesichert.");
-    bool SaveErfolg = false;
-    LowLevelSave(name, SaveErfolg);
-    if (!SaveErfolg) WriteLn("* >>> Leider gescheitert! <<<");
-  } else {
-    WriteLn("* Spielstand wurde NICHT gesichert!");
+  WriteLn("* Datei wird als " + name + " gesichert.");
+  bool SaveErfolg = false;
+  LowLevelSaveVormerken(name, SaveErfolg);
+  if (SaveErfolg) {
+    MdVormerken();
+    SaveErfolg = !Diskfehler();
   }
+  if (SaveErfolg) {
+    SaveErfolg = AnhangVormerken();
+    Diskfehler();
+  }
+  if (SaveErfolg) {
+    SaveErfolg = platform::CommitGroup();
+    Diskfehler();  // also a name that only the next start-up completes
+  }
+  if (!SaveErfolg) WriteLn("* >>> Leider gescheitert! <<<");
+  return SaveErfolg;
 }
 
-// Phases 1 to 126, the new turn number and the save; false when the turn
-// ended early (start turn, no message file).
-bool Phasen(int16_t& laufend) {
+// Phases 1 to 126, the new turn number and the save.
+Ende Phasen(int16_t& laufend) {
   PhaseLaufen(Phasentabelle[0], laufend);
   PhaseLaufen(Phasentabelle[1], laufend);
   if (NurDerStartzug) {
     all.Zugnr = 0;
-    return false;
+    return Ende::Startzug;
   }
   MdOeffnen(GibMeldNamen());
-  if (Diskfehler()) return false;
+  if (Diskfehler()) return Ende::Abgebrochen;
   MdErsteZeile(all.Zugnr + 1);
   EinlesenMeldungenNachreichen();
   for (std::size_t i = 2; i < Phasentabelle.size(); ++i) PhaseLaufen(Phasentabelle[i], laufend);
@@ -419,42 +444,55 @@ bool Phasen(int16_t& laufend) {
   all.Zugnr = Narrow<int32_t>(static_cast<long long>(all.Zugnr) + 1, "Zugnr");
   SetzeAllSch(ZugNummerIstKorrekt);
   SetzeAllSch(ZugIstVerarbeitet);
-  Sichern();
-  return true;
+  return Sichern() ? Ende::Vollstaendig : Ende::Abgebrochen;
+}
+
+// Puts the game back as it was before the turn; the orders file chosen stays.
+void Zuruecksetzen(const Spielstand& vorher) {
+  platform::DiscardGroup();
+  MdVerwerfen();
+  Computeranhang.clear();
+  const std::string datei = all.Aktuellebefehlsdatei;
+  spi = vorher.spieler;
+  feld = vorher.felder;
+  all = vorher.spiel;
+  all.Aktuellebefehlsdatei = datei;
+  Kfg = vorher.kfg;
+  RandomSeed = vorher.seed;
+  ForgetCmd();
+  NurDerStartzug = false;
 }
 
 }  // namespace
 
 void Verarbeitung() {
-  if (!Vorbereitung()) {
-    Abgebrochen();
-    return;
-  }
-  const Spielstand vorher{spi, feld, all, Kfg};
-  AutoName = false;
-  verarbeitungsquit = false;
-  LoescheAllSch(ZugNummerIstKorrekt);
+  platform::FinishGroups(std::string(Kfg.PfadSpielD));  // a save a stop interrupted
+  platform::IOResult();
+  Computeranhang.clear();
+  const std::string datei = Befehlsdateiwahl();
+  const Spielstand vorher{spi, feld, all, Kfg, RandomSeed};
   int16_t laufend = 0;
-  bool vollstaendig = false;
+  Ende ende = Ende::Abgebrochen;
   try {
-    vollstaendig = Phasen(laufend);
+    if (Vorbereitung(datei)) {
+      AutoName = false;
+      verarbeitungsquit = false;
+      LoescheAllSch(ZugNummerIstKorrekt);
+      ende = Phasen(laufend);
+    }
   } catch (const ProgramError& fehler) {
-    MdVerwerfen();
-    spi = vorher.spieler;
-    feld = vorher.felder;
-    all = vorher.spiel;
-    Kfg = vorher.kfg;
     ProgrammfehlerMelden(laufend, fehler);
-    ForgetCmd();
-    NurDerStartzug = false;
+    ende = Ende::Abgebrochen;
+  }
+  if (ende == Ende::Abgebrochen) {
+    Zuruecksetzen(vorher);
+    SetzeAllSch(ZugNummerIstKorrekt);
     Abgebrochen();
     return;
   }
-  if (vollstaendig) {
+  if (ende == Ende::Vollstaendig) {
     WriteLn(" *** TASTE DRÜCKEN! ***");
     WarteaufTaste();
-    MdSchliessen();
-    Diskfehler();
   }
   SetzeAllSch(ZugNummerIstKorrekt);
   SetzeAllSch(BereitsGestartet);

@@ -3,11 +3,16 @@
 // state, then runs the 126 phases in their fixed order, raises the turn
 // number and saves the new state under the new turn's name.
 //
-// The turn is a transaction: a ProgramError in any phase puts the game back
-// as it was before phase 1, saves nothing, discards the message file and
-// names the phase, the tribe and the order line being handled; the turn
-// counts as abandoned. The message file is written under a temporary name
-// and takes its own name only when the turn is complete.
+// The turn is a transaction: every way out that saves no state (an
+// abandoned test, Esc, no after the generated orders, a refused overwrite,
+// a file that cannot be written, a ProgramError anywhere, which also names
+// the phase, the tribe and the order line being handled) puts the game back
+// as it was before the turn and leaves every file as it was; the turn
+// counts as abandoned. The generated orders are held in memory; the new
+// state, the message file and the orders file with the generated tail take
+// their names together (platform::CommitGroup), before the last key wait.
+// A save that a kill interrupted is completed by the next turn or start-up
+// (platform::FinishGroups).
 //
 // Game switch 11 (ZugNummerIstKorrekt) is clear exactly during the phases
 // and set again on every way out.

@@ -57,6 +57,33 @@ bool HeaderSeparator(char c) {
   return c == '/' || c == ',' || c == ';' || c == '-' || c == '|' || c == ' ';
 }
 
+// ---- Header numbers --------------------------------------------------------------
+
+// Game, turn and tribe of a "#BEF" or "#CMP" head (0 where missing) and how
+// many of them it gives.
+struct Kopf {
+  std::array<int64_t, 3> n{};
+  int found = 0;
+};
+
+// rest is the head behind the '#', trimmed and upper-cased.
+Kopf Kopfzahlen(const std::string& rest) {
+  Kopf k;
+  std::size_t i = 3;
+  for (int64_t& v : k.n) {
+    while (i < rest.size() && HeaderSeparator(rest[i])) ++i;
+    const std::size_t start = i;
+    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') ++i;
+    if (i > start) ++k.found;
+    v = LeadingInteger(rest.substr(start, i - start));
+  }
+  return k;
+}
+
+bool LangerKopf(const std::string& rest) {
+  return rest.rfind("BEF", 0) == 0 || rest.rfind("CMP", 0) == 0;
+}
+
 // ---- The syntax table ------------------------------------------------------------------
 
 // One described order code: its line split into words.
@@ -231,6 +258,36 @@ struct Testlauf {
   int16_t Fehlernr = 0;
 };
 
+// Why tribe p, named by a header of the right game and turn, has no block:
+// the fault is in the state, as the integrity test would name it.
+void TribeFault(int p) {
+  platform::WriteLn("   Fehler bei Spieler " + Strg(p) + ":");
+  if (p < 1 || p > Kfg.SpielerOg) {
+    platform::WriteLn("   Das Spiel hat nur die Spieler 1 bis " + Strg(Kfg.SpielerOg) + ".");
+    return;
+  }
+  const int h = spi[p].Feldnr;
+  if (h == 0) {
+    platform::WriteLn("   Dem Spieler ist Feld 0 zugeordnet (der Stamm ist tot).");
+    return;
+  }
+  platform::WriteLn("   Wohnsitz des Spielers soll " + Strg(h) + " sein.");
+  if (h < 1 || h > Kfg.FeldOg) return;
+  const int m = feld[h].Spielernr;
+  platform::WriteLn(m != 0 ? "   In diesem Feld ist Spieler " + Strg(m) + " eingetragen."
+                           : std::string("   In diesem Feld ist kein Spieler eingetragen."));
+}
+
+// A "#SN" line without the game number it sets.
+bool SpielnummerFehlt(const std::string& line) {
+  const std::string first = LinkerTeil(line);
+  if (first.rfind("#SN", 0) != 0) return false;
+  if (first.size() > 3) return false;  // the number glued to it, or another keyword
+  std::string number = LinkerTeil(RechterTeil(line));
+  if (!number.empty() && (number[0] == '+' || number[0] == '-')) number.erase(0, 1);
+  return number.empty() || number[0] < '0' || number[0] > '9';
+}
+
 // A '#' line: ends the block; a header of an existing tribe opens its block.
 void Kopfzeile(Testlauf& t, const std::string& line) {
   t.sp = 0;
@@ -240,18 +297,37 @@ void Kopfzeile(Testlauf& t, const std::string& line) {
   } else {
     platform::TextAttr = t.Attr;
   }
+  if (SpielnummerFehlt(line)) {
+    Meldung("#SN ohne Spielnummer.");
+    t.Fehlernr = Syntaxfehler;
+    return;
+  }
   const int32_t next = all.Zugnr + 1;
+  const std::string rest = TrimStr(line.substr(1));
+  const bool lang = LangerKopf(rest);
+  const std::string richtig = "   #BEF " + Strg(all.Spielnr) + " " + Strg(next) + " Spielernr";
+  if (lang && Kopfzahlen(rest).found < 3) {
+    Meldung("Kopfzeile unvollständig: Spiel, Jahr und Spielernr. gehören hinein.");
+    platform::WriteLn("   Richtig wäre:");
+    platform::WriteLn(richtig);
+    t.Fehlernr = UngueltigeSpielerNr;
+    return;
+  }
   const int16_t p = Befehlseinleitung(line, next);
   if (p >= 1 && p <= Kfg.SpielerOg && Existenz(p)) {
     t.sp = p;
     platform::WriteLn("-> Spieler " + Strg(p));
     t.Block = BefArrayTyp{};
-  } else if (p != 0) {
+  } else if (p != 0 || lang) {
     Meldung("Spieler ist tot oder Spielernr. ist ungültig.");
-    platform::WriteLn("   Möglicherweise liegen auch Befehle von Spielern");
-    platform::WriteLn("   vor, die für das falsche Jahr oder das falsche");
-    platform::WriteLn("   Spiel gedacht sind. Richtig wäre:");
-    platform::WriteLn("   #BEF " + Strg(all.Spielnr) + " " + Strg(next) + " Spielernr");
+    if (lang && p != -1) {
+      TribeFault(p);  // game and turn are right: the header is what it should be
+    } else {
+      platform::WriteLn("   Möglicherweise liegen auch Befehle von Spielern");
+      platform::WriteLn("   vor, die für das falsche Jahr oder das falsche");
+      platform::WriteLn("   Spiel gedacht sind. Richtig wäre:");
+      platform::WriteLn(richtig);
+    }
     t.Fehlernr = UngueltigeSpielerNr;
   }
 }
@@ -269,6 +345,11 @@ void Befehlszeile(Testlauf& t, const std::string& raw) {
     return;
   }
   const std::vector<std::string> words = SplitWords(StripColons(UpString(line)));
+  if (words.empty()) {  // only '.', ',' and '-' (a signature line "--")
+    Meldung("Allgemeiner Syntaxfehler.");
+    t.Fehlernr = Syntaxfehler;
+    return;
+  }
   const std::string& code = words[0];
   const CheckLine* desc = FindeCode(t.PruefListe, code);
   if (desc == nullptr) {
@@ -314,6 +395,18 @@ void Befehlszeile(Testlauf& t, const std::string& raw) {
       t.Fehlernr = Syntaxfehler;
       return;
     }
+  }
+  // The turn reads each number up to the first word that is not one; more
+  // than 9 digits would stop it with "ist zu groß".
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    const std::size_t digits = std::min(w.find_first_not_of("0123456789"), w.size());
+    if (digits > MaxZiffern) {
+      Meldung("Parameter " + w + " hat mehr als " + Strg(static_cast<int32_t>(MaxZiffern)) + " Ziffern.");
+      t.Fehlernr = Syntaxfehler;
+      return;
+    }
+    if (digits < w.size()) break;
   }
 }
 
@@ -363,42 +456,20 @@ void FehlendeBefehle(const Testlauf& t) {
 
 // ---- Headers -------------------------------------------------------------------------
 
-namespace {
-
-// Game, turn and tribe of a "#BEF" or "#CMP" head; rest is the head behind
-// the '#', trimmed and upper-cased.
-std::array<int64_t, 3> Kopfzahlen(const std::string& rest) {
-  std::array<int64_t, 3> n{};
-  std::size_t i = 3;
-  for (int64_t& v : n) {
-    while (i < rest.size() && HeaderSeparator(rest[i])) ++i;
-    const std::size_t start = i;
-    while (i < rest.size() && rest[i] >= '0' && rest[i] <= '9') ++i;
-    v = LeadingInteger(rest.substr(start, i - start));
-  }
-  return n;
-}
-
-bool LangerKopf(const std::string& rest) {
-  return rest.rfind("BEF", 0) == 0 || rest.rfind("CMP", 0) == 0;
-}
-
-}  // namespace
-
 int16_t Befehlseinleitung(const std::string& a, int32_t ZugNr) {
   if (a.empty() || a[0] != '#') return 0;
   const std::string rest = TrimStr(UpString(a.substr(1)));
   if (!LangerKopf(rest)) return Hold16(LeadingInteger(rest));
-  const std::array<int64_t, 3> n = Kopfzahlen(rest);
-  if (n[0] != all.Spielnr || n[1] != ZugNr) return -1;
-  return Hold16(n[2]);
+  const Kopf k = Kopfzahlen(rest);
+  if (k.n[0] != all.Spielnr || k.n[1] != ZugNr) return -1;
+  return Hold16(k.n[2]);
 }
 
 int16_t BefehlseinleitungSpieler(const std::string& a) {
   if (a.empty() || a[0] != '#') return 0;
   const std::string rest = TrimStr(UpString(a.substr(1)));
   if (!LangerKopf(rest)) return Hold16(LeadingInteger(rest));
-  return Hold16(Kopfzahlen(rest)[2]);
+  return Hold16(Kopfzahlen(rest).n[2]);
 }
 
 std::string GibBefehlseinleitung(int32_t sp, int32_t Zugnr, bool Bitgub) {

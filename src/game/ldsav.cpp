@@ -1062,10 +1062,13 @@ bool Install(LoadedGame& g) {
 
 // ==== Entry points ====================================================================
 
-void LowLevelSave(const std::string& Name, bool& Erfolg) {
+namespace {
+
+void Sichern(const std::string& Name, bool& Erfolg, bool Gruppe) {
   platform::TextFile f;
   platform::Assign(f, PathStr(Name));
   f.keepBackup = true;
+  f.joinGroup = Gruppe;
   platform::Rewrite(f);
   if (Diskfehler()) {
     Erfolg = false;
@@ -1075,6 +1078,12 @@ void LowLevelSave(const std::string& Name, bool& Erfolg) {
   platform::Close(f);
   Erfolg = !Diskfehler();
 }
+
+}  // namespace
+
+void LowLevelSave(const std::string& Name, bool& Erfolg) { Sichern(Name, Erfolg, false); }
+
+void LowLevelSaveVormerken(const std::string& Name, bool& Erfolg) { Sichern(Name, Erfolg, true); }
 
 void LowLevelLoad(const std::string& Dateiname, bool& Erfolg, bool MitMeldung) {
   platform::LineReader in;

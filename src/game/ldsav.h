@@ -15,6 +15,10 @@ namespace gub {
 // file was written; an error is shown (Diskfehler) and leaves the old file.
 void LowLevelSave(const std::string& Name, bool& Erfolg);
 
+// LowLevelSave into the pending group of files that take their names
+// together (platform::CommitGroup): the name changes only at the commit.
+void LowLevelSaveVormerken(const std::string& Name, bool& Erfolg);
+
 // Reads Dateiname (version 2.38 or 2.10) into new records; only when the
 // whole file was read and accepted do they replace the game in memory, the
 // sizes in Kfg and Spieldatei (the name, its file name upper-cased), game

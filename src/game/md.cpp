@@ -45,6 +45,11 @@ void MdSchliessen() {
   Md.imSpeicher = false;
 }
 
+void MdVormerken() {
+  if (Md.datei) Md.datei->joinGroup = true;
+  MdSchliessen();
+}
+
 void MdVerwerfen() {
   Md.datei.reset();  // an open output is thrown away, never committed
   Md.imSpeicher = false;

@@ -50,6 +50,11 @@ void MdErsteZeile(int32_t Zugnr);
 // The lines of the memory form stay readable until Md is opened again.
 void MdSchliessen();
 
+// Closes Md into the pending group of files that take their names together
+// (platform::CommitGroup); on a failed write or close the code is pending
+// and nothing joins the group.
+void MdVormerken();
+
 // Closes Md without committing: the file under the name stays as it was.
 void MdVerwerfen();
 

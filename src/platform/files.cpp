@@ -571,6 +571,8 @@ bool MakeBackup(const std::string& target, const std::string& temp) {
   const std::string backup = BackupName(target);
   const std::string oldBackup = ResolveExisting(backup);
   const std::string from = Os(target), link = Os(temp) + "b", to = Os(backup);
+  struct stat st;
+  if (lstat(link.c_str(), &st) == 0 && Step("unlink")) unlink(link.c_str());  // a stop's leftover
   Track(link);
   bool ok = Done(Attempt([&] { return LinkOrCopy(from, link); }, backup, Access::Write)) &&
             Done(Attempt([&] { return Step("rename") && SysOk(rename(link.c_str(), to.c_str())); },
@@ -581,6 +583,13 @@ bool MakeBackup(const std::string& target, const std::string& temp) {
   // An old backup in another case goes, so that one backup remains.
   if (oldBackup != NativePath(backup)) unlink(Os(oldBackup).c_str());
   return true;
+}
+
+// Renames a file (native names) over another; false with the code pending.
+bool Renamed(const std::string& fromPath, const std::string& toPath, const std::string& device) {
+  const std::string from = Os(fromPath), to = Os(toPath);
+  return Done(Attempt([&] { return Step("rename") && SysOk(rename(from.c_str(), to.c_str())); },
+                      device, Access::Write));
 }
 
 // The old file becomes its backup and the temporary file takes its name in
@@ -594,17 +603,83 @@ void Commit(TextFile& f) {
     Discard(f);
     return;
   }
-  std::string from = Os(f.temp), to = Os(target);
-  Attempted r = Attempt([&] { return Step("rename") && SysOk(rename(from.c_str(), to.c_str())); },
-                        target, Access::Write);
-  if (!Done(r)) {
+  if (!Renamed(f.temp, target, target)) {
     Discard(f);
     return;
   }
-  Untrack(from);
+  Untrack(Os(f.temp));
   f.temp.clear();
   ResetState(f);
   SyncDirectory(target);
+}
+
+// ---- Groups of rewrites ----------------------------------------------------------
+
+constexpr const char* kStagedSuffix = ".gubneu";
+
+// The name a file of a group waits under beside its target (native).
+std::string StagedName(const std::string& target) {
+  const PathParts parts = SplitPath(target);
+  return parts.dir + "." + (parts.name + parts.ext).substr(0, 64) + kStagedSuffix;
+}
+
+// The journal of a group in dir (native, with its trailing '/' or empty).
+std::string JournalName(const std::string& dir) { return dir + ".gubgruppe"; }
+
+struct Staged {
+  std::string target;  // native
+  bool keepBackup = false;
+};
+std::vector<Staged> group;
+
+// The complete temporary file of f takes its staged name and joins the group.
+void Stage(TextFile& f) {
+  const std::string target = f.target;
+  if (!group.empty() && SplitPath(group.front().target).dir != SplitPath(target).dir) {
+    SetIOResult(kIoNotSameDevice);
+    Discard(f);
+    return;
+  }
+  if (!Renamed(f.temp, StagedName(target), target)) {
+    Discard(f);
+    return;
+  }
+  Untrack(Os(f.temp));
+  Track(Os(StagedName(target)));
+  group.push_back({target, f.keepBackup && !IsBackupExtension(target)});
+  f.temp.clear();
+  ResetState(f);
+}
+
+// Renames the staged files a journal in dir names over their targets, then
+// removes the journal; a rename that fails leaves the journal for the next
+// try, with its code pending.
+void CompleteJournal(const std::string& dir) {
+  const std::string journal = JournalName(dir);
+  struct stat st;
+  if (!StatPath(journal, st)) return;
+  std::string text;
+  if (!LoadFile(journal, text)) return;
+  bool complete = true;
+  for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (line.size() < 2) continue;
+    const std::string target = dir + line.substr(1);
+    const std::string staged = StagedName(target);
+    if (!StatPath(staged, st)) continue;  // renamed before the stop
+    if (line[0] == 'B' && StatPath(target, st) && !MakeBackup(target, staged)) {
+      complete = false;
+      continue;
+    }
+    if (!Renamed(staged, target, target)) complete = false;
+  }
+  SyncDirectory(journal);
+  if (!complete) return;
+  const std::string os = Os(journal);
+  Attempt([&] { return Step("unlink") && SysOk(unlink(os.c_str())); }, journal, Access::Write);
 }
 
 // Opens f's output: direct for a device, else a temporary file beside the
@@ -887,7 +962,84 @@ void Close(TextFile& f) {
     ResetState(f);
     return;
   }
-  Commit(f);
+  if (f.joinGroup) {
+    Stage(f);
+  } else {
+    Commit(f);
+  }
+}
+
+void ResetFromBytes(TextFile& f, std::string bytes) {
+  CloseIfOpen(f);
+  f.data = std::move(bytes);
+  if (!f.data.empty() && f.data.back() == '\x1A') f.data.pop_back();
+  f.mode = TextFile::Mode::Input;
+  f.pos = 0;
+  f.target = f.name;
+}
+
+bool CommitGroup() {
+  if (group.empty()) return true;
+  const std::string dir = SplitPath(group.front().target).dir;
+  const std::string name = JournalName(dir);
+  struct stat st;
+  CompleteJournal(dir);  // an older group's first
+  if (StatPath(name, st)) {
+    DiscardGroup();
+    return false;
+  }
+  std::string journal;
+  for (const Staged& g : group) {
+    const PathParts parts = SplitPath(g.target);
+    journal += (g.keepBackup ? "B" : "-") + parts.name + parts.ext + "\n";
+  }
+  // From here on no exit path removes the staged files: without the journal
+  // the next FinishGroups does.
+  for (const Staged& g : group) Untrack(Os(StagedName(g.target)));
+  TextFile j;
+  Assign(j, name);
+  Rewrite(j);
+  if (j.mode == TextFile::Mode::Output) {
+    Write(j, journal);
+    Close(j);
+  }
+  if (!StatPath(name, st)) {
+    DiscardGroup();
+    return false;
+  }
+  group.clear();
+  CompleteJournal(dir);
+  return true;
+}
+
+void DiscardGroup() {
+  for (const Staged& g : group) {
+    const std::string os = Os(StagedName(g.target));
+    unlink(os.c_str());
+    Untrack(os);
+  }
+  group.clear();
+}
+
+void FinishGroups(const std::string& dir) {
+  std::string d = NativePath(dir.empty() ? std::string(".") : dir);
+  if (d.back() != '/') d += '/';
+  CompleteJournal(d);
+  struct stat st;
+  if (StatPath(JournalName(d), st)) return;  // its files wait for the next try
+  // Files staged by a group that never reached its journal, or the backup
+  // links of an interrupted commit.
+  DIR* handle = opendir(Os(d).c_str());
+  if (handle == nullptr) return;
+  std::vector<std::string> stale;
+  while (dirent* e = readdir(handle)) {
+    const std::string name = e->d_name;
+    if (name.size() > 1 && name[0] == '.' && name.find(kStagedSuffix) != std::string::npos)
+      stale.push_back(Os(d) + name);
+  }
+  closedir(handle);
+  for (const std::string& os : stale)
+    if (!Tracked(os) && Step("unlink")) unlink(os.c_str());
 }
 
 std::string BackupName(const std::string& path) {

@@ -114,6 +114,7 @@ struct TextFile {
   std::string name;               // as assigned
   LineEnd lineEnd = LineEnd::Lf;  // how WriteLn ends a line
   bool keepBackup = false;        // Close keeps the replaced file as ".BAK"
+  bool joinGroup = false;         // Close leaves the new file in the pending group
 
   enum class Mode { Closed, Input, Output };
   Mode mode = Mode::Closed;
@@ -166,14 +167,46 @@ void WriteLn(TextFile& f, const std::string& text = std::string());
 // removed and the code is pending.
 void Close(TextFile& f);
 
+// Opens f for reading on bytes held in memory, as Reset opens a file that
+// holds them.
+void ResetFromBytes(TextFile& f, std::string bytes);
+
+// ---- Rewrites that take their names together --------------------------------
+
+// A rewrite opened with joinGroup is checked, flushed and closed by Close as
+// any other, but then stays complete beside its target, under a name of its
+// own, in the pending group instead of replacing the target. All files of a
+// group lie in one directory (another fails with kIoNotSameDevice).
+//
+// CommitGroup takes the names for the whole group: it writes a journal
+// naming the targets (from then on the group counts as committed), renames
+// every file over its target (a file opened with keepBackup keeps the old
+// one as its ".BAK" first), flushes the directory and removes the journal.
+// False, the code pending and the group dropped, when the journal cannot be
+// written: no target has changed then. A rename failing after the journal
+// leaves its code pending; FinishGroups completes it.
+//
+// A kill at any instant leaves every target old and no journal, or a
+// journal that FinishGroups completes, so that the directory then holds the
+// group's new files together.
+bool CommitGroup();
+
+// Drops the pending group: no target changes.
+void DiscardGroup();
+
+// Completes in dir (empty: the current one) a group whose commit a kill
+// interrupted after its journal was written, and removes what groups
+// interrupted before it left behind.
+void FinishGroups(const std::string& dir);
+
 // Removes the temporary files of the rewrites still open: the exit path and
 // the signal handlers call it (async-signal-safe). A rewrite also removes
 // what earlier, interrupted rewrites of the same file left behind.
 void RemoveUnfinishedRewrites();
 
-// Tests only: the hook is asked before each system call of a rewrite (what:
-// "open", "write", "fsync", "close", "link", "rename", "unlink", "fchmod")
-// and returns 0 to make it, an errno to fail it with, or -1 to count a
+// Tests only: the hook is asked before each system call of a rewrite or of a
+// group's commit (what: "open", "write", "fsync", "close", "link",
+// "rename", "unlink", "fchmod") and returns 0 to make it, an errno to fail it with, or -1 to count a
 // flush to disk ("fsync") as made without making it. Returns the previous
 // hook; nullptr removes it.
 using FileFaultHook = int (*)(const char* what);

@@ -323,7 +323,7 @@ int32_t StringWert(const std::string& c) {
     value = std::min(value * 10 + (s[digits] - '0'), kCap);
     ++digits;
   }
-  if (digits > 9) {
+  if (digits > MaxZiffern) {
     platform::WriteLn();
     platform::WriteLn(s + " ist zu groß");
     Beep();

@@ -171,8 +171,9 @@ std::string RealStrg(double Zahl, uint8_t Dezimalteil);
 // RealStrg trimmed, trailing zeros and decimals beyond MaxStellen characters
 // dropped (cut, never rounded; digits before the point always stay).
 std::string KurzRealStrg(double Zahl, uint8_t MaxStellen);
-// The leading signed integer of c; more than 9 digits show "… ist zu groß"
-// and wait for a key; beyond 32 bits the value saturates.
+// The leading signed integer of c; more than MaxZiffern digits show "… ist
+// zu groß" and wait for a key; beyond 32 bits the value saturates.
+inline constexpr std::size_t MaxZiffern = 9;
 int32_t StringWert(const std::string& c);
 // The first word as a real; a word that does not convert gives the value of
 // its longest leading number ('1.5kg' → 1.5); none gives 0.

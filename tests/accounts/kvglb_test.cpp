@@ -497,6 +497,47 @@ TEST_F(AccountsTest, CountingShowsTheAccountsOfTheKey) {
   EXPECT_EQ(Accounts(), kBuchungsKonten);
 }
 
+// Every pass keeps a long line outside the accounts whole, and refuses one
+// inside an account before it writes anything.
+TEST_F(AccountsTest, LongLinesAreKeptOutsideAndRefusedInsideAccounts) {
+  Spielschluessel = 12;
+  Datum = "1.1.95";
+  const std::string lang = "BEM: " + std::string(395, 'x');  // a remark of 400 characters
+  struct Pass {
+    const char* name;
+    bool (*run)();
+  };
+  const Pass passes[] = {
+      {"delete", [] { return AlteEintraegeLoeschen(); }},
+      {"balances", [] { return Aufsummieren(); }},
+      {"booking", [] { return Abzug(true, 12, "Zug 13", -2.5); }},
+      {"reminders", [] { return Mahnungen(12, "Bitte zahlen", 50.0); }},
+  };
+  for (const Pass& p : passes) {
+    SCOPED_TRACE(p.name);
+    PutAccounts(lang + "\n" + kBuchungsKonten + lang + "\n");
+    {
+      test::KeyRecorder keys({});
+      keys.Push("\r");  // the delete pass takes the preset date
+      EXPECT_TRUE(p.run());
+    }
+    const std::string neu = Accounts();
+    EXPECT_EQ(neu.substr(0, lang.size() + 1), lang + "\n");
+    EXPECT_EQ(neu.substr(neu.size() - lang.size() - 1), lang + "\n");
+    EXPECT_EQ(Backup(), lang + "\n" + kBuchungsKonten + lang + "\n");
+    platform::Erase(Path("GUBKV.BAK"));
+    const std::string innen = std::string(kBuchungsKonten) + "Karl\n#4 Karl; 12/5\nBEM: " +
+                              std::string(300, 'y') + "\n*\n";
+    PutAccounts(innen);
+    test::KeyRecorder keys({}, test::KeyRecorder::WhenDone::AnswerEsc);
+    keys.Push("\r");
+    EXPECT_FALSE(p.run());
+    EXPECT_GE(keys.Showing("GUBKV.LOG, Zeile 18: länger als 255 Zeichen in einem Konto."), 1);
+    EXPECT_EQ(Accounts(), innen);
+    EXPECT_FALSE(Exists("GUBKV.BAK"));
+  }
+}
+
 TEST_F(AccountsTest, AFailedWriteKeepsTheOldFileAndIsShown) {
   PutAccounts(kBuchungsKonten);
   {

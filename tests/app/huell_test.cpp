@@ -2,6 +2,7 @@
 // built-in start values.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,25 @@ TEST_F(CommandLineTest, AConfigurationIsNamedAsItIsRead) {
       EXPECT_EQ(keys.Showing("Konnte " + c.gelesen + " nicht lesen."), 1);
     }
   }
+}
+
+// A turn's save that a kill interrupted after its journal is completed
+// before the newest state is looked for.
+TEST_F(CommandLineTest, AnInterruptedSaveIsCompletedBeforeTheLoad) {
+  SaveTurn(6, {2026, 1, 3, 10, 0, 0});
+  std::filesystem::rename(Spiel("S001Z006.GUB"), Spiel(".S001Z006.GUB.gubneu"));
+  Put("spiel/.gubgruppe", "BS001Z006.GUB\n");
+  ResetGameTables();
+  StandardKfgSetzen();
+  GubProgrammPfad = Path("prog");
+  Kfg.PfadSpielD = Path("spiel");
+  platform::SetCommandLine({"gub", "/N"});
+  bool konf = false;
+  Parameterauswerten(konf);
+  EXPECT_TRUE(FeldImSpeicher);
+  EXPECT_EQ(all.Zugnr, 6);
+  EXPECT_FALSE(Exists("spiel/.gubgruppe"));
+  EXPECT_FALSE(Exists("spiel/.S001Z006.GUB.gubneu"));
 }
 
 TEST_F(CommandLineTest, NewestStateWithoutAnyLoadsNothing) {

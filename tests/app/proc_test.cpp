@@ -254,19 +254,24 @@ TEST_F(TurnTest, AnEvaluatedStateIsWarnedAndTheKeyGoesToTheForm) {
   EXPECT_EQ(all.Zugnr, 4);
 }
 
-TEST_F(TurnTest, RefusingToOverwriteKeepsTheOldStateFile) {
+// Refusing to overwrite saves nothing: the old state keeps its message
+// file, and the game is as before the turn.
+TEST_F(TurnTest, RefusingToOverwriteAbandonsTheTurn) {
   Orders(kOrders);
   Put("spiel/S001Z005.GUB", "alt\n");
+  Put("spiel/S001Z005.MLD", "9997 5\n1 alt\n");
   TurnKeys keys({kCtrlEnter, 'j', 'n', ' '});
   Verarbeitung();
   EXPECT_TRUE(keys.Showed(2, Spiel("S001Z005.GUB") + " existiert bereits."));
   EXPECT_TRUE(keys.Showed(2, "Überschreiben? (j/N)"));
   EXPECT_TRUE(keys.Showed(3, "* Spielstand wurde NICHT gesichert!"));
+  EXPECT_TRUE(keys.Showed(3, " *** Verarbeitung der Befehlsdatei abgebrochen. <TASTE> ***"));
   EXPECT_EQ(Get("spiel/S001Z005.GUB"), "alt\n");
-  EXPECT_EQ(all.Zugnr, 5);
-  EXPECT_EQ(Spielschalter(), (Schalter{true, true, true}));
-  EXPECT_EQ(FirstLine("S001Z005.MLD"), "9997 5");  // the messages are complete
-  EXPECT_FALSE(verarbeitungsquit);
+  EXPECT_EQ(Get("spiel/S001Z005.MLD"), "9997 5\n1 alt\n");
+  EXPECT_EQ(all.Zugnr, 4);
+  EXPECT_EQ(Spielschalter(), (Schalter{true, false, false}));
+  EXPECT_TRUE(verarbeitungsquit);
+  EXPECT_TRUE(NoTemporaryFiles());
 }
 
 TEST_F(TurnTest, OverwritingTakesJ) {
@@ -289,12 +294,14 @@ TEST_F(TurnTest, WithoutAMessageFileNoPhaseRunsAndNothingIsSaved) {
   Orders(kOrders);
   Phasentabelle[1].Routine = EinlesenUndVerzeichnisWeg;
   Phasentabelle[2].Routine = [] { ThrowProgramError("phase 3 must not run"); };
-  TurnKeys keys({kCtrlEnter, 'j', kEsc});
+  TurnKeys keys({kCtrlEnter, 'j', kEsc, ' '});
   Verarbeitung();
   EXPECT_TRUE(keys.Showed(2, "Peripheriefehler (IOResult) "));
-  EXPECT_FALSE(verarbeitungsquit);
+  EXPECT_TRUE(keys.Showed(3, " *** Verarbeitung der Befehlsdatei abgebrochen. <TASTE> ***"));
+  EXPECT_TRUE(verarbeitungsquit);  // the game is as before the turn
   EXPECT_EQ(all.Zugnr, 4);
-  EXPECT_EQ(Spielschalter(), (Schalter{true, false, true}));
+  EXPECT_EQ(std::string(Kfg.PfadSpielD), Path("spiel"));
+  EXPECT_EQ(Spielschalter(), (Schalter{true, false, false}));
   EXPECT_FALSE(Exists("spiel/S001Z005.GUB"));
   EXPECT_TRUE(BefListe.empty());
 }

@@ -50,6 +50,27 @@ class CheckTest : public test::GameTest {
     FileTesting(dir_->Path("ORDERS"), code_, line_);
   }
 
+  // An orders text the test stops on: its code, its line and a console line
+  // of the failure.
+  struct Refusal {
+    const char* orders;
+    int16_t code;
+    int32_t line;
+    const char* message;
+  };
+  // Runs the test on a fresh screen and expects the refusal; the screen.
+  std::string ExpectRefusal(const Refusal& c) {
+    platform::ResetScreen();
+    Run(c.orders);
+    EXPECT_EQ(code_, c.code) << c.orders;
+    EXPECT_EQ(line_, c.line) << c.orders;
+    const std::string screen = test::ScreenText();
+    EXPECT_NE(screen.find(std::string(c.message) + "\n"), std::string::npos)
+        << c.orders << "\n" << screen;
+    EXPECT_FALSE(FileTestingAbgebrochen);
+    return screen;
+  }
+
   std::unique_ptr<test::ScratchDir> dir_;
   int16_t code_ = -1;
   int32_t line_ = -1;
@@ -89,15 +110,10 @@ TEST_F(CheckTest, HeadersAreBuiltForHumanAndComputerBlocks) {
 // ---- Result codes -----------------------------------------------------------------
 
 TEST_F(CheckTest, EachResultCodeStopsAtItsFaultyLine) {
-  struct Case {
-    const char* orders;
-    int16_t code;
-    int32_t line;
-    const char* message;  // a console line of the failure
-  } cases[] = {
+  const Refusal cases[] = {
       {"#BEF 12 5 1\nVK 1 5\n#BEF 12 4 2\nVK 1 5\n", UngueltigeSpielerNr, 3,
        "-> Spieler ist tot oder Spielernr. ist ungültig."},
-      {"#BEF 12 5 9\n", UngueltigeSpielerNr, 1, "   #BEF 12 5 Spielernr"},  // no such tribe
+      {"#BEF 12 4 9\n", UngueltigeSpielerNr, 1, "   #BEF 12 5 Spielernr"},  // another turn
       {"#BEF 12 5 1\n## comment\n\nQQ 1\n", BefehlGipsNich, 4, "-> Befehl gibt es nicht."},
       {"#BEF 12 5 1\nVK 1 5\nVK 1 5\n", ZuvielGleicheBefehleMitErstParam, 3,
        "-> Erste Parameter von VK müssen verschieden sein."},
@@ -112,14 +128,49 @@ TEST_F(CheckTest, EachResultCodeStopsAtItsFaultyLine) {
        "-> Parameter 99999999999 ist entweder 0 oder kein LongInt."},
       {"#BEF 12 5 1\nVK 1 5 7\n", ZuvieleParameter, 2, "->  Zuviele Parameter."},
   };
-  for (const Case& c : cases) {
-    platform::ResetScreen();
-    Run(c.orders);
-    EXPECT_EQ(code_, c.code) << c.orders;
-    EXPECT_EQ(line_, c.line) << c.orders;
-    EXPECT_NE(test::ScreenText().find(std::string(c.message) + "\n"), std::string::npos)
-        << c.orders << "\n" << test::ScreenText();
-    EXPECT_FALSE(FileTestingAbgebrochen);
+  for (const Refusal& c : cases) ExpectRefusal(c);
+}
+
+// Lines that would crash the test, stop the turn or pass silently are
+// refused with their line; a header of the right game and turn names where
+// the state is at fault instead of proposing itself.
+TEST_F(CheckTest, FaultyLinesAreRefusedWithTheirLine) {
+  spi[2].Feldnr = 0;       // tribe 2 is dead
+  feld[16].Spielernr = 1;  // tribe 3's home names tribe 1
+  dir_->Put("GUBCHECK", "VK 2 1 &P &NR1\nTT 9 9 - - -\n");
+  const Refusal cases[] = {
+      {"#BEF 12 5 1\nVK 1 5\n--\n", Syntaxfehler, 3, "-> Allgemeiner Syntaxfehler."},
+      {"#BEF 12 5 1\n-- \n", Syntaxfehler, 2, "-> Allgemeiner Syntaxfehler."},
+      {"#BEF 12 5 1\n- ,\n", Syntaxfehler, 2, "-> Allgemeiner Syntaxfehler."},
+      {"#BEF 12 5 1\n.\n", Syntaxfehler, 2, "-> Allgemeiner Syntaxfehler."},
+      {"#BEF 12 5 1\nVK 1 2147483647\n", Syntaxfehler, 2,
+       "-> Parameter 2147483647 hat mehr als 9 Ziffern."},
+      {"#BEF 12 5 1\nVK 1 0000000005\n", Syntaxfehler, 2,
+       "-> Parameter 0000000005 hat mehr als 9 Ziffern."},
+      {"#BEF 12 5 1\nTT 1234567890\n", Syntaxfehler, 2,
+       "-> Parameter 1234567890 hat mehr als 9 Ziffern."},
+      {"#BEF 12 5\nVK 1 5\n", UngueltigeSpielerNr, 1,
+       "-> Kopfzeile unvollständig: Spiel, Jahr und Spielernr. gehören hinein."},
+      {"#CMP 12\n", UngueltigeSpielerNr, 1, "   #BEF 12 5 Spielernr"},
+      {"#BEF 12 5 0\n", UngueltigeSpielerNr, 1, "   Das Spiel hat nur die Spieler 1 bis 3."},
+      {"#BEF 12 5 2\n", UngueltigeSpielerNr, 1,
+       "   Dem Spieler ist Feld 0 zugeordnet (der Stamm ist tot)."},
+      {"#BEF 12 5 3\n", UngueltigeSpielerNr, 1,
+       "   Wohnsitz des Spielers soll 16 sein.\n   In diesem Feld ist Spieler 1 eingetragen."},
+      {"#BEF 12 5 1\n#SN\n", Syntaxfehler, 2, "-> #SN ohne Spielnummer."},
+      {"#SN X\n", Syntaxfehler, 1, "-> #SN ohne Spielnummer."},
+  };
+  for (const Refusal& c : cases) {
+    const std::string screen = ExpectRefusal(c);
+    if (c.code == UngueltigeSpielerNr && std::string(c.orders).find("12 5 ") != std::string::npos) {
+      EXPECT_EQ(screen.find("Richtig wäre"), std::string::npos) << c.orders;
+    }
+  }
+  // A number's digits count only up to the reader's cut; "#SN" with a
+  // number passes.
+  for (const char* good : {"#BEF 12 5 1\nTT 12X 1234567890\n", "#SN 7\n", "#SN7\n"}) {
+    Run(good);
+    EXPECT_EQ(code_, 0) << good;
   }
 }
 
@@ -187,7 +238,7 @@ TEST_F(CheckTest, EachTagAcceptsItsRangeAndNamesTheFailure) {
     const char* bad;   // the first refused one
     const char* message;
   } cases[] = {
-      {"&NR0", "0 2147483647", "2147483648", "-> Parameter 2147483648 kein LongInt."},
+      {"&NR0", "0 999999999", "2147483648", "-> Parameter 2147483648 kein LongInt."},
       {"&NR1", "1", "0", "-> Parameter 0 ist entweder 0 oder kein LongInt."},
       {"&LS", "1 16", "17", "-> Parameter 17 ist kein Landstrich.\n"
                             "-> Stammeslandstrich von Spieler 1: 1"},
@@ -214,7 +265,7 @@ TEST_F(CheckTest, EachTagAcceptsItsRangeAndNamesTheFailure) {
       {"&ZZ", "7", "8", "-> 8 ist ein ungültiger Zauberspruch."},
       {"&PH", "11 24", "10", "-> 10 ist kein mögliches B-Produkt."},
       {"&WZ", "1111 6666", "6667", "-> 6667 ist kein gültiger Rateversuch."},
-      {"&IRGENDWAS", "0 99999999999", nullptr, nullptr},  // an unknown word accepts all
+      {"&IRGENDWAS", "0 999999999", nullptr, nullptr},  // an unknown word accepts all
   };
   for (const Case& c : cases) {
     dir_->Put("GUBCHECK", std::string("TT 99 99 ") + c.tag + "\n");

@@ -414,6 +414,78 @@ TEST_F(FilesTest, AnOpenRewriteThatIsDroppedIsNeverCommitted) {
   EXPECT_EQ(Listing(), "STATE.GUB");
 }
 
+// ---- Rewrites that take their names together --------------------------------------
+
+// A rewrite of path into the pending group.
+void Grouped(const std::string& path, const std::string& line, bool keepBackup = false) {
+  TextFile f;
+  Assign(f, path);
+  f.keepBackup = keepBackup;
+  f.joinGroup = true;
+  Rewrite(f);
+  WriteLn(f, line);
+  Close(f);
+}
+
+TEST_F(FilesTest, AGroupTakesItsNamesOnlyAtItsCommit) {
+  Put("S001Z002.GUB", "old state\n");
+  Put("S001Z002.MLD", "old messages\n");
+  Grouped(Path("S001Z002.GUB"), "new state", true);
+  Grouped(Path("S001Z002.MLD"), "new messages");
+  Grouped(Path("S001Z002.BEF"), "new orders");
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(Get("S001Z002.GUB"), "old state\n");  // nothing yet
+  EXPECT_EQ(Get("S001Z002.MLD"), "old messages\n");
+  EXPECT_FALSE(Exists("S001Z002.BEF"));
+  EXPECT_TRUE(CommitGroup());
+  EXPECT_EQ(Get("S001Z002.GUB"), "new state\n");
+  EXPECT_EQ(Get("S001Z002.BAK"), "old state\n");
+  EXPECT_EQ(Get("S001Z002.MLD"), "new messages\n");
+  EXPECT_EQ(Get("S001Z002.BEF"), "new orders\n");
+  EXPECT_EQ(Listing(), "S001Z002.BAK S001Z002.BEF S001Z002.GUB S001Z002.MLD");
+  EXPECT_TRUE(CommitGroup());  // an empty group commits nothing
+}
+
+TEST_F(FilesTest, ADroppedGroupChangesNothing) {
+  Put("S001Z002.MLD", "old messages\n");
+  Grouped(Path("S001Z002.GUB"), "new state", true);
+  Grouped(Path("S001Z002.MLD"), "new messages");
+  DiscardGroup();
+  EXPECT_EQ(Listing(), "S001Z002.MLD");
+  EXPECT_EQ(Get("S001Z002.MLD"), "old messages\n");
+  EXPECT_TRUE(CommitGroup());
+  EXPECT_EQ(Listing(), "S001Z002.MLD");
+}
+
+TEST_F(FilesTest, AGroupLiesInOneDirectory) {
+  std::filesystem::create_directory(Path("other"));
+  Grouped(Path("A.GUB"), "a");
+  Grouped(Path("other/B.MLD"), "b");
+  EXPECT_EQ(IOResult(), kIoNotSameDevice);
+  DiscardGroup();
+  EXPECT_EQ(Listing(), "other");
+}
+
+// A stop after the journal: the next FinishGroups renames what is left; a
+// stop before it: FinishGroups removes the staged files.
+TEST_F(FilesTest, FinishingCompletesAJournalAndDropsWhatHasNone) {
+  Put("A.GUB", "old a\n");
+  Put(".A.GUB.gubneu", "new a\n");
+  Put(".B.MLD.gubneu", "new b\n");
+  Put(".gubgruppe", "BA.GUB\n-B.MLD\n-C.BEF\n");  // C was renamed before the stop
+  Put("C.BEF", "new c\n");
+  FinishGroups(dir_);
+  EXPECT_EQ(Listing(), "A.BAK A.GUB B.MLD C.BEF");
+  EXPECT_EQ(Get("A.GUB"), "new a\n");
+  EXPECT_EQ(Get("A.BAK"), "old a\n");
+  EXPECT_EQ(Get("B.MLD"), "new b\n");
+  Put(".A.GUB.gubneu", "newer a\n");
+  Put(".A.GUB.gubneub", "");
+  FinishGroups(dir_);
+  EXPECT_EQ(Listing(), "A.BAK A.GUB B.MLD C.BEF");
+  EXPECT_EQ(Get("A.GUB"), "new a\n");
+}
+
 // The program's body opens a rewrite of path, writes, and leaves as leave() does.
 void RewriteAndLeave(const std::string& path, void (*leave)()) {
   char name[] = "gub";

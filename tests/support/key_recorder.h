@@ -54,6 +54,17 @@ class KeyRecorder : public platform::KeySource {
   std::size_t next_ = 0;
 };
 
+// Serves its keys only when the program waits for one: a routine that looks
+// for keys typed ahead (the syntax test) sees none.
+class WaitingKeys : public KeyRecorder {
+ public:
+  explicit WaitingKeys(const std::string& chars, WhenDone whenDone = WhenDone::Throw)
+      : KeyRecorder({}, whenDone) {
+    Push(chars);
+  }
+  bool KeyWaiting() override { return false; }
+};
+
 // For routines that open error windows: every wait is answered with Esc.
 class ScreenAtKey : public KeyRecorder {
  public:

@@ -1,7 +1,9 @@
 #include "turn/computer/comp.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "game/befdatei.h"
 #include "game/check.h"
 #include "game/erklaer.h"
 #include "game/extrt.h"
@@ -38,6 +40,9 @@ std::string Anhang;
 
 int16_t Spielerzahl_ = 0;
 std::vector<int32_t> Soldatensummen;  // by tribe number, [0] unused
+
+// The generator state at its start value.
+void ResetGenerator();
 
 }  // namespace
 
@@ -125,21 +130,6 @@ void Stammesblock(int16_t sp) {
   Gegnerschimpfe(Anhang, sp);  // 40
 }
 
-// The orders file with the tail behind it: a final ^Z dropped and the last
-// line ended, so that the tail never joins a typed line.
-bool AnhangSchreiben(const std::string& datei) {
-  std::string inhalt = platform::ReadAllBytes(datei);
-  if (platform::IOResult() != 0) {
-    platform::SetIOResult(2);
-    Diskfehler();
-    return false;
-  }
-  if (!inhalt.empty() && inhalt.back() == '\x1A') inhalt.pop_back();
-  if (!inhalt.empty() && inhalt.back() != '\n' && inhalt.back() != '\r') inhalt += '\n';
-  platform::WriteAllBytes(datei, inhalt + Anhang);
-  return !Diskfehler();
-}
-
 }  // namespace
 
 bool Befehlsgrenze() { return Befs < Kfg.MaxZuege; }
@@ -151,6 +141,16 @@ int16_t GenSpielerzahl() { return Spielerzahl_; }
 int32_t GenSoldatensumme(int32_t sp) {
   if (sp < 1 || static_cast<std::size_t>(sp) >= Soldatensummen.size()) return 0;
   return Soldatensummen[sp];
+}
+
+std::string Zahlwort(int64_t n) {
+  constexpr int64_t kGroesste = 999999999;
+  static_assert(kGroesste < 1000000000 && MaxZiffern == 9);
+  return StrInt(std::min(n, kGroesste));
+}
+
+bool HeimatEigen(int32_t sp) {
+  return IsFieldNumber(Stammesland) && feld[Stammesland].Kontrolleur == sp;
 }
 
 void SchreibeBef(const std::string& a) {
@@ -183,34 +183,32 @@ void Befehlsempfaengerkorrigieren(platform::TextFile& f, bool BitgubbefehleMache
   platform::IOResult();
 }
 
-bool Computerbefehle(bool BitgubbefehleMachen, bool NMRBefehleMachen) {
+void Computerbefehle(bool BitgubbefehleMachen, bool NMRBefehleMachen) {
   platform::WriteLn();
   platform::WriteLn("Generiere Computerbefehle...");
   platform::WriteLn();
   if (!FeldImSpeicher) {
     Fehlermeldung("Kein Datensatz im Speicher!");
-    return true;
+    return;
   }
   if (NurDerStartzug) {
     platform::WriteLn("Startzug -> keine Befehle generiert.");
-    return true;
+    return;
   }
-  ResetComp();
+  ResetGenerator();
   Befehlsempfaengerinitialisieren();
-  const std::string datei = GibBefehlsdateinamen();
   platform::TextFile f;
-  platform::Assign(f, datei);
-  platform::Reset(f);
+  BefehlsdateiOeffnen(f);
   if (platform::IOResult() != 0) {
     Fehlermeldung("Generierung von Computerbefehlen: Befehlsdatei nicht gefunden!");
-    return true;
+    return;
   }
   Befehlsempfaengerkorrigieren(f, BitgubbefehleMachen, NMRBefehleMachen);
   bool jemand = false;
   for (int32_t i = 1; i <= Kfg.SpielerOg && !jemand; ++i) jemand = Befehlsempfaenger[i];
   if (!jemand) {
     platform::WriteLn("Generieren von Befehlen überflüssig (jeder Stamm hat welche).");
-    return true;
+    return;
   }
   GenerationsWerteSetzen();
   Anhang = "\n## COMPUTERSTÄMME\n";
@@ -224,12 +222,18 @@ bool Computerbefehle(bool BitgubbefehleMachen, bool NMRBefehleMachen) {
     Befs = 0;
     if (Befehlsempfaenger[sp] && Existenz(sp)) Stammesblock(sp);
   }
-  const bool ok = AnhangSchreiben(datei);
+  Computeranhang += Anhang;
   Anhang.clear();
-  return ok;
 }
 
 void ResetComp() {
+  ResetGenerator();
+  Computeranhang.clear();
+}
+
+namespace {
+
+void ResetGenerator() {
   for (auto& b : Befehlsempfaenger) b = false;
   for (auto& z : BuendnisFZ) z = RangeArray<int16_t, 1, 2>{};
   for (auto& k : ProdKonto) k = 0;
@@ -243,5 +247,7 @@ void ResetComp() {
   Soldatensummen.clear();
   ResetCompBund();
 }
+
+}  // namespace
 
 }  // namespace gub

@@ -1,6 +1,6 @@
 // Orders for computer-led tribes and for human-led tribes that sent none.
-// Computerbefehle appends one "#CMP" block per tribe without a block of its
-// own to the turn's orders file, under the heading "## COMPUTERSTÄMME";
+// Computerbefehle makes one "#CMP" block per tribe without a block of its
+// own, for the turn's orders file, under the heading "## COMPUTERSTÄMME";
 // a human-led tribe's block is preceded by its "#M" message that it sent
 // no orders. The orders come from a fixed sequence of 40 rules
 // (compwirt, compheer, compbund) that read the tribe's record, its home
@@ -47,11 +47,11 @@ extern int16_t Stammesland; // the tribe's home field
 // ---- Routines ------------------------------------------------------------------
 
 // Generates the orders (computer-led tribes when BitgubbefehleMachen,
-// human-led ones when NMRBefehleMachen). False only when appending to the
-// orders file failed (shown with Diskfehler): the file then holds no
-// half-written tail. Every other ending (no game, start turn, no orders
-// file, no recipient) leaves the file unchanged and gives true.
-bool Computerbefehle(bool BitgubbefehleMachen, bool NMRBefehleMachen);
+// human-led ones when NMRBefehleMachen) and puts the tail behind
+// Computeranhang (befdatei), which the turn reads behind the orders file and
+// writes into it with the new state. The file itself is never changed here.
+// Reads the orders file with the tail already held.
+void Computerbefehle(bool BitgubbefehleMachen, bool NMRBefehleMachen);
 
 // Befehlsempfaenger[i] := Existenz(i) for i = 1..SpielerOg.
 void Befehlsempfaengerinitialisieren();
@@ -62,8 +62,16 @@ void Befehlsempfaengerinitialisieren();
 void Befehlsempfaengerkorrigieren(platform::TextFile& f, bool BitgubbefehleMachen,
                                   bool NMRBefehleMachen);
 
-// Appends a as one line to the orders file and to the screen; Befs += 1.
+// Appends a as one line to the tail and to the screen; Befs += 1.
 void SchreibeBef(const std::string& a);
+
+// A number of a generated order in decimal, held at 999,999,999: the turn
+// reads no number of more digits.
+std::string Zahlwort(int64_t n);
+
+// The tribe controls its home: lines aimed at the home (MO, GO, KO, EB, ZB,
+// VS, AR, RP, HB, HV) need it, as the syntax test does.
+bool HeimatEigen(int32_t sp);
 
 // The limit: Befs < Kfg.MaxZuege.
 bool Befehlsgrenze();
@@ -87,7 +95,7 @@ void KontenSetzen(int32_t sp);
 // The tail written so far in this generation.
 const std::string& Befehlsanhang();
 
-// The generator state at its start value (for tests).
+// The generator state at its start value and no tail held (for tests).
 void ResetComp();
 
 }  // namespace gub

@@ -179,7 +179,7 @@ void FeldzugBezahlen(int32_t sp) {
   const int32_t Fuehrerheim = BuendnisFZ[sp][1];
   if (Fuehrerheim > 0 && Fuehrerheim != Stammesland && ProdKonto[0] > 3000 && Befehlsgrenze()) {
     const int64_t i = (ProdKonto[0] - 2500) / 3;
-    SchreibeBef("XP " + Strg(Fuehrerheim) + " 0 " + StrInt(i));
+    SchreibeBef("XP " + Zahlwort(Fuehrerheim) + " 0 " + Zahlwort(i));
     ProdKonto[0] -= i;
   }
 }
@@ -211,7 +211,7 @@ void Partnergeschenke(int32_t sp) {
     }
     ++k;
     ProdKonto[p] -= j;
-    SchreibeBef("XP " + Strg(z.Feldnr) + " " + Strg(p) + " " + StrInt(j));
+    SchreibeBef("XP " + Zahlwort(z.Feldnr) + " " + Zahlwort(p) + " " + Zahlwort(j));
   }
 }
 

@@ -19,8 +19,6 @@ namespace {
 
 int64_t& Gold() { return ProdKonto[0]; }
 
-std::string Zahl(int64_t n) { return StrInt(n); }
-
 int64_t T() { return all.Zugnr; }
 
 const FeldTyp& Heim() { return feld[Stammesland]; }
@@ -64,14 +62,14 @@ void Monsterstationieren(int32_t sp) {
                                          {"KO", KolossCode, KolossSchalter}};
   for (const Monster& m : Monster_) {
     if (spi[sp].PV[m.Produkt] > 0 && LiesSpSch(sp, CProduktSch) &&
-        !LiesFeldSch(Stammesland, m.Feldschalter) && Befehlsgrenze()) {
-      SchreibeBef(std::string(m.Code) + " " + Zahl(Stammesland));
+        !LiesFeldSch(Stammesland, m.Feldschalter) && Befehlsgrenze() && HeimatEigen(sp)) {
+      SchreibeBef(std::string(m.Code) + " " + Zahlwort(Stammesland));
       ProdKonto[m.Produkt] -= 1;
     }
   }
 }
 
-void Heeresversorgung(int32_t) {
+void Heeresversorgung(int32_t sp) {
   const FeldTyp& h = Heim();
   const int64_t S = h.Soldaten;
   int64_t g = 0;
@@ -91,16 +89,16 @@ void Heeresversorgung(int32_t) {
   const int64_t d = std::min(S, ProdKonto[SchnapsCode]);
   if (!(g != 0 || l != 0 || e != 0 || d != 0) || !Befehlsgrenze()) return;
   const int32_t r = Random(100);
-  if (!(r < 40)) return;
-  SchreibeBef("VS " + Zahl(Stammesland) + " " + Zahl(g) + " " + Zahl(l) + " " + Zahl(e) + " " +
-              Zahl(d));
+  if (!(r < 40) || !HeimatEigen(sp)) return;
+  SchreibeBef("VS " + Zahlwort(Stammesland) + " " + Zahlwort(g) + " " + Zahlwort(l) + " " + Zahlwort(e) + " " +
+              Zahlwort(d));
   Gold() -= g;
   ProdKonto[LederCode] -= l;
   ProdKonto[EisenCode] -= e;
   ProdKonto[SchnapsCode] -= d;
 }
 
-void Katapulte(int32_t) {
+void Katapulte(int32_t sp) {
   const FeldTyp& h = Heim();
   const int64_t S = h.Soldaten;
   int64_t& Holz = ProdKonto[HolzCode];
@@ -124,8 +122,8 @@ void Katapulte(int32_t) {
       Schwefel -= a;
     }
   }
-  if ((c > 0 || a > 0) && Befehlsgrenze())
-    SchreibeBef("AR " + Zahl(Stammesland) + " " + Zahl(c) + " " + Zahl(a));
+  if ((c > 0 || a > 0) && Befehlsgrenze() && HeimatEigen(sp))
+    SchreibeBef("AR " + Zahlwort(Stammesland) + " " + Zahlwort(c) + " " + Zahlwort(a));
 }
 
 void Heerzug(int32_t sp) {
@@ -181,27 +179,29 @@ void Heerzug(int32_t sp) {
       if (Ziel != spi[Zsp].Feldnr) {
         Art = "3";
       } else if (Teilnehmer && BuendnisFZ[sp][1] > 0 && BuendnisFZ[sp][1] != Stammesland) {
-        Art = "0 " + Zahl(BuendnisFZ[sp][1]);
+        Art = "0 " + Zahlwort(BuendnisFZ[sp][1]);
       } else if (o == Zsp || oz == sp || (o == oz && o != 0)) {
         const int32_t r = Random(2);
-        Art = Zahl(1 + r);
+        Art = Zahlwort(1 + r);
       } else if (h.Burgklasse < T() / 5 + 1 && o <= 0) {
         Art = "3";
       } else {
         const int32_t r = Random(3);
-        Art = Zahl(1 + r);
+        Art = Zahlwort(1 + r);
       }
       std::string Weg;
       int32_t x = hx, y = hy;
       while (x != zx || y != zy) {
         x += (zx > x) - (zx < x);
         y += (zy > y) - (zy < y);
-        Weg += " " + Zahl(KoordinNr(x, y, Kfg.Breit));
+        Weg += " " + Zahlwort(KoordinNr(x, y, Kfg.Breit));
       }
-      SchreibeBef("HB " + Zahl(Stammesland) + " " + Zahl(h.Soldaten - i) + " " + Zahl(k) + " " +
-                  Art + Weg);
-      Soeldnerbudget -= k;
-      Gold() -= TruncUp(C);
+      if (HeimatEigen(sp)) {
+        SchreibeBef("HB " + Zahlwort(Stammesland) + " " + Zahlwort(h.Soldaten - i) + " " +
+                    Zahlwort(k) + " " + Art + Weg);
+        Soeldnerbudget -= k;
+        Gold() -= TruncUp(C);
+      }
     }
   }
   Gold() += Soeldnerbudget;
@@ -220,7 +220,7 @@ void HeereHeimholen(int32_t sp) {
     if (!(x.Soldaten > 100 + Ganzteil(100 * u2))) continue;
     const double u3 = Random();
     const int64_t n = Ganzteil((x.Soldaten - 20) * u3);
-    if (n > 0) SchreibeBef("HV " + Zahl(f) + " " + Zahl(Stammesland) + " " + Zahl(n));
+    if (n > 0 && HeimatEigen(sp)) SchreibeBef("HV " + Zahlwort(f) + " " + Zahlwort(Stammesland) + " " + Zahlwort(n));
   }
 }
 
@@ -232,7 +232,7 @@ void Drachengebot(int32_t sp) {
   const int64_t i = Gebot + 1;
   const int32_t e = LiesHitlistenSpitze(sp);
   if (!Existenz(e)) return;
-  SchreibeBef("DR " + Zahl(spi[e].Feldnr) + " " + Zahl(i));
+  SchreibeBef("DR " + Zahlwort(spi[e].Feldnr) + " " + Zahlwort(i));
   Gold() -= i;
 }
 
@@ -240,7 +240,7 @@ void BitgubsZaubern(int32_t sp, int32_t Zauberspruch, const std::string& ZauberS
   const int16_t z = ZaubiIndex(Zauberspruch);
   if (z == 0) return;
   const ZauberspruchTyp& s = Zaubi[z];
-  const std::string Kopf = ZauberStr + " " + Zahl(Zauberspruch);
+  const std::string Kopf = ZauberStr + " " + Zahlwort(Zauberspruch);
   if (s.Charakter == '+') {
     if (Zauberspruch == 32) {
       Zufall(Kfg.SpielerOg);
@@ -248,12 +248,12 @@ void BitgubsZaubern(int32_t sp, int32_t Zauberspruch, const std::string& ZauberS
       for (int32_t i = 1; i <= Kfg.SpielerOg; ++i) {
         const int32_t h = RndZahl[i];
         if (spi[h].Oberherr != sp || !LiesSpSch(h, Menschschalter)) continue;
-        if (Existenz(h) && Befehlsgrenze()) SchreibeBef(Kopf + " " + Zahl(spi[h].Feldnr));
+        if (Existenz(h) && Befehlsgrenze()) SchreibeBef(Kopf + " " + Zahlwort(spi[h].Feldnr));
         return;
       }
     } else {
       const int32_t e = LiesHitlistenSpitze(sp);
-      if (Existenz(e) && Befehlsgrenze()) SchreibeBef(Kopf + " " + Zahl(spi[e].Feldnr));
+      if (Existenz(e) && Befehlsgrenze()) SchreibeBef(Kopf + " " + Zahlwort(spi[e].Feldnr));
     }
     return;
   }
@@ -265,7 +265,7 @@ void BitgubsZaubern(int32_t sp, int32_t Zauberspruch, const std::string& ZauberS
   const double u = Random();
   int32_t Ziel = sp;
   if (u < 0.5 || s.SelbstVerbot) Ziel = LiesLiebling(sp);
-  if (Existenz(Ziel)) SchreibeBef(Kopf + " " + Zahl(spi[Ziel].Feldnr));
+  if (Existenz(Ziel)) SchreibeBef(Kopf + " " + Zahlwort(spi[Ziel].Feldnr));
 }
 
 void ZauberUndRolle(int32_t sp) {
@@ -295,7 +295,7 @@ void Sonderbefehle(int32_t sp) {
     for (int32_t i = 1; i <= Kfg.SpielerOg; ++i) {
       const int32_t j = RndZahl[i];
       if (spi[j].Oberherr == sp && Existenz(j)) {
-        SchreibeBef("TS " + Zahl(spi[j].Feldnr));
+        SchreibeBef("TS " + Zahlwort(spi[j].Feldnr));
         break;
       }
     }
@@ -312,7 +312,7 @@ void Sonderbefehle(int32_t sp) {
     for (int32_t i = 1; i <= Kfg.SpielerOg; ++i) {
       const int32_t j = RndZahl[i];
       if (Existenz(j) && LiesSpSch(j, ErzmagierSch) && j != sp) {
-        SchreibeBef("ED " + Zahl(spi[j].Feldnr) + " 0 0");
+        SchreibeBef("ED " + Zahlwort(spi[j].Feldnr) + " 0 0");
         break;
       }
     }
@@ -328,7 +328,7 @@ void Rebellion(int32_t sp) {
   const int64_t Faktor = t.Abfallkand + 1LL;
   if (!(std::max<int64_t>(3000, GenSoldatensumme(sp) * 20LL * Faktor) < Gold())) return;
   const int64_t n = Partner ? feld[spi[t.Oberherr].Feldnr].Soldaten : Heim().Soldaten;
-  SchreibeBef("EM " + Zahl(n));
+  SchreibeBef("EM " + Zahlwort(n));
   Gold() -= GenSoldatensumme(sp) * 10LL * Faktor;
 }
 
@@ -338,7 +338,7 @@ void Gegnerschimpfe(std::string& Anhang, int32_t sp) {
   if (!(u < 0.5)) return;
   const int32_t e = LiesHitlistenSpitze(sp);
   if (!Existenz(e) || !LiesSpSch(e, Menschschalter)) return;
-  Anhang += "#MV " + Zahl(e) + " " + Zahl(sp) + "\n";
+  Anhang += "#MV " + Zahlwort(e) + " " + Zahlwort(sp) + "\n";
   if (SchimpfZahl > 0) {
     const int32_t r = Random(SchimpfZahl);
     Anhang += PhraseEntry(SchimpfListe, r + 1) + "\n";

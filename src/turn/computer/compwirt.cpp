@@ -18,8 +18,6 @@ namespace {
 
 int64_t& Gold() { return ProdKonto[0]; }
 
-std::string Zahl(int64_t n) { return StrInt(n); }
-
 // Preis for an amount held to 32 bits.
 int64_t P(int32_t sp, int32_t p, int64_t m) {
   return Preis(sp, p, static_cast<int32_t>(std::clamp<int64_t>(m, 0, INT32_MAX)));
@@ -52,7 +50,7 @@ int32_t ZufallsNebenfeld(int32_t sp) {
 double Minimalpreis(int32_t p) { return Preistabelle[p][1] * all.MarktFaktor[p]; }
 
 // Up to 199 tries of a site on field f while fewer than 5 RP orders stand.
-void ProdstaettenAuf(int32_t f, int& n) {
+void ProdstaettenAuf(int32_t sp, int32_t f, int& n) {
   RangeArray<int32_t, 1, Grundprodzahl> Arbeit{};
   for (int p = 1; p <= Grundprodzahl; ++p) Arbeit[p] = feld[f].Prodstaette[p];
   for (int Versuch = 1; Versuch <= 199 && n < 5; ++Versuch) {
@@ -63,8 +61,8 @@ void ProdstaettenAuf(int32_t f, int& n) {
     const auto& k = RPTab[p];
     if (!(k[1] + 1000 < Gold() && k[2] + 500 < Bauernkonto && k[3] < Sklavenkonto)) continue;
     const double u = Random();
-    if (!(u < 0.5) || !Befehlsgrenze()) continue;
-    SchreibeBef("RP " + Zahl(f) + " " + Zahl(p));
+    if (!(u < 0.5) || !Befehlsgrenze() || feld[f].Kontrolleur != sp) continue;
+    SchreibeBef("RP " + Zahlwort(f) + " " + Zahlwort(p));
     ++n;
     Sklavenkonto -= k[3];
     Bauernkonto -= k[2];
@@ -114,7 +112,7 @@ void NahrungKaufen(int32_t sp) {
   const int64_t Menge = Stueck > 0 ? Ganzteil((Gold() - 3000) * (0.3 + 0.1 * u) / Stueck) : 0;
   const int64_t i = std::min<int64_t>(LEKosten - ProdKonto[LECode], Menge);
   if (i > 1) {
-    SchreibeBef("KL " + Zahl(i));
+    SchreibeBef("KL " + Zahlwort(i));
     Gold() -= 2 * P(sp, LECode, i);
     ProdKonto[LECode] += i;
   }
@@ -128,7 +126,7 @@ void SchweineSchlachten(int32_t) {
   int64_t i = std::min<int64_t>(Schweinekonto, std::max<int64_t>(0, LEKosten - Essen));
   i = std::max(i, std::min<int64_t>(Schweinekonto / 2, Ganzteil(Bauernkonto * (1 + u))));
   if (i > 10) {
-    SchreibeBef("SV " + Zahl(i));
+    SchreibeBef("SV " + Zahlwort(i));
     Schweinekonto -= i;
     Essen += 1;
   }
@@ -146,7 +144,7 @@ void VerkaufeProdukte(int32_t sp) {
     return std::min<int64_t>(H / std::max<int64_t>(1, P(sp, p, 1)), ProdKonto[p] / 2);
   };
   auto Verkauf = [&](int32_t p, int64_t j) {
-    SchreibeBef("VK " + Zahl(p) + " " + Zahl(j));
+    SchreibeBef("VK " + Zahlwort(p) + " " + Zahlwort(j));
     const int64_t Erloes = P(sp, p, j);
     Gold() += Erloes;
     H -= Erloes;
@@ -190,7 +188,7 @@ void LederAusSchweinen(int32_t) {
   int64_t i = Ganzteil(S - S * h.Ruestung / 100);
   i = std::min<int64_t>(Schweinekonto / 2, i);
   if (i > T() + 10) {
-    SchreibeBef("PL " + Zahl(i));
+    SchreibeBef("PL " + Zahlwort(i));
     Schweinekonto -= i;
     ProdKonto[LederCode] += i;
   }
@@ -200,8 +198,9 @@ void BurgDaheim(int32_t sp) {
   const int64_t B = feld[Stammesland].Burgklasse;
   if (!(B < spi[sp].UnterhZahl)) return;
   const int64_t c = Ganzteil(500.0 * std::pow(B + 1.0, 3) - 500.0 * std::pow(double(B), 3));
-  if (c + 2000 < Gold() && (B + 1) * 50 < ProdKonto[SteinCode] && Befehlsgrenze()) {
-    SchreibeBef("EB " + Zahl(Stammesland));
+  if (c + 2000 < Gold() && (B + 1) * 50 < ProdKonto[SteinCode] && Befehlsgrenze() &&
+      HeimatEigen(sp)) {
+    SchreibeBef("EB " + Zahlwort(Stammesland));
     Gold() -= c;
     ProdKonto[SteinCode] -= (B + 1) * 50;
   }
@@ -212,7 +211,7 @@ void BurgAnderswo(int32_t sp) {
   const int32_t f = r + 1;
   if (feld[f].Kontrolleur == sp && feld[f].Burgklasse == 0 && ProdKonto[SteinCode] > 50 &&
       Gold() > 3000 && Befehlsgrenze()) {
-    SchreibeBef("EB " + Zahl(f));
+    SchreibeBef("EB " + Zahlwort(f));
     Gold() -= 500;
     ProdKonto[SteinCode] -= 50;
   }
@@ -224,8 +223,8 @@ void RekrutenDaheim(int32_t sp) {
   if (!(GenSoldatensumme(sp) < Bauernkonto / (4 + r5))) return;
   const int32_t r6 = Random(6);
   const int64_t i = std::min<int64_t>((Gold() - 2000) / 30, Bauernkonto / (7 + r6));
-  if (i > 0 && Befehlsgrenze()) {
-    SchreibeBef("ZB " + Zahl(Stammesland) + " " + Zahl(i));
+  if (i > 0 && Befehlsgrenze() && HeimatEigen(sp)) {
+    SchreibeBef("ZB " + Zahlwort(Stammesland) + " " + Zahlwort(i));
     RekrutenBuchen(sp, i);
   }
 }
@@ -239,7 +238,7 @@ void RekrutenAnderswo(int32_t sp) {
   const int32_t r6 = Random(6);
   const int64_t j = std::min<int64_t>((Gold() - 2000) / 30, Bauernkonto / (7 + r6));
   if (j > 0) {
-    SchreibeBef("ZB " + Zahl(f) + " " + Zahl(j));
+    SchreibeBef("ZB " + Zahlwort(f) + " " + Zahlwort(j));
     RekrutenBuchen(sp, j);
   }
 }
@@ -252,14 +251,14 @@ void Magielevel(int32_t sp) {
     const int64_t i = std::min<int64_t>((Gold() - 3500) / 2, 30000);
     const int64_t j = Ganzteil(std::sqrt((5.0 * MN * MN + 0.9 * i) / 10) - MN);
     if (j > 0 && i >= 1000) {
-      SchreibeBef("SM " + Zahl(j) + " " + Zahl(i));
+      SchreibeBef("SM " + Zahlwort(j) + " " + Zahlwort(i));
       Gold() -= i;
     }
   } else if (MN >= 10) {
     SchreibeBef("SM 1 1000");
     Gold() -= 1000;
   } else {
-    SchreibeBef("SM " + Zahl(10 - MN) + " 1200");
+    SchreibeBef("SM " + Zahlwort(10 - MN) + " 1200");
     Gold() -= 1200;
   }
 }
@@ -269,7 +268,7 @@ void Wissenschaft(int32_t sp) {
   if (!(Gold() > 2000 && t.WNLevel > t.WN && MaxWN(sp) > t.WN)) return;
   const int64_t i = std::min<int64_t>(Gold() - 2000, (t.WNLevel - t.WN) * 150LL);
   if (i > 0 && Befehlsgrenze()) {
-    SchreibeBef("VW " + Zahl(i));
+    SchreibeBef("VW " + Zahlwort(i));
     Gold() -= i;
   }
 }
@@ -279,7 +278,7 @@ void BauernVersklaven(int32_t) {
   const double u = Random();
   const int64_t i = std::min<int64_t>(100 - Sklavenkonto, Ganzteil((Bauernkonto - 600 - 20 * T()) * u));
   if (i >= 10) {
-    SchreibeBef("BX " + Zahl(i));
+    SchreibeBef("BX " + Zahlwort(i));
     Sklavenkonto += i;
     Bauernkonto -= i;
   }
@@ -295,7 +294,7 @@ void SklavenBefreien(int32_t sp) {
   const double u = Random();
   i = Ganzteil(i * u);
   if (i > 10) {
-    SchreibeBef("BS " + Zahl(i));
+    SchreibeBef("BS " + Zahlwort(i));
     Gold() -= 5 * i;
     Essen -= i;
     Sklavenkonto -= i;
@@ -310,7 +309,7 @@ void SklavenKaufen(int32_t) {
   const int32_t Angebot = Random(static_cast<int32_t>(std::min<int64_t>(50000, Gold() - 2000)));
   const int64_t i = std::min<int64_t>(T() * 500 + 4000, 500 + Angebot / 2);
   const int32_t r5 = Random(5);
-  SchreibeBef("KS " + Zahl(i / (T() + 7 + r5)) + " " + Zahl(i));
+  SchreibeBef("KS " + Zahlwort(i / (T() + 7 + r5)) + " " + Zahlwort(i));
   Gold() -= i;
 }
 
@@ -321,7 +320,7 @@ void SklavenVerkaufen(int32_t sp) {
   const int64_t i = Random(static_cast<int32_t>(std::min<int64_t>(50000, Sklavenkonto - 50)));
   if (i > 0 && Befehlsgrenze()) {
     const int32_t r5 = Random(5);
-    SchreibeBef("AS " + Zahl(i) + " " + Zahl((T() + 10 + r5) * i));
+    SchreibeBef("AS " + Zahlwort(i) + " " + Zahlwort((T() + 10 + r5) * i));
     Sklavenkonto -= i;
   }
 }
@@ -334,7 +333,7 @@ void SchweineKaufen(int32_t) {
   int64_t i = Random(static_cast<int32_t>(std::min<int64_t>(Essen, 32767)));
   if (10 * i > Gold() / 3) i = Gold() / 30;
   if (i > 0 && Befehlsgrenze()) {
-    SchreibeBef("KV " + Zahl(i));
+    SchreibeBef("KV " + Zahlwort(i));
     Gold() -= 10 * i;
     Essen -= i;
     Schweinekonto += i;
@@ -365,7 +364,7 @@ void PHBefehle(int32_t sp) {
       if (z[1] > 0 && z[2] > 0 && ProdKonto[z[1]] < k * z[2]) k = ProdKonto[z[1]] / z[2];
     }
     if (k > 0) {
-      s += " " + Zahl(j) + " " + Zahl(k);
+      s += " " + Zahlwort(j) + " " + Zahlwort(k);
       ++Paare;
       for (const Zutat& z : KompositionsTab[j])
         if (z[1] > 0) ProdKonto[z[1]] -= k * z[2];
@@ -382,10 +381,10 @@ void PHBefehle(int32_t sp) {
 
 void ProdstaettenGruenden(int32_t sp) {
   int n = 0;
-  ProdstaettenAuf(Stammesland, n);
+  ProdstaettenAuf(sp, Stammesland, n);
   if (n < 5) {
     const int32_t f = ZufallsNebenfeld(sp);
-    if (f > 0) ProdstaettenAuf(f, n);
+    if (f > 0) ProdstaettenAuf(sp, f, n);
   }
 }
 
@@ -397,7 +396,7 @@ void Steuerfestsetzen(int32_t sp) {
     i = R + (99 - R) / 3;
   else if (T() * 5 + 70 > t.Kaufleute)
     i = R / 2;
-  if (i != R && Befehlsgrenze()) SchreibeBef("ST " + Zahl(i));
+  if (i != R && Befehlsgrenze()) SchreibeBef("ST " + Zahlwort(i));
 }
 
 void VasallenUnterstuetzen(int32_t sp) {
@@ -412,7 +411,7 @@ void VasallenUnterstuetzen(int32_t sp) {
     const int64_t j = Ganzteil((1 + 0.5 * u) * (feld[Ziel].Soldaten * 5.0));
     if (100 <= j && j <= Gold() / 2 && spi[v].FUAusnutzer != sp) {
       Gold() -= j;
-      SchreibeBef("FU " + Zahl(Ziel) + " " + Zahl(j));
+      SchreibeBef("FU " + Zahlwort(Ziel) + " " + Zahlwort(j));
       ++k;
     }
   }
@@ -430,9 +429,9 @@ void Tempelspende(int32_t sp) {
   if (i < 100) return;
   if (Schalter(sp, DSSch)) {
     if (t.Dauerspende != 0) return;
-    SchreibeBef("DS " + Zahl(i));
+    SchreibeBef("DS " + Zahlwort(i));
   } else {
-    SchreibeBef("TE " + Zahl(i));
+    SchreibeBef("TE " + Zahlwort(i));
   }
   Gold() -= i;
 }
@@ -446,7 +445,7 @@ void Diamantenspende(int32_t sp) {
   const double u = Random();
   const int64_t i = std::max<int64_t>(L, Ganzteil(Dia * 0.5 * u));
   if (i > 0) {
-    SchreibeBef("TD " + Zahl(i));
+    SchreibeBef("TD " + Zahlwort(i));
     Dia -= i;
   }
 }
@@ -478,9 +477,9 @@ void Karawanen(int32_t sp) {
     if (z == 0 || !Befehlsgrenze()) continue;
     const int32_t Ziel = spi[z].Feldnr;
     if (!KA || Woerter > 5) {
-      SchreibeBef("KW " + Zahl(Ziel) + " 1000 0");
+      SchreibeBef("KW " + Zahlwort(Ziel) + " 1000 0");
     } else {
-      KAStr += " " + Zahl(Ziel);
+      KAStr += " " + Zahlwort(Ziel);
       ++Woerter;
     }
     Gold() -= 1000;
@@ -493,7 +492,7 @@ void BauernVerpflegen(int32_t sp) {
   int64_t& Essen = ProdKonto[LECode];
   if (!(Essen > 0 && Befehlsgrenze())) return;
   const int64_t i = std::min<int64_t>(Essen, spi[sp].Bauern * 2LL);
-  SchreibeBef("VB " + Zahl(i));
+  SchreibeBef("VB " + Zahlwort(i));
   Essen -= i;
 }
 

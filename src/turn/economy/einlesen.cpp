@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/befdatei.h"
 #include "game/befliste.h"
 #include "game/check.h"
 #include "game/dekl.h"
-#include "game/extrt.h"
 #include "game/md.h"
 #include "game/namgen.h"
 #include "game/rout1.h"
@@ -360,8 +360,7 @@ void Einlesen() {
   const bool mdOffen = MdOffen();
   if (!mdOffen) MdImSpeicherOeffnen();
   platform::TextFile f;
-  platform::Assign(f, GibBefehlsdateinamen());
-  platform::Reset(f);
+  BefehlsdateiOeffnen(f);
   if (platform::IOResult() == 0) {
     Lesen(f);
     platform::Close(f);
@@ -413,8 +412,7 @@ void SpielerVerabschieden() {
 
 void Umtaufen() {
   platform::TextFile f;
-  platform::Assign(f, GibBefehlsdateinamen());
-  platform::Reset(f);
+  BefehlsdateiOeffnen(f);
   if (platform::IOResult() != 0) {
     Fehlermeldung("Befehlsdatei nicht gefunden!");
     return;

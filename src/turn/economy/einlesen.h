@@ -3,8 +3,9 @@
 // tribes resign or take a new leader; phase 5 carries out the rename lines
 // in a second pass over the file.
 //
-// The orders file (all.Aktuellebefehlsdatei in the game directory) is read
-// trimmed and in capitals. "##" lines are comments. A header ("#BEF g t p",
+// The orders file (all.Aktuellebefehlsdatei in the game directory, with the
+// generated tail held for the turn behind it, befdatei) is read trimmed and
+// in capitals. "##" lines are comments. A header ("#BEF g t p",
 // "#CMP g t p" of this game and turn, or the short "#p") opens the block of
 // tribe p; any other '#' line is a meta line and closes an open block; the
 // lines of a block are its tribe's orders, ';' starting a comment. Orders

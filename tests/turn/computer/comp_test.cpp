@@ -1,9 +1,10 @@
-// The order generator: who receives orders, the tail appended to the
-// orders file, the second generation on the same file.
+// The order generator: who receives orders, the tail held behind the
+// orders file (the file itself stays as typed), the second generation.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "game/befdatei.h"
 #include "game/befliste.h"
 #include "game/check.h"
 #include "game/dekl.h"
@@ -12,8 +13,8 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "support/computer_game.h"
 #include "support/console_fixture.h"
-#include "support/file_size_limit.h"
 #include "support/key_recorder.h"
 #include "turn/computer/comp.h"
 #include "turn/economy/einlesen.h"
@@ -41,8 +42,13 @@ class CompTest : public test::ConsoleTest {
     ConsoleTest::TearDown();
   }
   std::string Datei() const { return Spiel("S001Z002.BEF"); }
-  void Schreibe(const std::string& inhalt) { platform::WriteAllBytes(Datei(), inhalt); }
-  std::string Inhalt() const { return platform::ReadAllBytes(Datei()); }
+  // A typed file, no tail held.
+  void Schreibe(const std::string& inhalt) {
+    platform::WriteAllBytes(Datei(), inhalt);
+    Computeranhang.clear();
+  }
+  // The orders file as the turn reads it: as typed, with the tail held.
+  std::string Inhalt() const { return BefehlsdateiMitAnhang(); }
   static bool AufDemSchirm(const std::string& text) {
     for (int y = 1; y <= 25; ++y)
       if (platform::RowText(y).find(text) != std::string::npos) return true;
@@ -54,7 +60,7 @@ TEST_F(CompTest, WithoutOrdersRoomOnlyTheHeadLinesAndTheSilentPlayersMessage) {
   Kfg.MaxZuege = 0;
   const std::string typed = "#BEF 1 2 3\nVB 10\n";
   Schreibe(typed);
-  ASSERT_TRUE(Computerbefehle(true, true));
+  Computerbefehle(true, true);
   EXPECT_EQ(Inhalt(), typed +
                           "\n## COMPUTERSTÄMME\n"
                           "#CMP 1 2 1\n"
@@ -66,9 +72,9 @@ TEST_F(CompTest, WithoutOrdersRoomOnlyTheHeadLinesAndTheSilentPlayersMessage) {
 TEST_F(CompTest, ASecondGenerationFindsEveryTribeServedAndLeavesTheFile) {
   Kfg.MaxZuege = 0;
   Schreibe("#3\n");
-  ASSERT_TRUE(Computerbefehle(true, true));
+  Computerbefehle(true, true);
   const std::string first = Inhalt();
-  ASSERT_TRUE(Computerbefehle(true, true));
+  Computerbefehle(true, true);
   EXPECT_EQ(Inhalt(), first);
   EXPECT_TRUE(AufDemSchirm("Generieren von Befehlen überflüssig (jeder Stamm hat welche)."));
 }
@@ -88,7 +94,7 @@ TEST_F(CompTest, RecipientsByKindAndExistence) {
   };
   for (const Fall& f : faelle) {
     Schreibe("## nichts\x1A");
-    ASSERT_TRUE(Computerbefehle(f.bitgub, f.nmr));
+    Computerbefehle(f.bitgub, f.nmr);
     EXPECT_EQ(Inhalt(), "## nichts\n" + f.tail) << f.bitgub;
   }
 }
@@ -112,7 +118,7 @@ TEST_F(CompTest, TribesWithABlockOfTheirOwnReceiveNone) {
   for (const Fall& f : faelle) {
     test::ScreenAtKey keys;
     Schreibe(f.typed);
-    ASSERT_TRUE(Computerbefehle(true, true));
+    Computerbefehle(true, true);
     if (f.tail.empty()) {
       EXPECT_EQ(Inhalt(), f.typed) << f.typed;
       EXPECT_TRUE(AufDemSchirm("Generieren von Befehlen überflüssig (jeder Stamm hat welche)."));
@@ -159,9 +165,10 @@ TEST_F(CompTest, TheWholeSequenceUnderAFixedSeedAndClock) {
   for (const Fall& f : faelle) {
     const std::string typed = "#BEF 1 5 3\nVB 10\n";
     platform::WriteAllBytes(Spiel("S001Z005.BEF"), typed);
+    Computeranhang.clear();
     RandomSeed = f.seed;
-    ASSERT_TRUE(Computerbefehle(true, true));
-    EXPECT_EQ(platform::ReadAllBytes(Spiel("S001Z005.BEF")),
+    Computerbefehle(true, true);
+    EXPECT_EQ(BefehlsdateiMitAnhang(),
               typed +
                   "\n## COMPUTERSTÄMME\n"
                   "#CMP 1 5 1\n"
@@ -180,19 +187,16 @@ TEST_F(CompTest, TheWholeSequenceUnderAFixedSeedAndClock) {
   EXPECT_EQ(spi[1].Gold, 500);  // no record but the alliances changes
 }
 
-// A tail that does not fit on the disk is reported; the typed file stays.
-TEST_F(CompTest, AFailedAppendLeavesTheTypedFile) {
+// The tail is only held: the file stays as typed until the turn is saved,
+// and the file's last line is ended before the tail.
+TEST_F(CompTest, TheFileStaysAsTyped) {
   Kfg.MaxZuege = 0;
-  const std::string typed = "#BEF 1 2 3\nVB 10\n";
+  const std::string typed = "#BEF 1 2 3\nVB 10";
   Schreibe(typed);
-  bool ok = true;
-  {
-    test::ScreenAtKey keys;
-    test::FileSizeLimit limit(typed.size() + 4);
-    ok = Computerbefehle(true, true);
-  }
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(Inhalt(), typed);
+  Computerbefehle(true, true);
+  EXPECT_EQ(platform::ReadAllBytes(Datei()), typed);
+  EXPECT_EQ(Computeranhang, "\n## COMPUTERSTÄMME\n#CMP 1 2 1\n#M2\nKeine Befehle.\n#CMP 1 2 2\n");
+  EXPECT_EQ(Inhalt(), typed + "\n" + Computeranhang);
 }
 
 // A generated tail passes the syntax test and is read into the order list;
@@ -221,9 +225,11 @@ TEST_F(CompTest, GeneratedBlocksPassTheSyntaxTestAndAreRead) {
   feld[3].Soldaten = 400;
   platform::WriteAllBytes(Spiel("S001Z005.BEF"), "## leer\n");
   RandomSeed = 11;
-  ASSERT_TRUE(Computerbefehle(true, true));
+  Computerbefehle(true, true);
   const std::string datei = Spiel("S001Z005.BEF");
-  const std::string inhalt = platform::ReadAllBytes(datei);
+  const std::string inhalt = BefehlsdateiMitAnhang();
+  platform::WriteAllBytes(datei, inhalt);  // as the save writes it
+  Computeranhang.clear();
   int16_t code = -1;
   int32_t zeile = -1;
   FileTesting(datei, code, zeile);
@@ -247,6 +253,92 @@ TEST_F(CompTest, GeneratedBlocksPassTheSyntaxTestAndAreRead) {
   EXPECT_GT(erwartet, 20);
   EXPECT_EQ(Befehlszahl, erwartet) << inhalt;
   ResetEinlesen();
+}
+
+// ---- Tails that pass the syntax test ----------------------------------------------
+
+// Rich tribes with castles, armies, monsters and every order unlocked, so
+// that the rules aimed at the home write; some with amounts beyond nine
+// digits.
+void Reich(bool ueberGross) {
+  for (int sp = 1; sp <= Kfg.SpielerOg; ++sp) {
+    SpielerTyp& t = spi[sp];
+    t.Gold = ueberGross ? 2000000000 : 90000;
+    t.Bauern = ueberGross ? 1500000000 : 20000;
+    t.Schweine = ueberGross ? 1800000000 : 5000;
+    t.Sklaven = 3000;
+    t.Kaufleute = 3000;
+    t.UnterhZahl = 3;
+    for (int p = 1; p <= Prodzahl; ++p) t.PV[p] = ueberGross ? 1900000000 : 4000;
+    for (int s = 1; s <= 240; ++s) SetzeSpSch(sp, static_cast<TribeSwitch>(s));
+    LoescheSpSch(sp, Menschschalter);
+    FeldTyp& h = feld[t.Feldnr];
+    h.Soldaten = 3000;
+    h.Burgklasse = 3;
+    t.Hitliste[1] = static_cast<int16_t>(sp % Kfg.SpielerOg + 1);
+  }
+}
+
+class GeneratedTailTest : public test::ConsoleTest {
+ protected:
+  // Generates the orders of every tribe for an empty orders file and tests
+  // the file with its tail; the tail, and false with its text when refused.
+  bool TailPasses(std::string& tail) {
+    all.Aktuellebefehlsdatei = "S007Z001.BEF";
+    platform::WriteAllBytes(Spiel("S007Z001.BEF"), "## leer\n");
+    Computerbefehle(true, true);
+    tail = Computeranhang;
+    platform::WriteAllBytes(Spiel("S007Z001.BEF"), BefehlsdateiMitAnhang());
+    Computeranhang.clear();
+    int16_t code = -1;
+    int32_t zeile = -1;
+    FileTesting(Spiel("S007Z001.BEF"), code, zeile);
+    EXPECT_FALSE(FileTestingAbgebrochen);
+    if (code != 0) tail = "line " + std::to_string(zeile) + ", code " + std::to_string(code) + "\n" + tail;
+    return code == 0;
+  }
+};
+
+TEST_F(GeneratedTailTest, EveryGeneratedLinePassesTheSyntaxTest) {
+  struct Welt {
+    const char* name;
+    bool eroberteHeime;
+    bool herrenlos;  // the homes without any controller
+    bool ueberGross;
+  };
+  const Welt welten[] = {
+      {"homes at home", false, false, false},
+      {"every home held by the next tribe", true, false, false},
+      {"homes without a controller", true, true, false},
+      {"amounts beyond nine digits", false, false, true},
+      {"conquered homes and huge amounts", true, false, true},
+  };
+  platform::SetTestTime(platform::DateTime{2026, 12, 15, 10, 30, 0, 0, 2});
+  for (const Welt& w : welten) {
+    for (const uint32_t seed : {1u, 7u, 59u, 4711u, 20261215u}) {
+      SCOPED_TRACE(std::string(w.name) + ", seed " + std::to_string(seed));
+      test::MakeComputerGame(12, 12, 16);
+      GubProgrammPfad = Prog("");
+      Kfg.PfadSpielD = Spiel("");
+      Kfg.MaxZuege = 50;
+      ASSERT_GT(Spellanzahl, 0);
+      Reich(w.ueberGross);
+      if (w.eroberteHeime) {
+        for (int sp = 1; sp <= Kfg.SpielerOg; ++sp) {
+          feld[spi[sp].Feldnr].Kontrolleur =
+              static_cast<int16_t>(w.herrenlos ? 0 : sp % Kfg.SpielerOg + 1);
+        }
+      }
+      RandomSeed = seed;
+      ResetComp();
+      test::WaitingKeys keys("", test::KeyRecorder::WhenDone::AnswerEsc);
+      std::string tail;
+      EXPECT_TRUE(TailPasses(tail)) << tail;
+      EXPECT_GT(tail.size(), 1000u);
+      EXPECT_EQ(keys.Waits(), 0u) << keys.At(0).Text();
+    }
+  }
+  platform::SetTestTime(std::nullopt);
 }
 
 }  // namespace
