@@ -5,12 +5,15 @@
 // the rules' name questions, no error window, the generated orders pass the
 // syntax test, no value leaves its range, and every state saved loads and
 // saves again byte for byte (but for game switch 14, which every load
-// clears). About a second; under the sanitizers about ten.
+// clears, and a hideout quality below 1, which every load lifts to 1).
+// About a second; under the sanitizers about ten.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/proc.h"
 #include "game/befdatei.h"
@@ -28,6 +31,40 @@
 
 namespace gub {
 namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A hideout line "owner strength quality" whose quality below 1 was lifted
+// to 1.00 by the load.
+bool LiftedQuality(const std::string& saved, const std::string& again) {
+  int32_t w1 = 0, s1 = 0, w2 = 0, s2 = 0;
+  double q1 = 0, q2 = 0;
+  char rest = 0;
+  return std::sscanf(saved.c_str(), "%d %d %lf %c", &w1, &s1, &q1, &rest) == 3 &&
+         std::sscanf(again.c_str(), "%d %d %lf %c", &w2, &s2, &q2, &rest) == 3 &&
+         w1 == w2 && s1 == s2 && q1 < 1.0 && again.ends_with(" 1.00");
+}
+
+// Empty when the reloaded state's save equals the turn's, else the first
+// line that differs otherwise.
+std::string RoundTripDifference(const std::string& saved, const std::string& again) {
+  const std::vector<std::string> a = Lines(saved), b = Lines(again);
+  if (a.size() != b.size()) {
+    return "line counts " + std::to_string(a.size()) + " / " + std::to_string(b.size());
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && !LiftedQuality(a[i], b[i])) {
+      return "line " + std::to_string(i + 1) + ": " + a[i] + " / " + b[i];
+    }
+  }
+  return "";
+}
+
 
 constexpr int kJahre = 70;
 
@@ -117,13 +154,7 @@ TEST_F(LongGameTest, SeventyYearsOfSixtyFourComputerTribes) {
     LoescheAllSch(ZugIstVerarbeitet);
     ASSERT_TRUE(ok);
     const std::string wieder = platform::ReadAllBytes(Spiel("RUNDE.GUB"));
-    if (wieder != bytes) {
-      std::size_t i = 0;
-      while (i < wieder.size() && i < bytes.size() && wieder[i] == bytes[i]) ++i;
-      const std::size_t von = bytes.rfind('\n', i) + 1;
-      FAIL() << "first difference in line: " << bytes.substr(von, bytes.find('\n', i) - von)
-             << " / " << wieder.substr(von, wieder.find('\n', i) - von);
-    }
+    EXPECT_EQ(RoundTripDifference(bytes, wieder), "");
   }
   int leben = 0;
   for (int sp = 1; sp <= Kfg.SpielerOg; ++sp) leben += Existenz(sp) ? 1 : 0;
