@@ -13,26 +13,18 @@ void DJProc(int16_t, std::string) {}
 void Djihadergebnis() {}
 void Drache() {}
 void CHProc(int16_t, std::string) {}
-void WZProc(int16_t, std::string) {}
 void ErzmagierDuell() {}
-void AZProc(int16_t, std::string) {}
 void Zufallsereignisse() {}
 void Vulkanausbruch() {}
 void EMProc(int16_t, std::string) {}
-void AuftrUnterwAKontrolle() {}
-void AuftrBlutzollKontrolle() {}
-void SchaedelamulettKontrolle() {}
 void HKProc() {}
 void RUProc(int16_t, std::string) {}
 void SWProc(int16_t, std::string) {}
 void XLProc(int16_t, std::string) {}
-void SchalterProc() {}
 void ZelvornE() {}
 void NeuRang() {}
 void ZFProc(int16_t, std::string) {}
 void ZKProc(int16_t, std::string) {}
-void Dauerspione() {}
-void Spionage() {}
 void Zinsenzahlen() {}
 void Gollum() {}
 void HeeresStatuus() {}

@@ -17,7 +17,7 @@
 #include "reports/endtab.h"
 #include "reports/print.h"
 #include "reports/prmen.h"
-#include "reports/tally.h"
+#include "game/tally.h"
 #include "ui/help.h"
 #include "ui/inp.h"
 #include "ui/listtool.h"

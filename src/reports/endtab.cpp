@@ -9,7 +9,7 @@
 #include "game/dekl.h"
 #include "game/rout1.h"
 #include "reports/print.h"
-#include "reports/tally.h"
+#include "game/tally.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
 

@@ -14,7 +14,7 @@
 #include "game/vokabel.h"
 #include "reports/drucke.h"
 #include "reports/print.h"
-#include "reports/tally.h"
+#include "game/tally.h"
 #include "reports/uebersicht.h"
 #include "ui/bastool.h"
 

@@ -10,7 +10,7 @@
 #include "reports/ausdruck.h"
 #include "reports/print.h"
 #include "reports/stammdat.h"
-#include "reports/tally.h"
+#include "game/tally.h"
 #include "ui/bastool.h"
 #include "ui/stztool.h"
 

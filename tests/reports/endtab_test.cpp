@@ -9,7 +9,7 @@
 #include "game/dekl.h"
 #include "game/rout1.h"
 #include "reports/drucke.h"
-#include "reports/tally.h"
+#include "game/tally.h"
 #include "report_fixture.h"
 #include "support/game_world.h"
 

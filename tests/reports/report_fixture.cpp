@@ -8,7 +8,7 @@
 #include "reports/drucke.h"
 #include "reports/endtab.h"
 #include "reports/print.h"
-#include "reports/tally.h"
+#include "game/tally.h"
 #include "support/game_world.h"
 #include "ui/stztool.h"
 #include "ui/windows.h"

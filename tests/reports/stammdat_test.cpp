@@ -12,7 +12,7 @@
 #include "game/rout1.h"
 #include "game/vokabel.h"
 #include "reports/print.h"
-#include "reports/tally.h"
+#include "game/tally.h"
 #include "report_fixture.h"
 #include "ui/bastool.h"
 

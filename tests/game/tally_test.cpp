@@ -1,4 +1,4 @@
-#include "reports/tally.h"
+#include "game/tally.h"
 
 #include <gtest/gtest.h>
 
