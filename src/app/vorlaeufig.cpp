@@ -5,18 +5,11 @@ namespace gub {
 // ---- The army phase ----
 void HBProc() {}
 // ---- Magic and fate phases and their order handlers ----
-void OHProc(int16_t, std::string) {}
-void HVProc(int16_t, std::string) {}
-void KRProc(int16_t, std::string) {}
 void LUProc(int16_t, std::string) {}
 void DJProc(int16_t, std::string) {}
 void Djihadergebnis() {}
 void Drache() {}
-void CHProc(int16_t, std::string) {}
 void ErzmagierDuell() {}
-void Zufallsereignisse() {}
-void Vulkanausbruch() {}
-void EMProc(int16_t, std::string) {}
 void HKProc() {}
 void RUProc(int16_t, std::string) {}
 void SWProc(int16_t, std::string) {}

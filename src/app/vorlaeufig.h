@@ -13,18 +13,11 @@ namespace gub {
 // ---- The army phase ----
 void HBProc();
 // ---- Magic and fate phases and their order handlers ----
-void OHProc(int16_t sp, std::string c);
-void HVProc(int16_t sp, std::string c);
-void KRProc(int16_t sp, std::string c);
 void LUProc(int16_t sp, std::string c);
 void DJProc(int16_t sp, std::string c);
 void Djihadergebnis();
 void Drache();
-void CHProc(int16_t sp, std::string c);
 void ErzmagierDuell();
-void Zufallsereignisse();
-void Vulkanausbruch();
-void EMProc(int16_t sp, std::string c);
 void HKProc();
 void RUProc(int16_t sp, std::string c);
 void SWProc(int16_t sp, std::string c);
