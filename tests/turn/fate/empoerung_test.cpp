@@ -147,5 +147,12 @@ TEST_F(EmpoerungTest, FollowersLeaveTheOverlordInARandomOrder) {
             });
 }
 
+TEST_F(EmpoerungTest, TheOrderPassesTheShippedSyntaxTest) {
+  all.Spielnr = 5;
+  Kfg.MaxZuege = 50;
+  EXPECT_EQ(ShippedSyntax("EM 100"), 0);
+  EXPECT_EQ(ShippedSyntax("EM 0"), 0);
+}
+
 }  // namespace
 }  // namespace gub

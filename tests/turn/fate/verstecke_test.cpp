@@ -292,5 +292,21 @@ TEST_F(VersteckeTest, CHTakesAnotherOverlordsVassal) {
   EXPECT_EQ(spi[3].UnterhZahl, 0);
 }
 
+TEST_F(VersteckeTest, TheOrdersPassTheShippedSyntaxTest) {
+  all.Spielnr = 5;
+  Kfg.MaxZuege = 50;
+  feld[6].Kontrolleur = 1;
+  EXPECT_EQ(ShippedSyntax("OH 2 30"), 0);
+  EXPECT_EQ(ShippedSyntax("OH 2 40000"), 0);
+  EXPECT_EQ(ShippedSyntax("HV 1 6 10"), 0);
+  EXPECT_EQ(ShippedSyntax("HV 1 1 10"), 0);
+  EXPECT_EQ(ShippedSyntax("KR 8"), 0);
+  EXPECT_EQ(ShippedSyntax("CH 8"), 0);
+  EXPECT_NE(ShippedSyntax("OH 37 10"), 0);
+  EXPECT_NE(ShippedSyntax("HV 1 8 10"), 0);  // not a field of tribe 1
+  EXPECT_NE(ShippedSyntax("KR 0"), 0);
+  EXPECT_NE(ShippedSyntax("CH 37"), 0);
+}
+
 }  // namespace
 }  // namespace gub
