@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "game/befliste.h"
 #include "game/dekl.h"
 #include "game/md.h"
 #include "game/rout1.h"
 #include "game/vokabel.h"
 #include "support/game_world.h"
 #include "support/zufall_world.h"
+#include "turn/economy/markt.h"
 
 namespace gub {
 namespace {
@@ -197,6 +199,25 @@ TEST_F(ZufallTest, TheSecondHelpIsARevolt) {
     EXPECT_EQ(T.Feldnr, kHome[1]);
     EXPECT_TRUE(Existenz(1));
   }
+}
+
+TEST_F(ZufallTest, NextYearsPhase18AuctionsTheOffer) {
+  CompleteWorld();
+  ScriptRandom({0.0, 0.0, 0.5});
+  GBAngebot();
+  const int32_t menge = all.SpecialOfferMenge;
+  ASSERT_GT(menge, 1);
+  TakeLines();
+  spi[2].Gold = 1000;
+  InitCmd();
+  StoreCmd(Befehlszahl, "2 GB " + std::to_string(menge - 1) + " 500");
+  KflOffer();
+  EXPECT_EQ(TakeLines(),
+            (std::vector<std::string>{
+                "2 Ihr ersteigert " + std::to_string(menge - 1) + " e Holz für 500 G.",
+                "9999 Letztjähriges Angebot: " + std::to_string(menge - 1) + " e Holz für 500 G."}));
+  EXPECT_EQ(spi[2].PV[HolzCode], menge - 1);
+  EXPECT_EQ(all.SpecialOfferMenge, 0);
 }
 
 }  // namespace
