@@ -55,12 +55,13 @@ wait_text() {
 # Sends keys (tmux key names, or -l and a literal text) to the pane.
 keys() { tm send-keys -t e2e "$@"; }
 
-# The demo game's turn on a copy of demo/ in $work: the program started with
-# /N (the arguments are further environment settings of its shell), the
-# year evaluated, up to the print step that follows it. A script that
-# defines demo_prepare has it run on the copy before the program starts.
+# The demo game's turn on a copy of demo/ in $work (files a script put there
+# first are kept): the program started with /N (the arguments are further
+# environment settings of its shell), the year evaluated, up to the print
+# step that follows it. A script that defines demo_prepare has it run on
+# the copy before the program starts.
 demo_turn() {
-  cp "$(dirname "${BASH_SOURCE[0]}")/../../demo/"* "$work/"
+  cp -n "$(dirname "${BASH_SOURCE[0]}")/../../demo/"* "$work/"
   if declare -F demo_prepare >/dev/null; then demo_prepare; fi
   tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
     "env TERM=xterm-256color $* PS1='e2e\$ ' sh -i"

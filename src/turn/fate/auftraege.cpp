@@ -52,12 +52,16 @@ void Melden(int32_t h, int32_t k, int32_t e4, int32_t e5, const std::function<vo
   Schreibsonderende(h);
 }
 
-// A field that is a tribe's home other than h's.
-std::function<bool(int32_t)> FremdeHeimat(int32_t h) {
-  return [h](int32_t f) {
+// Kinds 4, 5 and 7: the home field of another tribe t, found by a field
+// search; the row names t, Text(t) is the announcement.
+void Heimatauftrag(int32_t h, int32_t k, const std::function<void(int32_t)>& Text) {
+  const int32_t f = Feldsuche([h](int32_t f) {
     const int32_t t = Heimstamm(f);
     return t > 0 && t != h;
-  };
+  });
+  if (f == 0) return;
+  const int32_t t = Heimstamm(f);
+  Melden(h, k, t, 0, [&Text, t] { Text(t); });
 }
 
 // Seeks the targets of kind k for holder h and announces the mission;
@@ -101,30 +105,22 @@ void Vergeben(int32_t h, int32_t k) {
       Melden(h, k, Heimstamm(f), 0, [h] { Explanation(h, "Auftrag Penetrator Caputis", ""); });
       return;
     }
-    case AuftrSendeDracheZuSp: {
-      const int32_t f = Feldsuche(FremdeHeimat(h));
-      if (f == 0) return;
-      const int32_t t = Heimstamm(f);
-      Melden(h, k, t, 0, [h, t] {
+    case AuftrSendeDracheZuSp:
+      Heimatauftrag(h, k, [h](int32_t t) {
         Zeilen(h, {" Davova Darizorovudada, der Erzpriester des Hohen Tempels, würde es gerne "
                    "sehen, wenn Ihr den Drachen mal bei " +
                        FullSbn(t, Dativ) + " vorbeischicken könntet.",
                    " Natürlich zum Stammeslandstrich, und ohne daß er gleich erschlagen wird!"});
       });
       return;
-    }
-    case AuftrVerbreiteUnglaubenbeiSp: {
-      const int32_t f = Feldsuche(FremdeHeimat(h));
-      if (f == 0) return;
-      const int32_t t = Heimstamm(f);
-      Melden(h, k, t, 0, [h, t] {
+    case AuftrVerbreiteUnglaubenbeiSp:
+      Heimatauftrag(h, k, [h](int32_t t) {
         Zeilen(h, {" Die Priester aller Tempel sind sich einig: Eigentlich sollte " +
                        FullSbn(t, Nominativ) + " schon längst der Ungläubigste sein.",
                    " Aber er spendet immer so nett... Sobald " + Sbn(t, Nominativ) +
                        " der Ungläubigste ist (vom nächsten Jahr an), werdet Ihr reich belohnt."});
       });
       return;
-    }
     case AuftrMachtAZumUHvonB: {
       const int32_t fb = Feldsuche([h](int32_t f) {
         const int32_t b = Heimstamm(f);
@@ -148,16 +144,12 @@ void Vergeben(int32_t h, int32_t k) {
       });
       return;
     }
-    case AuftrSchicktSpKarawane: {
-      const int32_t f = Feldsuche(FremdeHeimat(h));
-      if (f == 0) return;
-      const int32_t t = Heimstamm(f);
-      Melden(h, k, t, 0, [h, t] {
+    case AuftrSchicktSpKarawane:
+      Heimatauftrag(h, k, [h](int32_t t) {
         MdZeile(h, " \"Schickt " + FullSbn(t, Dativ) +
                        " eine Karawane!\", meint Davova Darizorovudada im Vertrauen zu Euch.");
       });
       return;
-    }
     case AuftrErobertNebenburg: {
       const int32_t f = Feldsuche([h](int32_t f) {
         const FeldTyp& fe = feld[f];

@@ -115,11 +115,9 @@ void CRaetselStellen(int32_t i) {
     zutaten += (d > 1 ? ", " : " ") + ThaumZutat[d] + " (" + Strg(d) + ")";
   MdZeile(i, zutaten + ".");
   MdZeile(i, " ");
-  const std::string r = spi[i].CRaetsel;
+  const std::string r = spi[i].CRaetsel;  // four digits 1..6
   const int32_t k = Random(4) + 1;
-  const int d =
-      static_cast<std::size_t>(k) <= r.size() ? r[static_cast<std::size_t>(k) - 1] - '0' : 0;
-  Explanation(i, "C-Rätsel-2", d >= 1 && d <= 6 ? Underscore(ThaumZutat[d]) : "");
+  Explanation(i, "C-Rätsel-2", Underscore(ThaumZutat[r[static_cast<std::size_t>(k) - 1] - '0']));
   MdZeile(i, RC);
 }
 
@@ -567,6 +565,7 @@ void GoldminenVersionAktualisieren() {
 }
 
 void WNSchaltersetzen() {
+  ForgetTally();  // the rules of the phase read the same gathering
   for (int32_t i = 1; i <= Kfg.SpielerOg; ++i) {
     if (!Existenz(i)) continue;
     SpielerTyp& t = spi[i];
@@ -652,7 +651,6 @@ std::string GeneriereCRaetsel(int16_t Sorten, int16_t Stellen) {
 }
 
 void SchalterProc() {
-  ForgetTally();
   GoldminenVersionAktualisieren();
   WNSchaltersetzen();
   KnappeZaubis();

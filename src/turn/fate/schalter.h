@@ -8,7 +8,8 @@
 // and reports the state of the island Vodarevu.
 //
 // Sums over a tribe's fields come from the field tally (game/tally.h),
-// gathered anew at the start of the phase (nothing in it changes control).
+// gathered anew by WNSchaltersetzen and kept to the end of the phase
+// (nothing in it changes control).
 // Tribe and field numbers taken from records are range-tested; one out of
 // range counts as none.
 #pragma once
@@ -27,7 +28,7 @@ void SchalterProc();
 void GoldminenVersionAktualisieren();
 
 // At most one new science milestone per existing tribe, then its science
-// cap WNLevel from the first milestone still missing.
+// cap WNLevel from the first milestone still missing. Gathers the tally.
 void WNSchaltersetzen();
 
 // Once per game, after year 3: every tribe is told that spells are scarce.
