@@ -108,11 +108,12 @@ void HVProc(int16_t sp, std::string c) {
   if (!CheckOrderField(sp, "HV", v) || !CheckOrderField(sp, "HV", w)) return;
   const int32_t V = static_cast<int32_t>(v);
   const int32_t N = static_cast<int32_t>(w);
-  const std::string Kopf = " HV " + Strg(V) + " " + Strg(N) + " " + StrInt(n);
-  if (!EigeneBurg(sp, Kopf, V) || !EigeneBurg(sp, Kopf, N)) return;
+  // A refusal names the order with the count of the moment.
+  const auto Kopf = [&] { return " HV " + Strg(V) + " " + Strg(N) + " " + StrInt(n); };
+  if (!EigeneBurg(sp, Kopf(), V) || !EigeneBurg(sp, Kopf(), N)) return;
   const int32_t S = feld[V].Soldaten;
   if (S < n) {
-    MdZeile(sp, Kopf + ": Ihr habt nur " + Plural(S, "", "einen Soldaten", "# Soldaten") + " in " +
+    MdZeile(sp, Kopf() + ": Ihr habt nur " + Plural(S, "", "einen Soldaten", "# Soldaten") + " in " +
                     Fbn(V, Dativ) + " stehen.");
     n = S;
   }
@@ -120,7 +121,7 @@ void HVProc(int16_t sp, std::string c) {
   const int64_t p = static_cast<int64_t>(std::trunc(n * Entfernung(V, N) * Verlegungspreis));
   SpielerTyp& T = spi[sp];
   if (T.Gold < p) {
-    MdZeile(sp, Kopf + ": Ihr habt statt der erforderlichen " + StrInt(p) + " G nur " + Strg(T.Gold) +
+    MdZeile(sp, Kopf() + ": Ihr habt statt der erforderlichen " + StrInt(p) + " G nur " + Strg(T.Gold) +
                     " für die Verlegung.");
     return;
   }
