@@ -5,7 +5,6 @@
 
 #include "app/eing.h"
 #include "app/proc.h"
-#include "app/vorlaeufig.h"
 #include "game/befliste.h"
 #include "game/dekl.h"
 #include "game/extrt.h"

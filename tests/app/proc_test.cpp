@@ -370,7 +370,10 @@ TEST_F(TurnTest, ASecondTurnInTheSameRunFindsItsOrders) {
     Verarbeitung();
   }
   Put("spiel/S001Z006.BEF", "#BEF 1 6 1\nST 20\n");
-  TurnKeys keys({kCtrlEnter, 'j', ' '});
+  // The poor tribes got settlers in the first year and may revolt in the
+  // second (the draws follow the clock): 'a' accepts the first new
+  // leader's name and all after it, or else ends the turn's last wait.
+  TurnKeys keys({kCtrlEnter, 'j', 'a', ' '});
   Verarbeitung();
   EXPECT_EQ(all.Aktuellebefehlsdatei, "S001Z006.BEF");
   EXPECT_EQ(all.Zugnr, 6);
