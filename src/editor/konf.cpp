@@ -147,7 +147,7 @@ const std::vector<KfgEintrag>& Schluessel() {
       Text("DVEExtension", "", k.DVEExt),
       Bool("FußzeileAufLetzterSeite", "", k.FussAufLetzterSeite),
       Bool("KopfzeileAufErsterSeite", "", k.KopfAufErsterSeite),
-      N8("HilfeverweisAttr", HelpAttr.VerweisAttr),
+      Zahl("HilfeverweisAttr", "HilfeVerweisAttr", HelpAttr.VerweisAttr, 0, 255, false),
       N8("HilfeBalkenAttr", HelpAttr.BalkenAttr),
       Bool("DoppelPos1", "", k.DoppelPos1),
       Bool("ScrollPos1Zwang", "", k.ScrollPos1Zwang),
