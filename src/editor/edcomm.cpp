@@ -397,6 +397,9 @@ void CtrlO_Menue() {
       Einfuegen(std::string(1, static_cast<char>(ASCIIWahl)));
       if (ASCIIWahl == 27) Taste = 0;
       break;
+    case 'P':
+      DefiniereStzAnTextPos();
+      break;
     case 'R': {
       const uint8_t x = EditX - LR < 40 ? 41 : 2;
       const uint8_t y = EditY <= 13 ? 16 : 3;
