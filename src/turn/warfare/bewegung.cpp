@@ -28,8 +28,10 @@ namespace gub {
 
 namespace {
 
-// Per lake field its lake's number (0 for other fields).
+// Per lake field its lake's number (0 for other fields), worked out once
+// per march phase (terrain does not change in it).
 std::vector<int32_t> seeteil;
+bool seenFest = false;
 
 // Lake fields marked Quickseetrick in the march under way.
 std::vector<int16_t> ueberquert;
@@ -159,6 +161,29 @@ bool Gewirkt(int32_t sp, int32_t Z, int32_t& Ziel) {
   return ok;
 }
 
+// Numbers the lakes.
+void SeenErfassen() {
+  seeteil.assign(static_cast<std::size_t>(Kfg.FeldOg) + 1, 0);
+  std::vector<int32_t> offen;
+  int32_t Nummer = 0;
+  for (int32_t s = 1; s <= Kfg.FeldOg; ++s) {
+    if (feld[s].Terrainart != See || seeteil[static_cast<std::size_t>(s)] != 0) continue;
+    ++Nummer;
+    seeteil[static_cast<std::size_t>(s)] = Nummer;
+    offen.assign(1, s);
+    while (!offen.empty()) {
+      const int32_t x = offen.back();
+      offen.pop_back();
+      for (uint8_t r = 1; r <= 9; ++r) {
+        const int32_t g = Nachbar(x, r, Kfg.Breit, Kfg.Hoch);
+        if (g == 0 || feld[g].Terrainart != See || seeteil[static_cast<std::size_t>(g)] != 0) continue;
+        seeteil[static_cast<std::size_t>(g)] = Nummer;
+        offen.push_back(g);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void Illusionswirkung() {
@@ -208,31 +233,9 @@ void Hintertuerwirkung() {
   });
 }
 
-void SeenErfassen() {
-  seeteil.assign(static_cast<std::size_t>(Kfg.FeldOg) + 1, 0);
-  std::vector<int32_t> offen;
-  int32_t Nummer = 0;
-  for (int32_t s = 1; s <= Kfg.FeldOg; ++s) {
-    if (feld[s].Terrainart != See || seeteil[static_cast<std::size_t>(s)] != 0) continue;
-    ++Nummer;
-    seeteil[static_cast<std::size_t>(s)] = Nummer;
-    offen.assign(1, s);
-    while (!offen.empty()) {
-      const int32_t x = offen.back();
-      offen.pop_back();
-      for (uint8_t r = 1; r <= 9; ++r) {
-        const int32_t g = Nachbar(x, r, Kfg.Breit, Kfg.Hoch);
-        if (g == 0 || feld[g].Terrainart != See || seeteil[static_cast<std::size_t>(g)] != 0) continue;
-        seeteil[static_cast<std::size_t>(g)] = Nummer;
-        offen.push_back(g);
-      }
-    }
-  }
-}
-
 bool Seeverbindung(int32_t Vonfeld, int32_t Nachfeld) {
   if (feld[Vonfeld].Terrainart != See) return false;
-  if (seeteil.size() != static_cast<std::size_t>(Kfg.FeldOg) + 1) SeenErfassen();
+  if (!seenFest) SeenErfassen();  // outside the phase: the map as it is
   const int32_t t = seeteil[static_cast<std::size_t>(Vonfeld)];
   for (uint8_t r = 1; r <= 9; ++r) {
     const int32_t g = Nachbar(Nachfeld, r, Kfg.Breit, Kfg.Hoch);
@@ -256,6 +259,7 @@ void Bewegung() {
   ueberquert.clear();
   ErfahrungsOrdnung();
   SeenErfassen();
+  seenFest = true;
   const std::vector<std::vector<int32_t>> Zeilen = HBZeilenErfassen();
   for (int32_t j = 1; j <= Kfg.FeldOg; ++j) {
     const int32_t f = ErfRang[static_cast<std::size_t>(j)];
@@ -281,6 +285,7 @@ void Bewegung() {
     }
   }
   seeteil.clear();
+  seenFest = false;
 }
 
 void Einzelbewegung(int32_t sp, int32_t f, const std::string& HBString) {

@@ -44,9 +44,8 @@ void Molochwirkung(int32_t sp, int32_t f, int32_t Nachfeld, int32_t Zielfeld, bo
 // Passing Nachfeld: a hermitage of the mystic fields, or a gold purse.
 void Mysterienfelderkennung(int32_t sp, int32_t f, int32_t Nachfeld);
 
-// Vonfeld is a lake of the lake that touches Nachfeld. The lakes' parts
-// are worked out once per march phase (SeenErfassen).
+// Vonfeld is a lake field of a lake (its lake fields joined through the
+// eight neighbours) that touches Nachfeld.
 bool Seeverbindung(int32_t Vonfeld, int32_t Nachfeld);
-void SeenErfassen();
 
 }  // namespace gub

@@ -436,5 +436,33 @@ TEST_F(BewegungTest, APassingArmyPaysTheTollAndTheOwnerHearsOfItOncePerOwnMarch)
   EXPECT_EQ(spi[2].Gold, 1028);  // three tolls, less the supply of its own march
 }
 
+TEST_F(BewegungTest, AnArmyLostAtACastleOnTheWayIsReportedDestroyed) {
+  Heer(1, 9);
+  feld[2].Kontrolleur = 2;
+  feld[2].Burgklasse = 1;
+  feld[2].Durchzugstatus = 4;
+  Heer(2, 20, 0, 20);  // twice as strong: stops and kills all nine
+  const std::vector<std::string> lines = Marsch(1, 1, "1 2 3");
+  EXPECT_TRUE(HasRun(lines, {"1 Ihr habt 9 Soldatengubs verloren.", "1 Euer Heer ist aufgerieben."}));
+  EXPECT_EQ(feld[1].Bewegungsziel, 0);
+  EXPECT_EQ(feld[2].Kontrolleur, 2);
+}
+
+TEST_F(BewegungTest, TheArmyPhaseRaidsAtTheEndOfTheMarch) {
+  MakeComputerLed(2);
+  Heer(1, 50);
+  feld[8].Burgklasse = 1;  // the target's castle applies no passage rule
+  Heer(8, 5);
+  spi[2].Gold = 500;
+  Befehl("1 HB 1 0 0 1 2 8");
+  HBProc();
+  const std::vector<std::string> lines = TakeLines();
+  EXPECT_TRUE(HasRun(lines, {Kopf(1, 1)[1], "1 Für den Nachschub nach Land 2 (2) (Ebene) zahlt Ihr 10 G."}));
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.rfind("1 ", 0) == 0 && l.find("Raubzug") != std::string::npos && l.find("Land 8 (8)") != std::string::npos;
+  }));
+  EXPECT_EQ(feld[1].Bewegungsziel, 0);  // reset at the phase's end
+}
+
 }  // namespace
 }  // namespace gub
