@@ -147,8 +147,7 @@ void Landschritt(int32_t sp, int32_t f, int32_t Vonfeld, int32_t Nachfeld, bool&
 }
 
 // Per tribe in number order the existing ones.
-template <typename Wirkung>
-void Zaubernde(Wirkung w) {
+void Zaubernde(void (*w)(int32_t)) {
   for (int32_t sp = 1; sp <= Kfg.SpielerOg; ++sp)
     if (Existenz(sp)) w(sp);
 }
