@@ -2,7 +2,8 @@
 // fields): 20 orders per tribe, among them the HB lines of 2,000 marches of
 // 5 to 10 fields (diagonally over every terrain, lakes on rafts, castles of
 // every passage status on the tribes' homes). Prints the time of the
-// marches (Bewegung) and of the whole army phase. A number on the command
+// marches (Bewegung; its experience order, the same for every number of
+// marches, also alone) and of the whole army phase. A number on the command
 // line sets the marches (4000 for twice as many).
 #include <chrono>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "support/largest_game.h"
 #include "turn/warfare/bewegung.h"
 #include "turn/warfare/heer.h"
+#include "turn/warfare/staerke.h"
 
 namespace {
 
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
   gub::bench::Prepare(MakeGame, OrdersOf);
   std::printf("%d marches, %d order lines\n", marches, gub::Befehlszahl);
   gub::Feldzugtabellen();
+  gub::bench::Time("(its experience order alone)", gub::ErfahrungsOrdnung);
   gub::bench::Time("Bewegung", gub::Bewegung);
   gub::bench::Prepare(MakeGame, OrdersOf);
   const auto start = gub::bench::Clock::now();

@@ -103,9 +103,9 @@ void Bewegungsverlust(int32_t t, int32_t f, int32_t Aufenthalt) {
   if (t == Sumpf && feld[f].Terrainart != Sumpf) Grenze = 7;
   if (Grenze == 0) return;
   // One draw per marching man, in blocks.
+  static std::vector<int32_t> Wuerfe(65536);
   int64_t Rest = Angreifer(f);
   int64_t d = 0;
-  std::vector<int32_t> Wuerfe(static_cast<std::size_t>(std::min<int64_t>(Rest, 65536)));
   while (Rest > 0) {
     const std::size_t n = static_cast<std::size_t>(std::min<int64_t>(Rest, static_cast<int64_t>(Wuerfe.size())));
     RandomFill(100, std::span<int32_t>(Wuerfe.data(), n));
