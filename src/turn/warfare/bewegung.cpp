@@ -22,7 +22,6 @@
 #include "turn/warfare/staerke.h"
 #include "ui/bastool.h"
 #include "ui/inp.h"
-#include "ui/windows.h"
 
 namespace gub {
 
@@ -36,7 +35,8 @@ bool seenFest = false;
 // Lake fields marked Quickseetrick in the march under way.
 std::vector<int16_t> ueberquert;
 
-// The fields f of the HB lines, each with the lines holding "HB f " in list order.
+// Per field f the HB lines of its army ("HB f " after the tribe number,
+// f written without leading zeros and followed by a blank), in list order.
 std::vector<std::vector<int32_t>> HBZeilenErfassen() {
   std::vector<std::vector<int32_t>> z(static_cast<std::size_t>(Kfg.FeldOg) + 1);
   BefCursor Cursor;
@@ -44,14 +44,13 @@ std::vector<std::vector<int32_t>> HBZeilenErfassen() {
   InitBrowseCmd(Cursor, Zaehler);
   for (int32_t n = 0; n < Befehlszahl; ++n) {
     const std::string Zeile = BrowseCmd(Cursor, Zaehler);
-    for (std::size_t p = Zeile.find("HB "); p != std::string::npos; p = Zeile.find("HB ", p + 1)) {
-      std::size_t e = p + 3;
-      int64_t f = 0;
-      while (e < Zeile.size() && Zeile[e] >= '0' && Zeile[e] <= '9' && f <= Kfg.FeldOg) f = f * 10 + (Zeile[e++] - '0');
-      if (e == p + 3 || Zeile[p + 3] == '0' || e >= Zeile.size() || Zeile[e] != ' ' || !IsFieldNumber(f)) continue;
-      std::vector<int32_t>& l = z[static_cast<std::size_t>(f)];
-      if (l.empty() || l.back() != n) l.push_back(n);
-    }
+    const std::size_t p = Zeile.find(" HB ");
+    if (p == std::string::npos) continue;
+    std::size_t e = p + 4;
+    int64_t f = 0;
+    while (e < Zeile.size() && Zeile[e] >= '0' && Zeile[e] <= '9' && f <= Kfg.FeldOg) f = f * 10 + (Zeile[e++] - '0');
+    if (e == p + 4 || Zeile[p + 4] == '0' || e >= Zeile.size() || Zeile[e] != ' ' || !IsFieldNumber(f)) continue;
+    z[static_cast<std::size_t>(f)].push_back(n);
   }
   return z;
 }
@@ -269,15 +268,10 @@ void Bewegung() {
         MdZeile(sp, " Heeresbewegung: In " + Fbn(f, Dativ) + " steht kein Heer von Euch.");
         continue;
       }
-      c = RechterTeil(RechterTeil(c));  // tribe and code
-      if (NextNumber(c) != f) {
-        Fehlermeldung("Fataler Fehler beim HB-Befehl-Einlesen");
-        break;
-      }
       if (!schonbewegt[static_cast<std::size_t>(f)]) {
         schonbewegt[static_cast<std::size_t>(f)] = 1;
         platform::WriteLn("Bewegung von " + Strg(f) + " (Erfahrung: " + Strg(feld[f].Erfahrung) + ")");
-        c = RechterTeil(RechterTeil(c));  // defenders and pay
+        for (int i = 0; i < 5; ++i) c = RechterTeil(c);  // tribe, code, field, defenders and pay
         Einzelbewegung(sp, f, c);
       }
       break;
