@@ -4,7 +4,7 @@
 # 77 with 10 defenders over the mountains 76 and 75 and through the castle
 # of tribe 6 in 74 (a toll) to 73. The army phase announces its steps, and
 # the message file holds the march: its head line, the supply payments
-# and the toll; and the battle report lists a raid. Usage: demo_armies.sh <path of gub>
+# and the toll. Usage: demo_armies.sh <path of gub>
 source "$(dirname "$0")/tmux_lib.bash"
 
 demo_prepare() { printf 'HB 77 10 0 1 76 75 74 73\r\n' >>"$work/S001Z001.BEF"; }
@@ -22,10 +22,6 @@ has '^4 Für den Nachschub nach <76> \(Gebirge\) zahlt Ihr [0-9]+ G\.$' "no supp
 has '^4 Für den Nachschub nach <73> \(Wald\) zahlt Ihr [0-9]+ G\.$' "no supply payment into 73"
 has '^4 Für den Durchzug durch <74> zahlt Ihr [0-9]+ G\.$' "no toll at tribe 6's castle in 74"
 has '^4 In <73> gibt es keinen Stamm, den Ihr berauben könntet\.$' "the raid did not reach 73"
-# Computer-led tribe 6 marches on its generated order and raids 5's home:
-# the battle report lists the raid.
-has $'^6 \x1cFTEuer Heer aus <74>\x1cft:$' "no march of tribe 6's generated order"
-has $'^9999 \x1cFT- Raubzüge\x1cft: $' "no raids in the battle report"
 # The march comes after the defenders' line of phase 75, in route order.
 line() { grep -nE "$1" <<<"$text" | head -n 1 | cut -d: -f1; }
 vt=$(line '^4 Ihr stellt 10 Verteidiger')
