@@ -33,7 +33,28 @@ const char* const kWarfareTopics =
     "@Ihr verliert Goldbörse\nBörse an &1\n"
     "@Ihr erhaltet Goldbörse\nBörse von &1\n"
     "@Magische Börse\nBörse erklärt\n"
-    "@Keine Plünderungsgelegenheit\nKeine Plünderung\n";
+    "@Keine Plünderungsgelegenheit\nKeine Plünderung\n"
+    // the marches
+    "@Zusatzschirm\nZusatzschirm\n"
+    "@Goldbörsenfeld\nBörsenfeld\n"
+    "@Anfang Brask und Edrin\nBrask seit &1\n"
+    "@Lachend: Brask und Edrin\nBrask lacht &1\n"
+    "@Helfend: Brask und Edrin\nBrask hilft\n"
+    "@Moddergolem\nModdergolem &1\n"
+    "@See: Verschreckte Soldaten\nSee 1 &1\n"
+    "@See: Trance\nSee 2\n"
+    "@See: Übel\nSee 3\n"
+    "@See: Natter\nSee 4\n"
+    "@See: Magier\nSee 5\n"
+    "@See: Gutnymphe\nSee 6\n"
+    "@See: Schlechtnymphe\nSee 7\n"
+    "@See: Katapulte\nSee 8 &1\n"
+    "@See: Ghidsch\nSee 9 &1 &2\n"
+    "@See: Nixe\nSee 10 &1 &2\n"
+    "@See: Stein der Weisen\nSee 11 &1\n"
+    "@See: Wissenschaftler\nSee 12 &1\n"
+    "@See: Flaschenpost\nSee 13\n"
+    "@See: Starker Nöck\nSee 14\n";
 
 }  // namespace
 
