@@ -4,7 +4,7 @@
 // class 1 (quality 1 without moral, experience, armour and weapons), no
 // army anywhere, and an explanation file whose topics show their keyword's
 // short form and parameters. Campaign fields are set as if the armies had
-// marched.
+// marched. The army phase's working tables exist, empty.
 #pragma once
 
 #include <cstdint>
