@@ -17,6 +17,12 @@
 
 namespace gub::test {
 
+// The control words of message texts: bold and underline on and off.
+inline const std::string FT = "\x1c" "FT";
+inline const std::string ft = "\x1c" "ft";
+inline const std::string UN = "\x1c" "UN";
+inline const std::string un = "\x1c" "un";
+
 class WarfareTest : public EconomyTest {
  protected:
   void SetUp() override;

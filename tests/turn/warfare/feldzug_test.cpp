@@ -14,10 +14,10 @@
 namespace gub {
 namespace {
 
-const std::string FT = "\x1c" "FT";
-const std::string ft = "\x1c" "ft";
-const std::string UN = "\x1c" "UN";
-const std::string un = "\x1c" "un";
+using test::FT;
+using test::ft;
+using test::UN;
+using test::un;
 
 class FeldzugTest : public test::WarfareTest {};
 

@@ -13,8 +13,8 @@
 namespace gub {
 namespace {
 
-const std::string FT = "\x1c" "FT";
-const std::string ft = "\x1c" "ft";
+using test::FT;
+using test::ft;
 
 class UnterstuetzungTest : public test::WarfareTest {
  protected:
