@@ -234,6 +234,11 @@ TEST_F(ReparaturTest, Cases) {
         "1 Außerdem braucht Ihr 50 e Stein."},
        40, 1000000 - 468101, 50},
       {"a scratch below 0.005 needs nothing", 20, 3, 2.996, 5000, 100, {}, 3, 5000, 100},
+      {"debts count as no gold: nothing paid, nothing gained", 20, 3, 2.4, -500, 100,
+       {"1 ", kosten3, "1 Leider habt Ihr nur 0 für die Reparatur...", "1 Außerdem braucht Ihr 0 e Stein.",
+        "9999 Die Klasse der Burg in Land 20 (20) sinkt durch Katapultbeschuß auf 2.",
+        "1 Eure Burg in Land 20 (20) sinkt auf Burgklasse 2."},
+       2, -500, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
