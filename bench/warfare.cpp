@@ -1,9 +1,10 @@
 // The army phase on the largest game (1024 tribes, 8100 fields) with 2,000
 // campaigns set as if the armies had marched: raids for gold and slaves on
 // other tribes' homes (two armies meet at each home and skirmish first),
-// supports and sieges; every home a castle. Prints the time of each step
-// of phase 76. A number on the command line scales the campaigns (4000 for
-// twice as many).
+// supports and sieges; every home a castle. 500 of the raids are turned
+// into subjugations and expulsions, and the first 100 armies take a moloch
+// and their tribes grenades. Prints the time of each step of phase 76. A
+// number on the command line scales the campaigns (4000 for twice as many).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,8 @@ int campaigns = 2000;
 
 // Campaign k starts from field 7 s + 1 + k div 1024, one of the six
 // fields right of tribe s's home (s = k mod 1024 + 1); every fifth one
-// supports the campaign before it.
+// supports the campaign before it; raids among the first 1250 become
+// subjugations (k even) and expulsions (k odd).
 void MakeGame() {
   gub::test::MakeLargestGame();
   const int n = gub::Kfg.SpielerOg;
@@ -57,8 +59,12 @@ void MakeGame() {
         F.Feldzugart = 4;
         break;
       default:
-        F.Feldzugart = 2;
+        F.Feldzugart = k < 1250 ? static_cast<uint8_t>(4 + k % 2) : 2;
         break;
+    }
+    if (k < 100) {
+      gub::SetzeFeldSch(f, gub::MolochSchalter);
+      spi[sp].PV[14] = 1000;
     }
     vorige = f;
   }

@@ -5,6 +5,7 @@
 #include "game/dekl.h"
 #include "game/erklaer.h"
 #include "game/rout1.h"
+#include "turn/warfare/heer.h"
 #include "turn/warfare/staerke.h"
 
 namespace gub::test {
@@ -54,7 +55,31 @@ const char* const kWarfareTopics =
     "@See: Stein der Weisen\nSee 11 &1\n"
     "@See: Wissenschaftler\nSee 12 &1\n"
     "@See: Flaschenpost\nSee 13\n"
-    "@See: Starker Nöck\nSee 14\n";
+    "@See: Starker Nöck\nSee 14\n"
+    // sieges, expulsion, support and moloch
+    "@Rute\nRute-Text\n"
+    "@Killfaktor\nKillfaktor-Text\n"
+    "@Kurzkillfaktor\nFaktor &1\n"
+    "@A: Scheinfrosch und Razuve\nA-Frosch-Glocke &1\n"
+    "@V: Scheinfrosch und Razuve\nV-Frosch-Glocke\n"
+    "@A: Erfolgreicher Scheinfrosch\nA-Frosch &1\n"
+    "@V: Erfolgreicher Scheinfrosch\nV-Frosch &1\n"
+    "@Schirmwirkung\nSchirm &1\n"
+    "@Plünderungsopfer-1\nGeplündert 1\n"
+    "@Plünderungsopfer-2\nGeplündert 2\n"
+    "@Plünderungsopfer-3\nGeplündert 3\n"
+    "@Plünderungsopfer-4\nGeplündert 4\n"
+    "@Erntestecken\nStecken\n"
+    "@Zelvornischen Census austeilen\nCensus aus\n"
+    "@Zelvornischen Census erleiden\nCensus erlitten\n"
+    "@Mysterien vorstellen\nMysterien &1\n"
+    "@Herbeiklappernder Eremit\nEremit &1\n"
+    "@Mystische Einweihung\nEinweihung &1\n"
+    "@Erfolgloser Mysterienbesuch\nErfolglos &1\n"
+    "@Mystik-Formel\nFormel &1 &2\n"
+    "@Schnapsmystik\nSchnaps &1\n"
+    "@Eine andere magische Börse\nNoch eine Börse &1\n"
+    "@Soldaten verstreuen sich\nVerstreut &1\n";
 
 }  // namespace
 
@@ -79,6 +104,7 @@ void WarfareTest::BuildWorld() {
   }
   for (int32_t f = 1; f <= Kfg.FeldOg; ++f) feld[f].HeerKlasse = 1;
   UnterstuetzerErfassen();
+  Feldzugtabellen();
 }
 
 void WarfareTest::Heer(int32_t f, int32_t Soldaten, int32_t Soeldner, int32_t Verteidiger) {

@@ -4,7 +4,7 @@
 // class 1 (quality 1 without moral, experience, armour and weapons), no
 // army anywhere, and an explanation file whose topics show their keyword's
 // short form and parameters. Campaign fields are set as if the armies had
-// marched.
+// marched. The army phase's working tables exist, empty.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,12 @@
 #include "support/expl_file.h"
 
 namespace gub::test {
+
+// The control words of message texts: bold and underline on and off.
+inline const std::string FT = "\x1c" "FT";
+inline const std::string ft = "\x1c" "ft";
+inline const std::string UN = "\x1c" "UN";
+inline const std::string un = "\x1c" "un";
 
 class WarfareTest : public EconomyTest {
  protected:

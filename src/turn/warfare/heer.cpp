@@ -23,6 +23,7 @@
 #include "turn/warfare/schlachtreport.h"
 #include "turn/warfare/staerke.h"
 #include "turn/warfare/unterstuetzung.h"
+#include "turn/warfare/verluste.h"
 #include "ui/bastool.h"
 
 namespace gub {
@@ -37,8 +38,6 @@ namespace {
 
 using platform::Write;
 using platform::WriteLn;
-
-constexpr int64_t kVorratsgrenze = 2147483647;
 
 void LeerzeilenZuruecksetzen() {
   for (int32_t t = 1; t <= Kfg.SpielerOg; ++t) LoescheSpSch(t, LeerZeilenSch);
@@ -142,7 +141,7 @@ void BeuteVerteilen() {
   for (int32_t t = 1; t <= Kfg.SpielerOg; ++t) {
     SpielerTyp& s = spi[t];
     const std::array<int64_t, 10>& b = Goldbeute[static_cast<std::size_t>(t)];
-    if (b[0] != 0) IncGold(t, static_cast<int32_t>(std::clamp<int64_t>(b[0], -kVorratsgrenze, kVorratsgrenze - s.Gold)));
+    Gutschrift(t, b[0]);
     for (int32_t p = 1; p <= 9; ++p) s.PV[p] = Saturate<int32_t>(s.PV[p] + b[static_cast<std::size_t>(p)]);
     s.Sklaven = Saturate<int32_t>(s.Sklaven + Sklavenbeute[static_cast<std::size_t>(t)]);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/dekl.h"
 #include "game/md.h"
@@ -196,37 +197,92 @@ bool Benachbart(int32_t x, int32_t y) {
   return std::abs(xx - yx) <= 1 && std::abs(xy - yy) <= 1;
 }
 
+namespace {
+
+// A place of the experience order: experience and moral as one key (-1 for
+// an army without soldiers), the soldiers and the field.
+struct Rangplatz {
+  int32_t Schluessel;
+  int32_t Soldaten;
+  int16_t Feld;
+};
+
+constexpr int32_t kBlock = 64;
+
+// The rightmost place in von..bis whose value (the key, or with Besetzt 1
+// for soldiers other than none, else 0) reaches a; 0 none.
+// Max[b] bounds the values of block b (places b × 64 .. b × 64 + 63) from
+// above: values never rise during the sort, so a bound stays true; a block
+// scanned whole gets its exact maximum.
+int32_t Wert(const Rangplatz& p, bool Besetzt) { return Besetzt ? (p.Soldaten != 0 ? 1 : 0) : p.Schluessel; }
+
+int32_t Rechtester(const std::vector<Rangplatz>& h, std::vector<int32_t>& Max, bool Besetzt, int32_t von, int32_t bis,
+                   int32_t a) {
+  int32_t j = bis;
+  while (j >= von) {
+    const int32_t b = j / kBlock;
+    const int32_t Anfang = std::max(b * kBlock, von);
+    int32_t& m = Max[static_cast<std::size_t>(b)];
+    if (m < a) {
+      j = Anfang - 1;
+      continue;
+    }
+    const bool ganz = j == b * kBlock + kBlock - 1 && Anfang == b * kBlock;
+    int32_t hoechster = std::numeric_limits<int32_t>::min();
+    for (; j >= Anfang; --j) {
+      const int32_t w = Wert(h[static_cast<std::size_t>(j)], Besetzt);
+      if (w >= a) return j;
+      hoechster = std::max(hoechster, w);
+    }
+    if (ganz) m = hoechster;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void ErfahrungsOrdnung() {
-  // The exchange sort on a compact copy of what it compares: experience and
-  // moral as one key, -1 for an army without soldiers (a ranked army never
-  // gives its place to one). An army at place i with no soldiers is
-  // exchanged with every later one; one with fewer than none stays; a
-  // ranked one passes over the later ones that rank below it.
-  struct Heer {
-    int32_t Schluessel;
-    int32_t Soldaten;
-    int16_t Feld;
-  };
+  // The exchange sort on a compact copy of what it compares. An army at
+  // place i with no soldiers is exchanged with every later one: a run of
+  // such places turns by one in a single move. One with fewer than none
+  // stays. A ranked one meets only the later places that rank at least as
+  // high (a ranked army never gives its place to one without soldiers),
+  // found block by block.
   const int32_t n = Kfg.FeldOg;
-  std::vector<Heer> h(static_cast<std::size_t>(n) + 1);
+  std::vector<Rangplatz> h(static_cast<std::size_t>(n) + 1);
+  const std::size_t Bloecke = static_cast<std::size_t>(n / kBlock) + 1;
+  std::vector<int32_t> MaxSchluessel(Bloecke, std::numeric_limits<int32_t>::min());
+  std::vector<int32_t> MaxBesetzt(Bloecke, 0);
   for (int32_t i = 1; i <= n; ++i) {
     const FeldTyp& F = feld[i];
-    const int32_t k = F.Soldaten > 0 ? F.Erfahrung * 256 + F.Moral : -1;
-    h[static_cast<std::size_t>(i)] = {k, F.Soldaten, static_cast<int16_t>(i)};
+    Rangplatz& p = h[static_cast<std::size_t>(i)];
+    p = {F.Soldaten > 0 ? F.Erfahrung * 256 + F.Moral : -1, F.Soldaten, static_cast<int16_t>(i)};
+    int32_t& mk = MaxSchluessel[static_cast<std::size_t>(i / kBlock)];
+    int32_t& mb = MaxBesetzt[static_cast<std::size_t>(i / kBlock)];
+    mk = std::max(mk, p.Schluessel);
+    mb = std::max(mb, Wert(p, true));
   }
   for (int32_t i = 1; i < n; ++i) {
-    Heer& A = h[static_cast<std::size_t>(i)];
-    for (int32_t j = n; j > i; --j) {
-      if (A.Soldaten == 0) {
-        std::swap(A, h[static_cast<std::size_t>(j)]);
-        continue;
+    Rangplatz& A = h[static_cast<std::size_t>(i)];
+    int32_t j = n;
+    if (A.Soldaten == 0) {
+      const int32_t m = Rechtester(h, MaxBesetzt, true, i + 1, j, 1);
+      const int32_t bis = m > 0 ? m : i + 1;
+      const Rangplatz alt = A;
+      A = h[static_cast<std::size_t>(bis)];
+      std::move(h.begin() + bis + 1, h.begin() + j + 1, h.begin() + bis);
+      h[static_cast<std::size_t>(j)] = alt;
+      j = bis - 1;
+    }
+    if (A.Soldaten < 0) continue;
+    while (j > i) {
+      if (h[static_cast<std::size_t>(j)].Schluessel < A.Schluessel) {
+        j = Rechtester(h, MaxSchluessel, false, i + 1, j - 1, A.Schluessel);
+        if (j == 0) break;
       }
-      if (A.Soldaten < 0) break;
-      const int32_t a = A.Schluessel;
-      while (j > i && h[static_cast<std::size_t>(j)].Schluessel < a) --j;
-      if (j == i) break;
-      Heer& B = h[static_cast<std::size_t>(j)];
-      if (B.Schluessel > a || Random(100) < 50) std::swap(A, B);
+      Rangplatz& B = h[static_cast<std::size_t>(j)];
+      if (B.Schluessel > A.Schluessel || Random(100) < 50) std::swap(A, B);
+      --j;
     }
   }
   ErfRang.assign(static_cast<std::size_t>(n) + 1, 0);

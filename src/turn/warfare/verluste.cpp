@@ -241,4 +241,11 @@ void BlutzollErhoehen(int32_t sp, int64_t n) {
   spi[sp].Blutzoll = static_cast<int16_t>(std::min<int64_t>(32767, spi[sp].Blutzoll + n));
 }
 
+void Gutschrift(int32_t sp, int64_t n) {
+  if (!IsTribeNumber(sp) || n == 0) return;
+  constexpr int64_t kGrenze = 2147483647;
+  const int64_t g = spi[sp].Gold;
+  IncGold(sp, static_cast<int32_t>(std::clamp<int64_t>(n, std::max(-kGrenze, -kGrenze - g), std::min(kGrenze, kGrenze - g))));
+}
+
 }  // namespace gub

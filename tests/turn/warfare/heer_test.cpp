@@ -153,6 +153,12 @@ TEST_F(HeerTest, AMutualSiegeTellsEachTribeOnceAndSendsTheWeakerHome) {
                              "2 Euer Heer ist das schwächere und zieht sich zurück.",
                              "1 Das andere Heer zieht sich zurück.",
                              "9999 ",
+                             // the stronger army besieges the castle-less home
+                             "1 ",
+                             "2 ",
+                             "1 Ihr übernehmt die Kontrolle über \x1c" "FTLand 8 (8)\x1c" "ft.",
+                             "2 ",
+                             "2 Ihr verliert die Kontrolle über \x1c" "FTLand 8 (8)\x1c" "ft an Stamm 1.",
                          }));
 
   BuildWorld();
@@ -206,7 +212,14 @@ TEST_F(HeerTest, ACastleWonChangesHandsNearTheEnd) {
     F.Neubesitzer = 1;
     if (!c.alterDa) feld[8].Spielernr = 0;
     HBProc();
-    EXPECT_EQ(TakeLines(), c.lines);
+    // The support check comes first: field 20's army is not there, so the
+    // supporter takes the open field.
+    std::vector<std::string> lines = {
+        "2 ", "2 Euer Heer aus Land 9 (9) findet kein Heer aus Land 20 (20).", "0 ",
+        "0 Ihr verliert die Kontrolle über \x1c" "FTLand 20 (20)\x1c" "ft an Stamm 2.",
+        "2 Ihr übernehmt die Kontrolle über \x1c" "FTLand 20 (20)\x1c" "ft."};
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+    EXPECT_EQ(TakeLines(), lines);
     EXPECT_EQ(F.Kontrolleur, 1);
     EXPECT_EQ(F.Soldaten, 20);
     EXPECT_EQ(F.Katapulte, 0);
@@ -271,7 +284,11 @@ TEST_F(HeerTest, TheEndOfThePhaseClearsTheCampaignsAndAnUnusedPlunder) {
   feld[8].Spielernr = 0;  // tribe 2 is gone
   all.ZelvornOpfer = 4;
   HBProc();
-  EXPECT_EQ(TakeLines(), (std::vector<std::string>{"9999 ", "1 Keine Plünderung"}));
+  EXPECT_EQ(TakeLines(), (std::vector<std::string>{
+                             "1 ", "1 Euer Heer aus Land 2 (2) findet kein Heer aus Land 20 (20).", "0 ",
+                             "0 Ihr verliert die Kontrolle über \x1c" "FTLand 20 (20)\x1c" "ft an Stamm 1.",
+                             "1 Ihr übernehmt die Kontrolle über \x1c" "FTLand 20 (20)\x1c" "ft.", "9999 ",
+                             "1 Keine Plünderung"}));
   EXPECT_EQ(F.Soeldner, 0);
   EXPECT_EQ(F.Verteidiger, 0);
   EXPECT_EQ(F.Besoffenheit, 0);
