@@ -9,6 +9,7 @@
 namespace gub {
 
 EdKfgTyp EdKfg;
+PathStr EnvPfad;
 
 TextListe EditTL = nullptr;
 TextZeile* temp = nullptr;
@@ -49,6 +50,7 @@ void KeepAnchor(int32_t nr, TextZeile* node) {
 
 void ResetEditorGlob() {
   EdKfg = EdKfgTyp{};
+  EnvPfad = "";
   EditTL = temp = nullptr;
   Zeile.clear();
   EditX = EditY = EditZ = 1;
@@ -108,10 +110,14 @@ void LadeZeile() { Zeile = LineText(temp); }
 void Aktualisiere() {
   Zeile.erase(Zeile.find_last_not_of(' ') + 1);
   if (Zeile == LineText(temp)) return;
-  ForgetDynString(temp->Zeile);
-  MakeDynString(temp->Zeile, Zeile);
-  TextListe t = temp;
-  if (KlappPassend(Zeile)) {
+  SetzeZeilentext(temp, Zeile);
+}
+
+void SetzeZeilentext(TextZeile* node, const std::string& s) {
+  ForgetDynString(node->Zeile);
+  MakeDynString(node->Zeile, s);
+  TextListe t = node;
+  if (KlappPassend(s)) {
     SetLineSwitch(t, 9);
   } else {
     DelLineSwitch(t, 9);

@@ -91,6 +91,10 @@ extern EdKfgTyp EdKfg;
 // The colour of the shown bytes 7, 8 and 10.
 inline constexpr uint8_t Sonderattr = 32;
 
+// The editor's user directory (its QX files), ending in '/'; empty: the
+// current directory.
+extern PathStr EnvPfad;
+
 // Marks are never saved.
 inline constexpr bool NoBlockSprungSave = true;
 
@@ -168,6 +172,10 @@ void LadeZeile();
 // cursor line's text, the line takes it, with flag 9 when it is an outline
 // line.
 void Aktualisiere();
+
+// The line node takes text s, with flag 9 exactly when it is an outline
+// line.
+void SetzeZeilentext(TextZeile* node, const std::string& s);
 
 // Frees node, a line of the text that is not its only line; EditTL follows
 // when it was the first.
