@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/glob.h"
+#include "editor/konf.h"
 #include "editor/lad.h"
 #include "platform/clock.h"
 #include "platform/crt.h"
@@ -302,11 +303,7 @@ void DVEausText(const std::string& name) {
   if (name.empty() || name.find_first_of("/\\:") != std::string::npos) return;
   const std::string text = Editdatei;
   const std::size_t schnitt = text.find_last_of("/\\");
-  const std::string datei = DVEName(name);
-  const std::string neben = schnitt == std::string::npos ? datei : text.substr(0, schnitt + 1) + datei;
-  if (!DVEDateiLesen(neben) && !std::string(EnvPfad).empty()) {
-    DVEDateiLesen(std::string(EnvPfad) + datei);
-  }
+  DVELaden(schnitt == std::string::npos ? name : text.substr(0, schnitt + 1) + name);
 }
 
 // A dot command: true when the page ends after it.
@@ -346,7 +343,7 @@ bool Oeffnen() {
       ReadLtdStr(Datname, 79, 67);
       CloseWindow();
       if (EscPressed()) return false;
-      Datname = TrimStr(Datname);
+      Datname = Dateinamenformat(Datname);
       platform::Assign(L->datei, Datname);
       platform::Rewrite(L->datei);
       if (platform::IOResult() != 0) {

@@ -5,6 +5,7 @@
 
 #include "editor/druck.h"
 #include "editor/glob.h"
+#include "editor/konf.h"
 #include "editor/lad.h"
 #include "platform/crt.h"
 #include "platform/files.h"
@@ -216,13 +217,12 @@ void DVEDateien() {
         platform::GotoXY(35, 4);
         PathStr name = Editdatei;
         ReadLtdStr(name, 79, 45);
-        if (!EscPressed()) DVEDateiSchreiben(DVEName(TrimStr(name)));
+        if (!EscPressed()) DVESpeichern(Dateinamenformat(name));
         break;
       }
       case 5: {
         platform::GotoXY(35, 5);
-        Filer(true, true, "*.DVE");
-        if (!EscPressed() && !std::string(ChosenFullFile).empty()) DVEDateiLesen(ChosenFullFile);
+        DVELaden("");
         break;
       }
       default: break;
@@ -231,80 +231,9 @@ void DVEDateien() {
   CloseWindow();
 }
 
-std::string DVEName(const std::string& Textname) {
-  const std::size_t schnitt = Textname.find_last_of("/\\");
-  const std::size_t punkt = Textname.rfind('.');
-  const bool mitExt = punkt != std::string::npos && (schnitt == std::string::npos || punkt > schnitt);
-  return (mitExt ? Textname.substr(0, punkt) : Textname) + ".DVE";
-}
-
-bool DVEDateiLesen(const std::string& Pfad) {
-  platform::TextFile f;
-  platform::Assign(f, Pfad);
-  platform::Reset(f);
-  if (platform::IOResult() != 0) return false;
-  OpenWindow(1, 12, 80, 15);
-  platform::Write("DVE-Datei wird geladen:");
-  platform::GotoXY(1, 2);
-  platform::Write(OverLongStr(Pfad, 78));
-  std::array<std::string, 11> z;
-  for (std::string& s : z) s = Dateizeile(f);
-  platform::Close(f);
-  platform::IOResult();
-  auto zahl = [](const std::string& s, auto& wert, int64_t lo, int64_t hi) {
-    const std::string t = TrimStr(s);
-    if (t.empty() || RealSyntaxLength(t.substr(0, t.find(' ')), false) == 0) return;
-    const int64_t v = StringWert(t);
-    if (v >= lo && v <= hi) wert = static_cast<std::remove_reference_t<decltype(wert)>>(v);
-  };
-  EdKfgTyp& k = EdKfg;
-  zahl(z[0], k.RechterRand, 0, 65535);
-  zahl(z[1], k.Seitenlaenge, 1, 2147483647);
-  k.Kopfzeile = z[2];
-  k.Fusszeile = z[3];
-  zahl(z[4], k.Kopflaenge, 0, 2147483647);
-  zahl(z[5], k.Fusslaenge, 0, 2147483647);
-  zahl(z[7], k.LinkerDruckerRand, 0, 255);
-  k.FussAufLetzterSeite = z[8].find("TRUE") != std::string::npos;
-  k.KopfAufErsterSeite = z[9].find("TRUE") != std::string::npos;
-  const std::string stz = TrimStr(z[10]);
-  if (!stz.empty()) {
-    bool ok = false;
-    Stzdateiladen(stz, ok);
-  }
-  CloseWindow();
-  return true;
-}
-
-bool DVEDateiSchreiben(const std::string& Pfad) {
-  const EdKfgTyp& k = EdKfg;
-  const std::string inhalt = Strg(k.RechterRand) + "\n" + Strg(k.Seitenlaenge) + "\n" +
-                             std::string(k.Kopfzeile) + "\n" + std::string(k.Fusszeile) + "\n" +
-                             Strg(k.Kopflaenge) + "\n" + Strg(k.Fusslaenge) + "\n\n" +
-                             Strg(k.LinkerDruckerRand) + "\n" +
-                             (k.FussAufLetzterSeite ? "TRUE" : "FALSE") + "\n" +
-                             (k.KopfAufErsterSeite ? "TRUE" : "FALSE") + "\n" +
-                             std::string(StzName) + "\n";
-  OpenWindow(1, 12, 80, 15);
-  platform::Write("DVE-Datei wird gespeichert:");
-  platform::GotoXY(1, 2);
-  platform::Write(OverLongStr(Pfad, 78));
-  platform::TextFile f;
-  platform::Assign(f, Pfad);
-  platform::Rewrite(f);
-  if (platform::IOResult() == 0) {
-    platform::Write(f, inhalt);
-    platform::Close(f);
-  }
-  const bool ok = platform::IOResult() == 0;
-  CloseWindow();
-  if (!ok) Fehlermeldung("Konnte nicht " + Pfad + " anlegen.");
-  return ok;
-}
-
 void AusAltenZeiten(TextListe T) {
   platform::TextFile f;
-  platform::Assign(f, std::string(EnvPfad) + "QXOLDPRT.TAB");
+  platform::Assign(f, EnvPfad + "QXOLDPRT.TAB");
   platform::Reset(f);
   if (platform::IOResult() != 0) {
     Fehlermeldung("QXOLDPRT.TAB nicht gefunden.");

@@ -29,19 +29,6 @@ int32_t GiveNo(int32_t Wert, int32_t Minimum, int32_t Maximum, int32_t Zeile);
 // (cleared first); Esc keeps it.
 std::string GiveSt(const std::string& Text, int32_t Zeile, int32_t Spalte = 40);
 
-// The print settings of a .DVE file: eleven lines (right margin, page
-// length, header, footer, header and footer lengths, an empty line, left
-// printer margin, footer on the last page and header on the first as
-// "TRUE"/"FALSE", the control-code table). Reading: only "TRUE" (case
-// counts) is true, an empty or unreadable number keeps its value, a
-// named control-code table is loaded. False when the file does not open.
-bool DVEDateiLesen(const std::string& Pfad);
-// Writes them through the safe rewrite; false (with "Konnte nicht <name>
-// anlegen.") when that failed.
-bool DVEDateiSchreiben(const std::string& Pfad);
-// The .DVE file of a text: its name with the extension ".DVE".
-std::string DVEName(const std::string& Textname);
-
 // Converts the old codes of every line of T (from its first line): the
 // k-th old code becomes byte 28 and table line k's first word, or its
 // second word at every even occurrence when it has two; the occurrences

@@ -9,8 +9,10 @@
 #include "editor/lad.h"
 #include "platform/crt.h"
 #include "ui/bastool.h"
+#include "ui/dynstr.h"
 #include "ui/listtool.h"
 #include "ui/stztool.h"
+#include "ui/windows.h"
 
 namespace gub {
 
@@ -348,6 +350,70 @@ void Drucksteuerzeicheneinfuegen() {
     DefiniereSteuerzeichen(static_cast<int>(ScreenOg + RO + EditY - 1), letters);
     EditWindow();
   }
+}
+
+void DefiniereStzAnTextPos() {
+  const int zeile = static_cast<int>(ScreenOg + RO + EditY - 1);
+  for (int32_t x = EditX; x >= std::max<int32_t>(1, EditX - 3); --x) {
+    if (IstDruckerSteuerzeichen(Zeile, static_cast<std::size_t>(x))) {
+      DefiniereSteuerzeichen(zeile, Zeile.substr(static_cast<std::size_t>(x), 2));
+      EditWindow();
+      return;
+    }
+  }
+  const uint8_t y = EditY < 13 ? 15 : 2;
+  OpenWindowHeader(1, y, 80, static_cast<uint8_t>(y + 9), "Steuerzeichen wählen:");
+  int32_t w = 1;
+  std::string name;
+  if (Steuerliste != nullptr) {
+    ChoosefromList(2, 1, 77, 8, Steuerliste, w, true);
+    if (w > 0) {
+      TextListe t = Steuerliste;
+      FindLine(t, w);
+      name = LinkerTeil(LineText(t)).substr(0, 3);
+    }
+  }
+  CloseWindow();
+  EditWindow();
+  if (!name.empty()) {
+    DefiniereSteuerzeichen(zeile, name);
+    EditWindow();
+  }
+}
+
+void IrgendeineMarkesetzen(const std::string& mark) {
+  ShowWholePage();
+  const bool mode = EdKfg.InsertMode;
+  if (EdKfg.MarkenInsertMode) EdKfg.InsertMode = true;
+  InsManyChars(mark);
+  EdKfg.InsertMode = mode;
+  if (EdKfg.BlockmarkOverwrite && EditX > 1) EditX = std::max<int32_t>(1, EditX - 3);
+  Aktualisiere();
+}
+
+void AlteMarkenLoeschen(TextListe& T, const std::string& m1, const std::string& m2) {
+  Aktualisiere();
+  bool any = false;
+  for (TextZeile* n = T; n != nullptr; n = n->Vor) {
+    std::string text = LineText(n);
+    bool changed = false;
+    for (const std::string* m : {&m1, &m2}) {
+      for (std::size_t p = text.find(*m); p != std::string::npos; p = text.find(*m, p)) {
+        if (n == temp && static_cast<int32_t>(p) + 1 < EditX) {
+          EditX = std::max<int32_t>(1, EditX - static_cast<int32_t>(m->size()));
+        }
+        text.erase(p, m->size());
+        changed = true;
+      }
+    }
+    if (!changed) continue;
+    ForgetDynString(n->Zeile);
+    MakeDynString(n->Zeile, text);
+    any = true;
+  }
+  if (!any) return;
+  LadeZeile();
+  SetupTextListe(T);
 }
 
 }  // namespace gub

@@ -9,7 +9,6 @@
 namespace gub {
 
 EdKfgTyp EdKfg;
-PathStr EnvPfad;
 
 TextListe EditTL = nullptr;
 TextZeile* temp = nullptr;
@@ -50,7 +49,6 @@ void KeepAnchor(int32_t nr, TextZeile* node) {
 
 void ResetEditorGlob() {
   EdKfg = EdKfgTyp{};
-  EnvPfad = "";
   EditTL = temp = nullptr;
   Zeile.clear();
   EditX = EditY = EditZ = 1;

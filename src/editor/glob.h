@@ -91,10 +91,6 @@ extern EdKfgTyp EdKfg;
 // The colour of the shown bytes 7, 8 and 10.
 inline constexpr uint8_t Sonderattr = 32;
 
-// The editor's user directory (its QX files), ending in '/'; empty: the
-// current directory.
-extern PathStr EnvPfad;
-
 // Marks are never saved.
 inline constexpr bool NoBlockSprungSave = true;
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "editor/edcomm.h"
 #include "editor/edglob.h"
 #include "editor/edmove.h"
 #include "editor/edprim.h"
@@ -21,8 +22,6 @@
 
 namespace gub {
 
-int16_t ASCIIWahl = 32;
-double RechnerErgebnis = 0;
 const char* const Monat[12] = {"Januar", "Februar", "März",     "April",   "Mai",      "Juni",
                                "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
 const char* const Weekdays[7] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
@@ -394,11 +393,6 @@ void UmlauteRaus() {
   if (!ausfuehren) return;
   JedeZeile([maske](const std::string& s) { return Purify(s, maske); });
   TextGeaendert = true;
-}
-
-void ResetZeichen() {
-  ASCIIWahl = 32;
-  RechnerErgebnis = 0;
 }
 
 }  // namespace gub

@@ -13,8 +13,8 @@
 
 namespace gub {
 
-extern int16_t ASCIIWahl;        // the code last chosen in the character table, 32
-extern double RechnerErgebnis;   // the calculator's last result, kept for the run
+// The character table starts on ASCIIWahl and leaves the inserted code
+// there; ^O M inserts RechnerErgebnis (both edcomm's).
 extern const char* const Monat[12];
 extern const char* const Weekdays[7];  // Sunday first
 
@@ -44,8 +44,5 @@ std::string DatumText(const std::string& Format, const platform::DateTime& t);
 // Every tab of s at position p replaced by Weite - ((p - 1) mod Weite)
 // blanks, cut at 255.
 std::string TabsErsetzen(const std::string& s, int Weite);
-
-// The tools' memories back to their start (for tests).
-void ResetZeichen();
 
 }  // namespace gub

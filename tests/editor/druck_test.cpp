@@ -9,6 +9,7 @@
 
 #include "editor/druckopt.h"
 #include "editor/glob.h"
+#include "editor/konf.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "support/key_recorder.h"

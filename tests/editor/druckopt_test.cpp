@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/glob.h"
+#include "editor/konf.h"
 #include "platform/keyboard.h"
 #include "support/key_recorder.h"
 #include "support/list_texts.h"
@@ -124,28 +125,11 @@ TEST_F(DruckoptTest, WithoutTheTableNothingChanges) {
   EXPECT_FALSE(TextGeaendert);
 }
 
-TEST_F(DruckoptTest, PrintSettingsFileRoundTrip) {
-  EdKfg.RechterRand = 72;
-  EdKfg.Seitenlaenge = 50;
-  EdKfg.Kopfzeile = "K";
-  EdKfg.Fusszeile = "F @S";
-  EdKfg.Kopflaenge = 2;
-  EdKfg.Fusslaenge = 1;
-  EdKfg.LinkerDruckerRand = 4;
-  EdKfg.KopfAufErsterSeite = true;
-  rec_ = std::make_unique<test::KeyRecorder>(Keys{}, test::KeyRecorder::WhenDone::AnswerEsc);
-  ASSERT_TRUE(DVEDateiSchreiben(Path("T.DVE")));
-  EXPECT_EQ(Get("T.DVE"), "72\n50\nK\nF @S\n2\n1\n\n4\nFALSE\nTRUE\nQX.STZ\n");
-  EXPECT_EQ(DVEName("/a.b/TEXT.BEF"), "/a.b/TEXT.DVE");
-  EXPECT_EQ(DVEName("/a.b/TEXT"), "/a.b/TEXT.DVE");
-  Put("U.DVE", "x\n\nKopf\n\n3\n\n\n\ntrue\nTRUE\n\n");
-  ASSERT_TRUE(DVEDateiLesen(Path("U.DVE")));
-  EXPECT_EQ(EdKfg.RechterRand, 72);  // not a number: kept
-  EXPECT_EQ(EdKfg.Seitenlaenge, 50);
-  EXPECT_EQ(EdKfg.Kopflaenge, 3);
-  EXPECT_FALSE(EdKfg.FussAufLetzterSeite);  // only "TRUE" counts
-  EXPECT_TRUE(EdKfg.KopfAufErsterSeite);
-  EXPECT_FALSE(DVEDateiLesen(Path("FEHLT.DVE")));
+TEST_F(DruckoptTest, TheShippedTableTurnsCtrlSIntoUnderline) {
+  Put("QXOLDPRT.TAB", test::ScratchDir::Read(std::string(GUB_SOURCE_DIR) + "/data/QXOLDPRT.TAB"));
+  Convert({"a\x13" "b\x13" "c\x19" "d\x19"});
+  EXPECT_EQ(test::ListTexts(T_),
+            (std::vector<std::string>{"a\x1C" "UNb\x1C" "unc\x1C" "KUd\x1C" "ku"}));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ed_direct.h"
+#include "ed_support.h"
+#include "editor/edcomm.h"
 #include "editor/edglob.h"
 #include "editor/glob.h"
 #include "platform/clock.h"
@@ -17,14 +19,14 @@ class ZeichenTest : public DirectEditorTest {
  protected:
   void SetUp() override {
     DirectEditorTest::SetUp();
-    ResetZeichen();
+    ResetEdComm();
     platform::DateTime t;
     t.year = 1994, t.month = 5, t.day = 5, t.hour = 9, t.minute = 7, t.dayOfWeek = 4;
     platform::SetTestTime(t);
   }
   void TearDown() override {
     platform::SetTestTime(std::nullopt);
-    ResetZeichen();
+    ResetEdComm();
     DirectEditorTest::TearDown();
   }
 };
@@ -219,6 +221,37 @@ TEST_F(ZeichenTest, AltMacroPickerPushesTheAltKeys) {
   AltZeichenwahl();
   EXPECT_EQ(TastaturPuffer, std::string("\0\x1E\0\x78", 4));
   TastaturPuffer.clear();
+}
+
+class ToolKeysTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    ResetEdComm();
+    platform::DateTime t;
+    t.year = 1994, t.month = 5, t.day = 5;
+    platform::SetTestTime(t);
+  }
+  void TearDown() override {
+    platform::SetTestTime(std::nullopt);
+    ResetEdComm();
+    EditorTest::TearDown();
+  }
+};
+
+TEST_F(ToolKeysTest, TheMenuKeysReachTheTools) {
+  Load({"ab", "c\td"});
+  Edit(Ctrl('O') + K("d") + Ctrl('O') + Ctrl('A') + Ctrl('R') + K("\r") + Ctrl('O') + K("X") +
+           Ctrl('X') + Ctrl('O') + K("q"),
+       3);
+  EXPECT_EQ(Text(), (Lines{"ab5. 5. 1994\x01", "c       d"}));  // ^R from 32: code 1; ^O X behind the end: nothing
+  EXPECT_TRUE(TextGeaendert);
+}
+
+TEST_F(ToolKeysTest, ThePenRunsFromTheEditorAndEscLeavesOnlyThePen) {
+  Load({""});
+  Edit(Ctrl('J') + K("z") + Ctrl('D') + Ctrl('D') + K("\x1B") + K("x"));
+  EXPECT_EQ(Text(), (Lines{"──x"}));
 }
 
 }  // namespace
