@@ -64,8 +64,12 @@ Lauf* L = nullptr;  // the run in hand
 
 // ---- Output ----------------------------------------------------------------------
 
+// A waiting key is read; Esc abandons the run.
 void Abbruchtaste() {
-  if (platform::KeyPressed() && platform::ReadKey() == Esc) L->TextDruckQuit = true;
+  if (!platform::KeyPressed()) return;
+  const char c = platform::ReadKey();
+  if (c == 0) platform::ReadKey();
+  if (c == Esc) L->TextDruckQuit = true;
 }
 
 void BildschirmPause() {
@@ -389,7 +393,6 @@ void Schliessen() {
       break;
     case ZielBildschirm:
       AbschlussFusszeile();
-      L->InsLeere = false;
       platform::WriteLn();
       platform::WriteLn("----------- DATEIENDE ------------");
       platform::WriteLn("<ESC> drücken!");

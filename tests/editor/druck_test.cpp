@@ -288,6 +288,17 @@ TEST_F(DruckTest, PrintSettingsFilesComeOnlyFromBesideTheText) {
   EXPECT_FALSE(EdKfg.KopfAufErsterSeite);
 }
 
+TEST_F(DruckTest, EscAbandonsTheRunAndTheClosingStepsStillRun) {
+  EdKfg.Fusslaenge = 1;
+  EdKfg.FussAufLetzterSeite = true;
+  EdKfg.Fusszeile = "F";
+  EraseList(T_);
+  for (const std::string& l : Numbered("a", 1, 5)) AppendLine(T_, l);
+  test::KeyRecorder keys({platform::CharKey(13), platform::CharKey(27)});  // waiting keys
+  Textdrucken(T_);
+  EXPECT_EQ(Out(), Joined({"a1", "", "", "", "", "", "", "", "", "F", "FF"}));
+}
+
 TEST(WasEinfuegenTest, FirstOccurrenceCaseIgnored) {
   EXPECT_EQ(WasEinfuegen("a @s @S", "@S", "3"), "a 3 @S");
   EXPECT_EQ(WasEinfuegen("a", "@S", "3"), "a");
