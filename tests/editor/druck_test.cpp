@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "editor/glob.h"
 #include "editor/konf.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/screen.h"
 #include "support/key_recorder.h"
 #include "support/list_texts.h"
@@ -297,6 +299,23 @@ TEST_F(DruckTest, EscAbandonsTheRunAndTheClosingStepsStillRun) {
   test::KeyRecorder keys({platform::CharKey(13), platform::CharKey(27)});  // waiting keys
   Textdrucken(T_);
   EXPECT_EQ(Out(), Joined({"a1", "", "", "", "", "", "", "", "", "F", "FF"}));
+}
+
+int FailWrites(const char* what) { return std::string(what) == "write" ? ENOSPC : 0; }
+
+TEST_F(DruckTest, APrintFileThatCannotBeWrittenKeepsTheOldOne) {
+  Put("OUT.TXT", "alt\n");
+  platform::SetFileFaultHook(FailWrites);
+  EraseList(T_);
+  AppendLine(T_, "neu");
+  keys_.reset();
+  keys_ = std::make_unique<PromptKeys>("\r\x1B\x1B\x1B");  // the name, then Esc for any window
+  Textdrucken(T_);
+  platform::SetFileFaultHook(nullptr);
+  EXPECT_EQ(Out(), "alt\n");
+  bool gezeigt = false;
+  for (std::size_t i = 0; i < keys_->Waits(); ++i) gezeigt |= keys_->Showed(i, "Speichern gescheitert.");
+  EXPECT_TRUE(gezeigt);
 }
 
 TEST(WasEinfuegenTest, FirstOccurrenceCaseIgnored) {
