@@ -279,7 +279,7 @@ void AusAltenZeiten(TextListe T) {
       an = vorher;
       continue;
     }
-    SetzeZeilentext(t, neu);
+    SetEditLine(t, neu);
     TextGeaendert = true;
   }
   if (temp != nullptr) LadeZeile();

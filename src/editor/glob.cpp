@@ -108,10 +108,10 @@ void LadeZeile() { Zeile = LineText(temp); }
 void Aktualisiere() {
   Zeile.erase(Zeile.find_last_not_of(' ') + 1);
   if (Zeile == LineText(temp)) return;
-  SetzeZeilentext(temp, Zeile);
+  SetEditLine(temp, Zeile);
 }
 
-void SetzeZeilentext(TextZeile* node, const std::string& s) {
+void SetEditLine(TextZeile* node, const std::string& s) {
   ForgetDynString(node->Zeile);
   MakeDynString(node->Zeile, s);
   TextListe t = node;

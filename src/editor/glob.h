@@ -169,9 +169,8 @@ void LadeZeile();
 // line.
 void Aktualisiere();
 
-// The line node takes text s, with flag 9 exactly when it is an outline
-// line.
-void SetzeZeilentext(TextZeile* node, const std::string& s);
+// Line node of the text takes s, with flag 9 when it is an outline line.
+void SetEditLine(TextZeile* node, const std::string& s);
 
 // Frees node, a line of the text that is not its only line; EditTL follows
 // when it was the first.

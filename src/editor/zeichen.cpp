@@ -88,7 +88,7 @@ bool JedeZeile(F f) {
     std::string neu = f(alt);
     if (neu.size() > kMaxZeile) neu.resize(kMaxZeile);
     if (neu == alt) continue;
-    SetzeZeilentext(t, neu);
+    SetEditLine(t, neu);
     geaendert = true;
   }
   LadeZeile();
