@@ -318,6 +318,40 @@ TEST_F(DruckTest, APrintFileThatCannotBeWrittenKeepsTheOldOne) {
   EXPECT_TRUE(gezeigt);
 }
 
+TEST_F(DruckTest, TheDialogSwitchesTheTargetAndPrintsARange) {
+  EraseList(T_);
+  for (const std::string& l : Numbered("l", 1, 50)) AppendLine(T_, l);
+  EditTL = T_;
+  EdKfg.Druckziel = ZielBildschirm;
+  std::vector<platform::DosKey> k = {platform::ExtKey(platform::kbDown), platform::CharKey(13),
+                                     platform::CharKey(13)};
+  for (int i = 0; i < 4; ++i) k.push_back(platform::ExtKey(platform::kbDown));
+  for (char c : std::string("\r\x19" "3\r\x19" "4\r\r\x1B")) k.push_back(platform::CharKey(static_cast<uint8_t>(c)));
+  struct Keys : test::KeyRecorder {
+    using KeyRecorder::KeyRecorder;
+    bool KeyWaiting() override { return false; }
+  } keys(k);
+  Drucken();
+  EditTL = nullptr;
+  EXPECT_EQ(EdKfg.Druckziel, ZielDatei);  // screen, printer, file
+  EXPECT_TRUE(keys.Showed(2, "Drucker"));
+  EXPECT_TRUE(keys.Showed(1, "- Seitenlänge: 10; davon Kopf: 0; Fuß: 0 => netto: 10"));
+  EXPECT_EQ(Out(), Joined(Numbered("l", 21, 30)) + "FF\n" + Joined(Numbered("l", 31, 40)) + "FF\n");
+  EXPECT_EQ(AnfSeite, 3);
+  EXPECT_EQ(EndSeite, 4);
+}
+
+TEST_F(DruckTest, TheScreenPausesWhenItIsFull) {
+  EdKfg.Druckziel = ZielBildschirm;
+  EdKfg.Zeilenvorschub = "13 10";  // a line end counts a row
+  Print(Numbered("z", 1, 30), " \x1B");
+  EXPECT_TRUE(keys_->Showed(0, "***** Weiter mit <SPACE>, <ESC> für Abbruch *****"));
+  // Twenty rows: nineteen lines and the page break.
+  EXPECT_TRUE(keys_->Showed(0, "z19"));
+  EXPECT_FALSE(keys_->Showed(0, "z20"));
+  EXPECT_TRUE(keys_->Showed(1, "----------- DATEIENDE ------------"));
+}
+
 TEST(WasEinfuegenTest, FirstOccurrenceCaseIgnored) {
   EXPECT_EQ(WasEinfuegen("a @s @S", "@S", "3"), "a 3 @S");
   EXPECT_EQ(WasEinfuegen("a", "@S", "3"), "a");
