@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <climits>
 
+#include "editor/blockgrafik.h"
 #include "editor/edglob.h"
 #include "editor/edmove.h"
 #include "editor/edprim.h"
 #include "editor/edscreen.h"
+#include "editor/gliederung.h"
 #include "editor/glob.h"
 #include "editor/lad.h"
+#include "editor/zeichen.h"
 #include "platform/crt.h"
 #include "platform/keyboard.h"
 #include "ui/bastool.h"
@@ -376,6 +379,42 @@ void CtrlK_Menue() {
 void CtrlO_Menue() {
   const char k = MenueTaste("^O", "Ctrl-O-Befehle");
   switch (k) {
+    case 'A':
+      ASCIITable();
+      break;
+    case 'B':
+      AltZeichenwahl();
+      break;
+    case 'D':
+      Datumeinfuegen();
+      break;
+    case 'E':
+      Entsprechungfinden();
+      break;
+    case 'G':
+      Wandeln(UpChar);
+      break;
+    case 'H':
+      UhrzeitZeigen();
+      break;
+    case 'K':
+      Wandeln(DownChar);
+      break;
+    case 'M':
+      Ergebniseinfuegen();
+      break;
+    case 'N':
+      LetzteZeilekopieren();
+      break;
+    case 'O':
+      ErkenneASCIICode();
+      break;
+    case 'Q':
+      TabExpandieren();
+      break;
+    case 'X':
+      SchwuppdasZeichen();
+      break;
     case 'C':
       Spaltblockmodus = !Spaltblockmodus;
       ShowWholePage();
@@ -420,7 +459,7 @@ void CtrlO_Menue() {
       SchrStatzl(47, EdKfg.WordWrap ? "WU" : "  ");
       break;
     default:
-      break;  // the character and text tools
+      break;  // ^O F: the reformatting of paragraphs
   }
 }
 
@@ -432,8 +471,23 @@ void CtrlJ_Menue() {
     case 'S':
       Einfuegen(std::string(1, Steuer) + k + ".");
       break;
+    case 'C':
+      TeileAusVorigerZeileKopieren();
+      break;
+    case 'F':
+      Klappen(2);
+      break;
+    case 'K':
+      Klappen(1);
+      break;
+    case 'U':
+      UmlauteRaus();
+      break;
+    case 'Z':
+      ASCIIGrafx();
+      break;
     default:
-      break;  // the outline, conversion and block-graphics tools
+      break;
   }
 }
 

@@ -4,7 +4,8 @@
 // its control code; Esc in a menu only cancels it, F1 shows its help topic.
 // Commands drive the caller (the editor shell, the map browser) by putting
 // keys into TastaturPuffer; ^K Q and F10 end the edit loop (Taste := Esc).
-// Keys of the block, search, paragraph and tool commands do nothing yet.
+// Keys of the block, search and paragraph commands (^O F among them) do
+// nothing yet.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "editor/druckopt.h"
 #include "editor/glob.h"
 #include "platform/files.h"
 #include "ui/dirwahl.h"
@@ -478,8 +479,17 @@ void Konfiguration() {
       case 8:
         if (KfgNameFragen()) Konfdateispeichern(fertig);
         break;
+      case 1:
+        Druckoptionen();
+        break;
+      case 2:
+        Drucksteuerzeichen();
+        break;
+      case 5:
+        DVEDateien();
+        break;
       default:
-        break;  // the print settings dialogs
+        break;
     }
   }
   CloseWindow();

@@ -6,8 +6,8 @@
 #include "game/dekl.h"
 #include "game/vokabel.h"
 #include "platform/crt.h"
-#include "platform/printer.h"
 #include "ui/bastool.h"
+#include "ui/druckjob.h"
 #include "ui/hfehler.h"
 #include "ui/inp.h"
 #include "ui/stztool.h"
@@ -37,8 +37,6 @@ constexpr std::size_t kBildschirmstueck = 79;  // echo pieces
 constexpr uint16_t kTastenzeilen = 22;         // screen lines between key prompts
 
 std::vector<Aufnahmezeile>* Aufnahme = nullptr;  // where Stringdruck keeps its lines
-std::string Druckjob;        // the printer bytes of the current report
-bool DruckerGeprueft = false;  // the sink was found ready for this job
 
 void Plus(uint16_t& n, uint32_t d) { n = static_cast<uint16_t>(std::min<uint32_t>(n + d, 65535)); }
 
@@ -50,59 +48,6 @@ std::string Kopfzeile() {
 }
 
 bool MailDatei() { return Kfg.ModemDisk && Kfg.Medium == Disk; }
-
-// The printer is ready for this job; tested once per job.
-bool DruckerBereit() {
-  if (!DruckerGeprueft) DruckerGeprueft = platform::PrinterReady();
-  return DruckerGeprueft;
-}
-
-// The device error of a failed print job as text.
-std::string Geraetefehler(uint16_t code) {
-  static const char* const kTexte[] = {"Gerät ist schreibgeschützt",
-                                       "Unbekannte Einheit",
-                                       "Laufwerk/Drucker nicht bereit",
-                                       "Unbekanntes Kommando",
-                                       "CRC (bzw. ECC)-Fehler in den Daten",
-                                       "Falsche Anforderungsblocklänge",
-                                       "Seek-Fehler",
-                                       "Unbekanntes Format",
-                                       "Sektor nicht gefunden",
-                                       "Kein Papier mehr im Drucker",
-                                       "Schreibfehler (z.B. Drucker nicht eingeschaltet)",
-                                       "Lesefehler"};
-  if (code >= platform::kIoWriteProtected && code - platform::kIoWriteProtected < 12) {
-    return kTexte[code - platform::kIoWriteProtected];
-  }
-  return "Fehler " + Strg(code) + ".";
-}
-
-void ScreenausgMit(const std::string& s, bool zeigeStz) {
-  std::size_t pos = 0;
-  while (pos < s.size()) {
-    const std::size_t sonder = s.find_first_of(SonderausgabeStr, pos);
-    const std::size_t steuer = s.find(Steuer, pos);
-    const std::size_t p = std::min(sonder, steuer);
-    if (p == std::string::npos) break;
-    platform::Write(std::string_view(s).substr(pos, p - pos));
-    if (s[p] == Steuer) {
-      if (zeigeStz) Screenctrl(std::string(1, SteuerZch) + s.substr(p + 1, 2));
-      pos = p + Steuerlaenge;
-    } else {
-      if (s[p] == 7) Screenctrl("<BEL>");
-      else if (s[p] == 8) Screenctrl("<DEL>");
-      else platform::WriteLn();
-      pos = p + 1;
-    }
-  }
-  if (pos < s.size()) platform::Write(std::string_view(s).substr(pos));
-}
-
-// The name of a control word: the characters behind byte 28, trimmed, the
-// first two.
-std::string Steuername(const std::string& wort) {
-  return TrimStr(wort.substr(std::min<std::size_t>(1, wort.size()))).substr(0, 2);
-}
 
 void DruckerZeile(const std::string& s, uint16_t L) {
   if (EscWartet()) Druckbreak = true;
@@ -317,7 +262,7 @@ void Druckabschluss() {
   switch (Kfg.Medium) {
     case Drucker:
       DruckString(Seitenvorschub[Drucker]);
-      DruckjobAbschicken();
+      if (!DruckjobAbschicken()) Druckbreak = true;
       break;
     case Bildschirm:
       if (platform::WhereX() > 1) platform::WriteLn();
@@ -361,21 +306,14 @@ void DruckString(const std::string& bytes) {
     Fehlermeldung("Drucker nicht bereit.");
     return;
   }
-  Druckjob += bytes;
+  DruckjobAnhaengen(bytes);
 }
 
 void PrtCtrlAusgabe(const std::string& wort) {
   DruckString(GiveSteuerCode(Steuername(wort), CrypticCode));
 }
 
-void Screenausg(const std::string& s) { ScreenausgMit(s, BildschirmMitStz); }
-
-void Screenctrl(const std::string& s) {
-  const uint8_t alt = platform::TextAttr;
-  platform::TextAttr = SteuerAttr;
-  platform::Write(s.substr(0, 20));
-  platform::TextAttr = alt;
-}
+void Screenausg(const std::string& s) { Screenausgabe(s, BildschirmMitStz); }
 
 void Bildschirmmitdrucken(const std::string& s) {
   if (!Monitoring) return;
@@ -385,63 +323,6 @@ void Bildschirmmitdrucken(const std::string& s) {
     platform::WriteLn();
     pos += kBildschirmstueck;
   } while (pos < s.size());
-}
-
-bool DruckjobAbschicken() {
-  const std::string job = std::move(Druckjob);
-  Druckjob.clear();
-  DruckerGeprueft = false;
-  if (platform::PrintJob(job)) return true;
-  const uint16_t code = platform::IOResult();
-  OpenWindowHF(1, 12, 80, 14, "Fehler beim Drucken!", "<Esc> drücken");
-  platform::Write(Geraetefehler(code));
-  WarteAufEsc();
-  CloseWindow();
-  Druckbreak = true;
-  return false;
-}
-
-// ---- The editor's twins ----------------------------------------------------------
-
-void EdDruckString(const std::string& bytes, bool& quit) {
-  if (quit) return;
-  if (!DruckerBereit()) {
-    quit = true;
-    Fehlermeldung("Drucker nicht bereit.");
-    return;
-  }
-  Druckjob += bytes;
-}
-
-void EdPrtCtrlAusgabe(const std::string& wort, bool& quit) {
-  const std::string code = GiveSteuerCode(Steuername(wort), CrypticCode);
-  if (!code.empty()) EdDruckString(code, quit);
-}
-
-void EdScreenausg(const std::string& s) { ScreenausgMit(s, true); }
-
-void EdBildschirmmitdrucken(const std::string& s) {
-  for (std::size_t pos = 0; pos < s.size(); pos += kBildschirmstueck) {
-    EdScreenausg(s.substr(pos, kBildschirmstueck));
-  }
-}
-
-void DruckZeichen(char c, bool& convert, bool& quit) {
-  if (convert) {
-    TextListe t = Konvertierungsliste;
-    SetupTextListe(t);
-    for (; t != nullptr; t = t->Vor) {
-      std::string line;
-      MakeStatString(t->Zeile, line);
-      if ((StringWert(line) & 0xFF) != static_cast<unsigned char>(c)) continue;
-      std::size_t p = line.find('=');
-      if (p == std::string::npos) p = line.find(':');
-      if (p == std::string::npos) continue;
-      EdDruckString(GiveCode(TrimStr(line.substr(p + 1))), quit);
-      return;
-    }
-  }
-  EdDruckString(std::string(1, c), quit);
 }
 
 void ResetPrint() {
@@ -461,8 +342,7 @@ void ResetPrint() {
   platform::IOResult();
   RohausgabeName.clear();
   RohOffen = false;
-  Druckjob.clear();
-  DruckerGeprueft = false;
+  ResetDruckjob();
   Aufnahme = nullptr;
 }
 

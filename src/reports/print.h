@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "ui/druckjob.h"  // the printer job and Screenctrl
 
 namespace gub {
 
@@ -120,34 +121,10 @@ void PrtCtrlAusgabe(const std::string& wort);
 // SteuerAttr with BildschirmMitStz), byte 7 as "<BEL>", 8 as "<DEL>", 10
 // as a line end.
 void Screenausg(const std::string& s);
-// s (cut to 20) in SteuerAttr; the colour restored.
-void Screenctrl(const std::string& s);
 
 // With Monitoring, a printed line echoed on the screen in pieces of 79
 // characters, each with a line end.
 void Bildschirmmitdrucken(const std::string& s);
-
-// ---- The editor's twins ----------------------------------------------------------
-// The editor prints to the printer only, stops at the first failure
-// (quit) and always shows control words and what it prints.
-
-// Nothing while quit; a printer that is not ready sets quit with
-// "Drucker nicht bereit."; else the bytes join the printer job.
-void EdDruckString(const std::string& bytes, bool& quit);
-// Only a non-empty definition is sent.
-void EdPrtCtrlAusgabe(const std::string& wort, bool& quit);
-void EdScreenausg(const std::string& s);
-// Always echoed, in pieces of 79 characters without line ends.
-void EdBildschirmmitdrucken(const std::string& s);
-
-// One character of the editor's printing: with convert and a line of
-// Konvertierungsliste for its code, the bytes behind that line's first
-// '=' (else its first ':'); otherwise the character itself.
-void DruckZeichen(char c, bool& convert, bool& quit);
-
-// Hands the collected printer bytes on as one job; false (with the error
-// shown and Druckbreak set) when the job failed.
-bool DruckjobAbschicken();
 
 // For tests: the print state and the printer job back to their start.
 void ResetPrint();

@@ -192,7 +192,7 @@ TEST_F(EdTest, ANewCallStartsWithoutABlock) {
 
 TEST_F(EdTest, MenuKeysDoNothingYetAndEscInThemStaysInTheEditor) {
   Load({"abc"});
-  Edit(Ctrl('K') + K("\x1B") + Ctrl('O') + K("x") + Keys{platform::ExtKey(platform::kbAltF)} +
+  Edit(Ctrl('K') + K("\x1B") + Ctrl('O') + K("v") + Keys{platform::ExtKey(platform::kbAltF)} +
        Ctrl('Q') + K("\x1B") + K("Z"));
   EXPECT_EQ(Text(), Lines{"Zabc"});
   EXPECT_TRUE(TextGeaendert);

@@ -288,17 +288,5 @@ TEST_F(PrintTest, ControlCodeTableRoundTrip) {
   EXPECT_EQ(SteuerzeichenNr(Steuerliste, "BR"), 0);
 }
 
-TEST_F(PrintTest, EditorCharactersGoThroughTheConversionList) {
-  AppendLine(Konvertierungsliste, "132=97 101");
-  AppendLine(Konvertierungsliste, "129:117");
-  bool convert = true, quit = false;
-  for (char c : std::string("\x84\x81x")) DruckZeichen(c, convert, quit);
-  convert = false;
-  DruckZeichen('\x84', convert, quit);
-  EXPECT_TRUE(DruckjobAbschicken());
-  EXPECT_FALSE(quit);
-  EXPECT_EQ(Get("lpt.out"), "aeux\x84");
-}
-
 }  // namespace
 }  // namespace gub

@@ -101,6 +101,13 @@ TEST_F(ShippedTopicsTest, HelpFilesHoldTheTopicsTheCodeNamesAndEveryReferenceLea
       {"QX.HLP", "Farben", "the editor's colour dialog"},
       {"QX.HLP", "Editieroptionen", "the editor's editing options"},
       {"QX.HLP", "Sonstige Optionen", "the editor's other options"},
+      {"QX.HLP", "Text umwandeln", "the editor's ^J U"},
+      {"QX.HLP", "Blockgrafikeditor", "F1 in the editor's block-graphics pen"},
+      {"QX.HLP", "Alt-Tastenkombinationen", "the editor's Alt-key macro picker"},
+      {"QX.HLP", "Drucken", "the editor's print dialog"},
+      {"QX.HLP", "Druckoptionen", "the editor's print options"},
+      {"QX.HLP", "Drucksteuerzeichen", "the editor's control-code dialog"},
+      {"QX.HLP", "DVE-Datei", "the editor's print-settings files dialog"},
   };
   for (const Named& n : named) {
     const std::string index = dir_.Path(std::string(n.file) + ".IDX");

@@ -1,0 +1,158 @@
+#include "ui/druckjob.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "platform/crt.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "ui/bastool.h"
+#include "ui/inp.h"
+#include "ui/stztool.h"
+#include "ui/windows.h"
+
+namespace gub {
+
+namespace {
+
+constexpr std::size_t kBildschirmstueck = 79;  // echo pieces
+
+std::string Druckjob;          // the printer bytes of the current job
+bool DruckerGeprueft = false;  // the sink was found ready for this job
+
+// Conversions by character code; none when a code has no line.
+std::array<std::optional<std::string>, 256> Umsetzung;
+
+}  // namespace
+
+bool DruckerBereit() {
+  if (!DruckerGeprueft) DruckerGeprueft = platform::PrinterReady();
+  return DruckerGeprueft;
+}
+
+void DruckjobAnhaengen(const std::string& bytes) { Druckjob += bytes; }
+
+std::string Geraetefehler(uint16_t code) {
+  static const char* const kTexte[] = {"Gerät ist schreibgeschützt",
+                                       "Unbekannte Einheit",
+                                       "Laufwerk/Drucker nicht bereit",
+                                       "Unbekanntes Kommando",
+                                       "CRC (bzw. ECC)-Fehler in den Daten",
+                                       "Falsche Anforderungsblocklänge",
+                                       "Seek-Fehler",
+                                       "Unbekanntes Format",
+                                       "Sektor nicht gefunden",
+                                       "Kein Papier mehr im Drucker",
+                                       "Schreibfehler (z.B. Drucker nicht eingeschaltet)",
+                                       "Lesefehler"};
+  if (code >= platform::kIoWriteProtected && code - platform::kIoWriteProtected < 12) {
+    return kTexte[code - platform::kIoWriteProtected];
+  }
+  return "Fehler " + Strg(code) + ".";
+}
+
+bool DruckjobAbschicken() {
+  const std::string job = std::move(Druckjob);
+  Druckjob.clear();
+  DruckerGeprueft = false;
+  if (platform::PrintJob(job)) return true;
+  const uint16_t code = platform::IOResult();
+  OpenWindowHF(1, 12, 80, 14, "Fehler beim Drucken!", "<Esc> drücken");
+  platform::Write(Geraetefehler(code));
+  WarteAufEsc();
+  CloseWindow();
+  return false;
+}
+
+std::string Steuername(const std::string& wort) {
+  return TrimStr(wort.substr(std::min<std::size_t>(1, wort.size()))).substr(0, 2);
+}
+
+void Screenausgabe(const std::string& s, bool MitStz) {
+  static constexpr const char* kSonder = "\x07\x08\x0A";
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    const std::size_t sonder = s.find_first_of(kSonder, pos);
+    const std::size_t steuer = s.find(Steuer, pos);
+    const std::size_t p = std::min(sonder, steuer);
+    if (p == std::string::npos) break;
+    platform::Write(std::string_view(s).substr(pos, p - pos));
+    if (s[p] == Steuer) {
+      if (MitStz) Screenctrl(std::string(1, SteuerZch) + s.substr(p + 1, 2));
+      pos = p + Steuerlaenge;
+    } else {
+      if (s[p] == 7) Screenctrl("<BEL>");
+      else if (s[p] == 8) Screenctrl("<DEL>");
+      else platform::WriteLn();
+      pos = p + 1;
+    }
+  }
+  if (pos < s.size()) platform::Write(std::string_view(s).substr(pos));
+}
+
+void Screenctrl(const std::string& s) {
+  const uint8_t alt = platform::TextAttr;
+  platform::TextAttr = SteuerAttr;
+  platform::Write(s.substr(0, 20));
+  platform::TextAttr = alt;
+}
+
+// ---- The editor's output routines ------------------------------------------------
+
+void EdDruckString(const std::string& bytes, bool& quit) {
+  if (quit) return;
+  if (!DruckerBereit()) {
+    quit = true;
+    Fehlermeldung("Drucker nicht bereit.");
+    return;
+  }
+  Druckjob += bytes;
+}
+
+void EdPrtCtrlAusgabe(const std::string& wort, bool& quit) {
+  const std::string code = GiveSteuerCode(Steuername(wort), CrypticCode);
+  if (!code.empty()) EdDruckString(code, quit);
+}
+
+void EdScreenausg(const std::string& s) { Screenausgabe(s, true); }
+
+void EdBildschirmmitdrucken(const std::string& s) {
+  for (std::size_t pos = 0; pos < s.size(); pos += kBildschirmstueck) {
+    EdScreenausg(s.substr(pos, kBildschirmstueck));
+  }
+}
+
+void Konvertierungstabelle() {
+  Umsetzung.fill(std::nullopt);
+  TextListe t = Konvertierungsliste;
+  SetupTextListe(t);
+  for (; t != nullptr; t = t->Vor) {
+    std::string line;
+    MakeStatString(t->Zeile, line);
+    std::size_t p = line.find('=');
+    if (p == std::string::npos) p = line.find(':');
+    if (p == std::string::npos) continue;
+    std::optional<std::string>& ziel = Umsetzung[StringWert(line) & 0xFF];
+    if (!ziel) ziel = GiveCode(TrimStr(line.substr(p + 1)));
+  }
+}
+
+void DruckZeichen(char c, bool& convert, bool& quit) {
+  if (convert) {
+    const std::optional<std::string>& ziel = Umsetzung[static_cast<unsigned char>(c)];
+    if (ziel) {
+      EdDruckString(*ziel, quit);
+      return;
+    }
+  }
+  EdDruckString(std::string(1, c), quit);
+}
+
+void ResetDruckjob() {
+  Druckjob.clear();
+  DruckerGeprueft = false;
+  Umsetzung.fill(std::nullopt);
+}
+
+}  // namespace gub

@@ -1,0 +1,62 @@
+// The printer job shared by the report printer and the editor's printing:
+// bytes are collected and handed to the platform's printer sink as one job;
+// the sink is tested for readiness once per job. Also the screen output of
+// printed text and the editor's own output routines, which print to the
+// printer only, stop at the first failure (quit) and always show control
+// words.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace gub {
+
+// The sink takes output (tested once per job).
+bool DruckerBereit();
+
+// Bytes appended to the job.
+void DruckjobAnhaengen(const std::string& bytes);
+
+// Hands the collected bytes on as one job; false (with "Fehler beim
+// Drucken!" and the device error shown) when the job failed.
+bool DruckjobAbschicken();
+
+// The text of a failed job's device error code (150 + critical-error code).
+std::string Geraetefehler(uint16_t code);
+
+// The name of a control word (byte 28 and its letters): the characters
+// behind byte 28, trimmed, the first two.
+std::string Steuername(const std::string& wort);
+
+// s on the screen without line end: control words shown (SteuerZch and the
+// letters in SteuerAttr) when MitStz, else hidden; byte 7 as "<BEL>", 8 as
+// "<DEL>", 10 as a line end.
+void Screenausgabe(const std::string& s, bool MitStz);
+// s (cut to 20) in SteuerAttr; the colour restored.
+void Screenctrl(const std::string& s);
+
+// ---- The editor's output routines ------------------------------------------------
+
+// Nothing while quit; a printer that is not ready sets quit with
+// "Drucker nicht bereit."; else the bytes join the printer job.
+void EdDruckString(const std::string& bytes, bool& quit);
+// Only a non-empty definition is sent.
+void EdPrtCtrlAusgabe(const std::string& wort, bool& quit);
+void EdScreenausg(const std::string& s);
+// Always echoed, in pieces of 79 characters without line ends.
+void EdBildschirmmitdrucken(const std::string& s);
+
+// Builds the character table of Konvertierungsliste (called whenever the
+// list was loaded or changed): for each code the bytes behind the first
+// '=' (else the first ':') of the first line whose number's low byte is
+// that code.
+void Konvertierungstabelle();
+
+// One character of the editor's printing: with convert and a conversion
+// for its code, those bytes; otherwise the character itself.
+void DruckZeichen(char c, bool& convert, bool& quit);
+
+// The job and the conversion table back to their start (for tests).
+void ResetDruckjob();
+
+}  // namespace gub
