@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/absatz.h"
 #include "editor/edmove.h"
 #include "editor/edprim.h"
 #include "editor/edscreen.h"
@@ -79,6 +80,10 @@ void Dispatch() {
     case Ctrl('A'):
       Selecting(WortRueck);
       break;
+    case Ctrl('B'):
+      Absatzformatieren();
+      TextGeaendert = true;
+      break;
     case Ctrl('C'):
       Selecting(SeiteVor);
       break;
@@ -152,7 +157,7 @@ void Dispatch() {
     case 31:
       ZurLetztenMarke();
       break;
-    default:  // ^B (paragraphs), ^L (repeated search) and 28, 30
+    default:  // ^L (repeated search) and 28, 30
       break;
   }
 }

@@ -108,10 +108,14 @@ void LadeZeile() { Zeile = LineText(temp); }
 void Aktualisiere() {
   Zeile.erase(Zeile.find_last_not_of(' ') + 1);
   if (Zeile == LineText(temp)) return;
-  ForgetDynString(temp->Zeile);
-  MakeDynString(temp->Zeile, Zeile);
-  TextListe t = temp;
-  if (KlappPassend(Zeile)) {
+  SetEditLine(temp, Zeile);
+}
+
+void SetEditLine(TextZeile* node, const std::string& s) {
+  ForgetDynString(node->Zeile);
+  MakeDynString(node->Zeile, s);
+  TextListe t = node;
+  if (KlappPassend(s)) {
     SetLineSwitch(t, 9);
   } else {
     DelLineSwitch(t, 9);

@@ -169,6 +169,9 @@ void LadeZeile();
 // line.
 void Aktualisiere();
 
+// Line node of the text takes s, with flag 9 when it is an outline line.
+void SetEditLine(TextZeile* node, const std::string& s);
+
 // Frees node, a line of the text that is not its only line; EditTL follows
 // when it was the first.
 void EdDeleteLine(TextZeile* node);
