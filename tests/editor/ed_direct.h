@@ -19,7 +19,7 @@ class DirectEditorTest : public EditorTest {
   }
 
   // The text on the whole screen (79 columns, status line, 23 cursor rows),
-  // the cursor at column x, row y, line z.
+  // the cursor at column x, row y, line z, no block.
   void Place(const Lines& lines, int32_t x = 1, int32_t z = 1, int32_t y = 0) {
     Load(lines);
     SetupTextListe(T_);
@@ -31,6 +31,7 @@ class DirectEditorTest : public EditorTest {
     EditX = x;
     EditZ = z;
     EditY = y > 0 ? y : z;
+    PosBlAnf = PosBlEnd = BlockMarke{};
     InitEditor();
   }
 
