@@ -9,6 +9,7 @@
 #include "editor/edscreen.h"
 #include "editor/glob.h"
 #include "editor/lad.h"
+#include "editor/suche.h"
 #include "platform/crt.h"
 #include "ui/bastool.h"
 #include "ui/stztool.h"
@@ -137,7 +138,10 @@ void Dispatch() {
     case 31:
       ZurLetztenMarke();
       break;
-    default:  // ^L (repeated search) and 28, 30
+    case Ctrl('L'):
+      RepeatLastOp();
+      break;
+    default:  // 28, 30
       break;
   }
 }
