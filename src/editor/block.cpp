@@ -34,23 +34,6 @@ TextZeile* LineAt(int32_t nr) {
   return FindEditLine(nr, reached);
 }
 
-// Columns from..to (from 1, both included) of s, as far as s has them.
-std::string Columns(const std::string& s, int32_t from, int32_t to) {
-  from = std::max<int32_t>(from, 1);
-  if (from > Len(s) || to < from) return std::string();
-  return s.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
-}
-
-// s without its columns from..to.
-std::string WithoutColumns(const std::string& s, int32_t from, int32_t to) {
-  return Columns(s, 1, from - 1) + Columns(s, to + 1, kMaxLine);
-}
-
-std::string Trimmed(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 // The block's text, line by line: the start line from the start column,
 // the inner lines, the end line up to the end column; an end column of
 // 255 adds the final line break as an empty last piece.
@@ -252,6 +235,21 @@ void EndLeftOfCursor() {
 }
 
 }  // namespace
+
+std::string Columns(const std::string& s, int32_t from, int32_t to) {
+  from = std::max<int32_t>(from, 1);
+  if (from > Len(s) || to < from) return std::string();
+  return s.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1));
+}
+
+std::string WithoutColumns(const std::string& s, int32_t from, int32_t to) {
+  return Columns(s, 1, from - 1) + Columns(s, to + 1, kMaxLine);
+}
+
+std::string Trimmed(std::string s) {
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
 
 void ResetBlock() {
   fn = "";

@@ -56,6 +56,12 @@ void Blocknachrechts(int n);
 void Blockspaltenweise();    // ^K M: the column count asked
 void Arbeitstextloeschen();  // ^K N: the whole text, after a question
 
+// Columns from..to (from 1, both included) of s, as far as s has them;
+// s without them; s without trailing blanks.
+std::string Columns(const std::string& s, int32_t from, int32_t to);
+std::string WithoutColumns(const std::string& s, int32_t from, int32_t to);
+std::string Trimmed(std::string s);
+
 // For tests: fn and Defaultversatz back to their start values.
 void ResetBlock();
 

@@ -11,6 +11,7 @@
 #include "editor/edscreen.h"
 #include "editor/glob.h"
 #include "editor/lad.h"
+#include "editor/spalte.h"
 #include "editor/suche.h"
 #include "platform/crt.h"
 #include "platform/keyboard.h"
@@ -380,7 +381,11 @@ void CtrlK_Menue() {
       Blockanfangsetzen();
       break;
     case 'C':
-      BlockKopieren();
+      if (Spaltblockmodus) {
+        Spaltblockschieben(true);
+      } else {
+        BlockKopieren();
+      }
       break;
     case 'D':
     case 'G':
@@ -417,13 +422,24 @@ void CtrlK_Menue() {
       Blocknachrechts(-1);
       break;
     case 'V':
-      BlockVerschieben();
+      if (Spaltblockmodus) {
+        Spaltblockschieben(false);
+      } else {
+        BlockVerschieben();
+      }
       break;
     case 'W':
       BlockSchreiben();
       break;
     case 'Y':
-      BlockLoeschen();
+      if (Spaltblockmodus) {
+        Spaltblockloeschen();
+      } else {
+        BlockLoeschen();
+      }
+      break;
+    case 'Z':
+      ZeichneKasten();
       break;
     case 'Q':
       Taste = Esc;
@@ -443,7 +459,7 @@ void CtrlK_Menue() {
       break;
     default:
       if (k >= '0' && k <= '9') Sprungmarkesetzen(k);
-      break;  // Z: boxes
+      break;
   }
   if (Taste == Esc) Taste = 0;
 }

@@ -28,77 +28,53 @@ class BlockTest : public DirectEditorTest {
     ResetBlock();
   }
   void TearDown() override {
-    platform::SetMemoryBudget(256L * 1024 * 1024);
     platform::SetFileFaultHook(nullptr);
     ResetBlock();
     DirectEditorTest::TearDown();
   }
-  void Mark(int32_t sx, int32_t sz, int32_t ex, int32_t ez) {
-    PosBlAnf = BlockMarke{nullptr, sx, sz, sz};
-    PosBlEnd = BlockMarke{nullptr, ex, ez, ez};
-  }
-};
-
-struct Pos {
-  int32_t x, z;
 };
 
 TEST_F(BlockTest, CopyMoveDeleteAndTheirCursors) {
   struct Case {
-    const char* what;
-    Lines text;
-    Pos from, to, cursor;
-    void (*op)();
-    Lines result;
-    Pos after;
+    BlockCase run;
     Pos blockStart, blockEnd;  // z 0: no block
   };
   const Lines five = {"line one", "line two", "line three", "line four", "line five"};
   const std::vector<Case> cases = {
-      {"a block of one character is not legal", {"abcdef"}, {3, 1}, {3, 1}, {1, 1},
-       BlockLoeschen, {"abcdef"}, {1, 1}, {3, 1}, {3, 1}},
-      {"whole lines 2..4 deleted, line 5 moves up", five, {1, 2}, {255, 4}, {1, 1}, BlockLoeschen,
-       {"line one", "line five"}, {1, 1}, {0, 0}, {0, 0}},
-      {"start and end line joined", {"a", "abcdefg", "x", "ABCDEFG"}, {4, 2}, {2, 4}, {1, 1},
-       BlockLoeschen, {"a", "abcCDEFG"}, {1, 1}, {0, 0}, {0, 0}},
-      {"a cursor right of the end goes onto the joined line", {"abcdefg", "ABCDEFG"}, {4, 1},
-       {2, 2}, {6, 2}, BlockLoeschen, {"abcCDEFG"}, {7, 1}, {0, 0}, {0, 0}},
-      {"a cursor inside goes to the block start", five, {3, 2}, {3, 4}, {2, 3}, BlockLoeschen,
-       {"line one", "lie four", "line five"}, {3, 2}, {0, 0}, {0, 0}},
-      {"a cursor below moves up by the lines removed", five, {3, 2}, {255, 3}, {2, 5},
-       BlockLoeschen, {"line one", "li", "line four", "line five"}, {2, 4}, {0, 0}, {0, 0}},
-      {"one line: a cursor right of it moves left", {"abcdefgh"}, {2, 1}, {4, 1}, {7, 1},
-       BlockLoeschen, {"aefgh"}, {4, 1}, {2, 1}, {4, 1}},
-      {"three whole lines copied into a line split it", {"AAA", "BBB", "CCC", "xxyy"}, {1, 1},
+      {{"a block of one character is not legal", {"abcdef"}, {3, 1}, {3, 1}, {1, 1},
+       BlockLoeschen, {"abcdef"}, {1, 1}}, {3, 1}, {3, 1}},
+      {{"whole lines 2..4 deleted, line 5 moves up", five, {1, 2}, {255, 4}, {1, 1}, BlockLoeschen,
+       {"line one", "line five"}, {1, 1}}, {0, 0}, {0, 0}},
+      {{"start and end line joined", {"a", "abcdefg", "x", "ABCDEFG"}, {4, 2}, {2, 4}, {1, 1},
+       BlockLoeschen, {"a", "abcCDEFG"}, {1, 1}}, {0, 0}, {0, 0}},
+      {{"a cursor right of the end goes onto the joined line", {"abcdefg", "ABCDEFG"}, {4, 1},
+       {2, 2}, {6, 2}, BlockLoeschen, {"abcCDEFG"}, {7, 1}}, {0, 0}, {0, 0}},
+      {{"a cursor inside goes to the block start", five, {3, 2}, {3, 4}, {2, 3}, BlockLoeschen,
+       {"line one", "lie four", "line five"}, {3, 2}}, {0, 0}, {0, 0}},
+      {{"a cursor below moves up by the lines removed", five, {3, 2}, {255, 3}, {2, 5},
+       BlockLoeschen, {"line one", "li", "line four", "line five"}, {2, 4}}, {0, 0}, {0, 0}},
+      {{"one line: a cursor right of it moves left", {"abcdefgh"}, {2, 1}, {4, 1}, {7, 1},
+       BlockLoeschen, {"aefgh"}, {4, 1}}, {2, 1}, {4, 1}},
+      {{"three whole lines copied into a line split it", {"AAA", "BBB", "CCC", "xxyy"}, {1, 1},
        {255, 3}, {3, 4}, BlockKopieren, {"AAA", "BBB", "CCC", "xxAAA", "BBB", "CCC", "yy"},
-       {3, 4}, {3, 4}, {255, 6}},
-      {"a copy within one line", {"abcdef"}, {1, 1}, {2, 1}, {5, 1}, BlockKopieren,
-       {"abcdabef"}, {5, 1}, {5, 1}, {6, 1}},
-      {"a copy behind the line's end pads it", {"ab"}, {1, 1}, {2, 1}, {5, 1}, BlockKopieren,
-       {"ab  ab"}, {5, 1}, {5, 1}, {6, 1}},
-      {"a block within one line moved right", {"abcdefgh"}, {2, 1}, {3, 1}, {7, 1},
-       BlockVerschieben, {"adefbcgh"}, {5, 1}, {5, 1}, {6, 1}},
-      {"no move with the cursor inside", {"abcdefgh"}, {2, 1}, {4, 1}, {4, 1}, BlockVerschieben,
-       {"abcdefgh"}, {4, 1}, {2, 1}, {4, 1}},
-      {"no move onto a block line", five, {1, 2}, {255, 3}, {1, 3}, BlockVerschieben, five,
-       {1, 3}, {1, 2}, {255, 3}},
-      {"lines moved down", five, {1, 1}, {255, 2}, {1, 5}, BlockVerschieben,
-       {"line three", "line four", "line one", "line two", "line five"}, {1, 3}, {1, 3},
-       {255, 4}},
-      {"lines moved up", five, {1, 4}, {255, 5}, {1, 1}, BlockVerschieben,
-       {"line four", "line five", "line one", "line two", "line three"}, {1, 1}, {1, 1},
-       {255, 2}},
+       {3, 4}}, {3, 4}, {255, 6}},
+      {{"a copy within one line", {"abcdef"}, {1, 1}, {2, 1}, {5, 1}, BlockKopieren,
+       {"abcdabef"}, {5, 1}}, {5, 1}, {6, 1}},
+      {{"a copy behind the line's end pads it", {"ab"}, {1, 1}, {2, 1}, {5, 1}, BlockKopieren,
+       {"ab  ab"}, {5, 1}}, {5, 1}, {6, 1}},
+      {{"a block within one line moved right", {"abcdefgh"}, {2, 1}, {3, 1}, {7, 1},
+       BlockVerschieben, {"adefbcgh"}, {5, 1}}, {5, 1}, {6, 1}},
+      {{"no move with the cursor inside", {"abcdefgh"}, {2, 1}, {4, 1}, {4, 1}, BlockVerschieben,
+       {"abcdefgh"}, {4, 1}}, {2, 1}, {4, 1}},
+      {{"no move onto a block line", five, {1, 2}, {255, 3}, {1, 3}, BlockVerschieben, five,
+       {1, 3}}, {1, 2}, {255, 3}},
+      {{"lines moved down", five, {1, 1}, {255, 2}, {1, 5}, BlockVerschieben,
+       {"line three", "line four", "line one", "line two", "line five"}, {1, 3}}, {1, 3}, {255, 4}},
+      {{"lines moved up", five, {1, 4}, {255, 5}, {1, 1}, BlockVerschieben,
+       {"line four", "line five", "line one", "line two", "line three"}, {1, 1}}, {1, 1}, {255, 2}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Place(c.text, c.cursor.x, c.cursor.z);
-    Mark(c.from.x, c.from.z, c.to.x, c.to.z);
-    TextGeaendert = false;
-    c.op();
-    EXPECT_EQ(Now(), c.result);
-    EXPECT_EQ(EditX, c.after.x);
-    EXPECT_EQ(EditZ, c.after.z);
-    EXPECT_EQ(TextGeaendert, c.result != c.text);
+    RunBlockCase(c.run);
     if (c.blockStart.z == 0) {
       EXPECT_EQ(PosBlAnf.tz, 0);
     } else {
@@ -154,7 +130,7 @@ TEST_F(BlockTest, NothingIsLost) {
   BlockKopieren();
   EXPECT_EQ(Now(), text);
   EXPECT_FALSE(TextGeaendert);
-  platform::SetMemoryBudget(256L * 1024 * 1024);
+  platform::SetMemoryBudget(kLargeBudget);
 
   // A join beyond 255 rings the bell and deletes nothing.
   const Lines longLines = {std::string(250, 'a'), "x", std::string(200, 'b')};
