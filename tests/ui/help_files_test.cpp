@@ -101,6 +101,9 @@ TEST_F(ShippedTopicsTest, HelpFilesHoldTheTopicsTheCodeNamesAndEveryReferenceLea
       {"QX.HLP", "Farben", "the editor's colour dialog"},
       {"QX.HLP", "Editieroptionen", "the editor's editing options"},
       {"QX.HLP", "Sonstige Optionen", "the editor's other options"},
+      {"QX.HLP", "Such- und Ersetzoptionen", "the editor's search options"},
+      {"QX.HLP", "Einfügen", "the editor's ^K R question"},
+      {"QX.HLP", "Alt-Tastenkombinationen", "the editor's Alt-key macro picker"},
   };
   for (const Named& n : named) {
     const std::string index = dir_.Path(std::string(n.file) + ".IDX");
