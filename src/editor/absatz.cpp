@@ -10,6 +10,7 @@
 #include "editor/lad.h"
 #include "platform/crt.h"
 #include "ui/bastool.h"
+#include "ui/stztool.h"
 
 namespace gub {
 
@@ -311,20 +312,31 @@ void Durchformatieren() {
       H2 = Entblanken(H2, L);
     }
     bool ended = false;
+    // H2 is worked on from `at` (its first non-blank); re-indented when
+    // words were pulled from it and some are left.
+    std::size_t at = H2.find_first_not_of(' ');
+    bool pulled = false;
+    bool marks = H1.find(Steuer) != std::string::npos;
     for (;;) {
-      const std::string word = ErstesWort(H2);
-      if (word.empty()) break;
-      const std::string joined = H1 + word;
-      const int limit = std::min(256, EdKfg.RechterRand + CtrlZahl(joined, static_cast<int>(joined.size())));
-      if (static_cast<int>(joined.size()) >= limit || joined.size() + 1 > static_cast<std::size_t>(kMaxLine)) {
+      if (at == std::string::npos) break;
+      const std::size_t end = H2.find(' ', at);
+      const std::size_t wl = (end == std::string::npos ? H2.size() : end) - at;
+      const bool wordMarks = H2.find(Steuer, at) < at + wl;
+      int limit = EdKfg.RechterRand;
+      if (marks || wordMarks) {
+        const std::string joined = H1 + H2.substr(at, wl);
+        limit += CtrlZahl(joined, static_cast<int>(joined.size()));
+      }
+      limit = std::min(256, limit);
+      if (static_cast<int>(H1.size() + wl) >= limit || H1.size() + wl + 1 > static_cast<std::size_t>(kMaxLine)) {
         break;
       }
-      H1 += ' ' + word;
-      H2 = WithoutLeadingBlanks(H2.substr(H2.find_first_not_of(' ') + word.size()));
-      if (!H2.empty()) {
-        H2 = Blanks(L - 1) + H2;
-        continue;
-      }
+      H1 += ' ';
+      H1.append(H2, at, wl);
+      marks = marks || wordMarks;
+      pulled = true;
+      at = end == std::string::npos ? end : H2.find_first_not_of(' ', end);
+      if (at != std::string::npos) continue;
       TextZeile* after = next->Vor;
       EdDeleteLine(next);
       if (after == nullptr) {
@@ -333,11 +345,14 @@ void Durchformatieren() {
       }
       next = after;
       H2 = LineText(next);
+      pulled = false;
       if (Indent(H2) != L || PunktKommandoZeile(H2)) {
         ended = true;
         break;
       }
+      at = H2.find_first_not_of(' ');
     }
+    if (pulled && at != std::string::npos) H2 = Blanks(L - 1) + H2.substr(at);
     if (EdKfg.RightJustify && !ended) H1 = Aufblaehen(H1);
     if (W == temp && !linksRest.empty()) H1 = linksRest + FromColumn(H1, L);
     SetEditLine(W, H1);

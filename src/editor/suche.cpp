@@ -182,7 +182,7 @@ bool Found() {
   int32_t z = EditZ, row = EditY, x = back ? EditX - 1 : EditX;
   int32_t at = 0;
   while (node != nullptr) {
-    const std::string s = LineText(node);
+    const std::string s = back || words ? LineText(node) : std::string();
     if (back) {
       at = BDynStringPos(pattern, s, x, upper);
     } else {
