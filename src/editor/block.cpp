@@ -280,9 +280,23 @@ void Blockendesetzen() {
 }
 
 void Wortmarkieren() {
+  // In the text's first word the walk back finds no word before it to
+  // start from: that word is marked, not the next one.
+  bool firstWord = EditZ == 1;
+  for (int32_t x = 1; x <= EditX && firstWord; ++x) firstWord = RealAlphaNum(Zeile, x);
   if (RealAlphaNum(Zeile, EditX - 1)) WortRueck();
   WortRueck();
+  if (firstWord) {
+    EditX = 1;
+    StartAtCursor();
+  }
   while (EditX <= Len(Zeile) && RealAlphaNum(Zeile, EditX)) ++EditX;
+  if (firstWord) {
+    EndLeftOfCursor();
+    WortVor();
+    ShowWholePage();
+    return;
+  }
   const bool extend = PosBlEnd.tz == EditZ && PosBlEnd.tx == EditX + 1;
   WortVor();
   if (!extend) StartAtCursor();

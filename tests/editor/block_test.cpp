@@ -308,3 +308,43 @@ TEST_F(BlockFileTest, ReadingABlock) {
 
 }  // namespace
 }  // namespace gub::test
+
+namespace gub::test {
+namespace {
+
+TEST_F(BlockTest, KeysThroughTheMenus) {
+  struct Case {
+    const char* what;
+    Lines text;
+    Keys keys;
+    Lines result;
+  };
+  const std::vector<Case> cases = {
+      {"^K A, ^K Y: the paragraph and its empty line", {"aaa", "bbb", "", "ccc", "ddd"},
+       Ctrl('K') + K("A") + Ctrl('K') + K("Y"), {"ccc", "ddd"}},
+      {"^K T, ^K V: the text's first word moved to the line's end", {"eins zwei drei"},
+       Ctrl('K') + K("t") + Ctrl('Q') + K("d") + K(" ") + Ctrl('K') + K("v"),
+       {" zwei drei eins"}},
+      {"^K T in a word's middle marks that word", {"eins zwei drei"},
+       Ctrl('F') + Ctrl('D') + Ctrl('K') + K("t") + Ctrl('K') + K("y"), {"eins  drei"}},
+      {"^K B, ^K K, ^K G with g: capitals", {"abc def"},
+       Ctrl('K') + K("B") + Ctrl('Q') + K("D") + Ctrl('K') + K("K") + Ctrl('K') + K("Gg"),
+       {"ABC DEF"}},
+      {"^K I: one column right", {"abc", "def"},
+       Ctrl('K') + K("B") + Ctrl('X') + Ctrl('Q') + K("D") + Ctrl('K') + K("K") + Ctrl('K') + K("I"),
+       {" abc", " def"}},
+      {"^Q N, then typing: at the next paragraph", {"aaa", "", "bbb", "ccc"},
+       Ctrl('Q') + K("N") + K("x"), {"aaa", "", "xbbb", "ccc"}},
+      {"^Q U from inside: the paragraph's start", {"aaa", "", "bbb", "ccc"},
+       Ctrl('X') + Ctrl('X') + Ctrl('X') + Ctrl('Q') + K("U") + K("x"), {"aaa", "", "xbbb", "ccc"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(c.text);
+    Edit(c.keys);
+    EXPECT_EQ(Text(), c.result);
+  }
+}
+
+}  // namespace
+}  // namespace gub::test
