@@ -3,7 +3,10 @@
 // line, 100 characters typed there, the list read back. A key at the last
 // line should cost no more than a key at line 1. And ^Q G from the first
 // line to the last and back, 1,000 times, against 1,000 jumps of ten lines
-// and back: at most twice the time.
+// and back: at most twice the time. Then, on the orders of half the tribes
+// and of all: a GN replacement of a word on every order line and ^O F over
+// the whole text, each against a plain pass that reads every line once
+// (goal: at most ten times that pass, twice the lines about twice the time).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -42,6 +45,49 @@ double Edit(gub::TextListe& list, int32_t z, const std::string& keys) {
   return Since(start);
 }
 
+// The orders file of the first `tribes` tribes.
+std::string Orders(int tribes) {
+  std::string text;
+  for (int sp = 1; sp <= tribes; ++sp) {
+    text += "#BEF 5 9 " + std::to_string(sp) + "\n";
+    for (int i = 0; i < kOrders; ++i) {
+      const std::size_t code = static_cast<std::size_t>(2 * ((sp + i) % (kCodes.size() / 2)));
+      text += std::string(kCodes.substr(code, 2)) + " " + std::to_string(i + 1) + " " +
+              std::to_string(sp * 37 % 5000) + " ; Zeile " + std::to_string(i) + "\n";
+    }
+  }
+  return text;
+}
+
+gub::TextListe ReadList(const std::string& path) {
+  gub::TextListe list = nullptr;
+  gub::platform::TextFile f;
+  gub::platform::Assign(f, path);
+  gub::LiesText(f, list);
+  return list;
+}
+
+// A GN replacement and ^O F against a plain pass, on the orders of `tribes`.
+void ReplaceAndReformat(const std::filesystem::path& dir, int tribes) {
+  const std::string path = (dir / "HALF.BEF").string();
+  gub::platform::WriteAllBytes(path, Orders(tribes));
+  gub::TextListe list = ReadList(path);
+  const int32_t lines = gub::CountLines(list);
+  Clock::time_point start = Clock::now();
+  std::size_t bytes = 0;
+  for (const gub::TextZeile* n = list; n != nullptr; n = n->Vor) bytes += gub::LineText(n).size();
+  const double plain = Since(start);
+  const double open = Edit(list, 1, "");
+  const double replace = Edit(list, 1, "\x11" "aZeile\rSatz\rGN\r") - open;
+  const double reformat = Edit(list, 1, "\x0F" "f\x1B") - open;
+  std::printf(
+      "%d lines (%zu bytes): plain pass %.2f ms, GN replacement %.1f ms (%.1f passes), ^O F %.1f "
+      "ms (%.1f passes), %d lines after\n",
+      lines, bytes, plain, replace, replace / plain, reformat, reformat / plain,
+      gub::CountLines(list));
+  gub::EraseList(list);
+}
+
 }  // namespace
 
 int main() {
@@ -52,26 +98,12 @@ int main() {
       std::filesystem::temp_directory_path() /
       ("gub_bench_editor_" + std::to_string(Clock::now().time_since_epoch().count()));
   std::filesystem::create_directory(dir);
-  std::string text;
-  int lines = 0;
-  for (int sp = 1; sp <= kTribes; ++sp) {
-    text += "#BEF 5 9 " + std::to_string(sp) + "\n";
-    ++lines;
-    for (int i = 0; i < kOrders; ++i) {
-      const std::size_t code = static_cast<std::size_t>(2 * ((sp + i) % (kCodes.size() / 2)));
-      text += std::string(kCodes.substr(code, 2)) + " " + std::to_string(i + 1) + " " +
-              std::to_string(sp * 37 % 5000) + " ; Zeile " + std::to_string(i) + "\n";
-      ++lines;
-    }
-  }
+  const int lines = kTribes * (kOrders + 1);
   const std::string path = (dir / "S005Z009.BEF").string();
-  gub::platform::WriteAllBytes(path, text);
+  gub::platform::WriteAllBytes(path, Orders(kTribes));
 
   Clock::time_point start = Clock::now();
-  gub::TextListe list = nullptr;
-  gub::platform::TextFile f;
-  gub::platform::Assign(f, path);
-  gub::LiesText(f, list);
+  gub::TextListe list = ReadList(path);
   std::printf("read %d lines (%d in the list) in %.1f ms\n", lines + 1, gub::CountLines(list),
               Since(start));
 
@@ -116,6 +148,10 @@ int main() {
   for (int32_t i = gub::CountLines(list); i > 0; --i) bytes += gub::ReadLine(t).size() + 1;
   std::printf("read back %zu bytes in %.1f ms\n", bytes, Since(start));
   gub::EraseList(list);
+  for (int run = 0; run < 3; ++run) {
+    ReplaceAndReformat(dir, kTribes / 2);
+    ReplaceAndReformat(dir, kTribes);
+  }
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "editor/absatz.h"
 #include "editor/edcomm.h"
 #include "editor/edmove.h"
 #include "editor/edprim.h"
 #include "editor/edscreen.h"
 #include "editor/glob.h"
 #include "editor/lad.h"
+#include "editor/suche.h"
 #include "platform/crt.h"
 #include "ui/bastool.h"
 #include "ui/stztool.h"
@@ -58,6 +60,10 @@ void Dispatch() {
       break;
     case Ctrl('A'):
       Selecting(WortRueck);
+      break;
+    case Ctrl('B'):
+      Absatzformatieren();
+      TextGeaendert = true;
       break;
     case Ctrl('C'):
       Selecting(SeiteVor);
@@ -132,7 +138,10 @@ void Dispatch() {
     case 31:
       ZurLetztenMarke();
       break;
-    default:  // ^B (paragraphs), ^L (repeated search) and 28, 30
+    case Ctrl('L'):
+      RepeatLastOp();
+      break;
+    default:  // 28, 30
       break;
   }
 }

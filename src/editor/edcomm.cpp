@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "editor/absatz.h"
+#include "editor/block.h"
 #include "editor/blockgrafik.h"
 #include "editor/edglob.h"
 #include "editor/edmove.h"
@@ -11,6 +13,8 @@
 #include "editor/gliederung.h"
 #include "editor/glob.h"
 #include "editor/lad.h"
+#include "editor/spalte.h"
+#include "editor/suche.h"
 #include "editor/zeichen.h"
 #include "platform/crt.h"
 #include "platform/keyboard.h"
@@ -278,6 +282,10 @@ void Lesezeichenloeschen() {
 void CtrlQ_Menue() {
   const char k = MenueTaste("^Q", "Ctrl-Q-Befehle");
   switch (k) {
+    case 'A':
+      Replace(true);
+      LastOp = ReplaceOp;
+      break;
     case 'B':
       ZumBlockAnfang();
       break;
@@ -290,11 +298,29 @@ void CtrlQ_Menue() {
     case 'E':
       Selecting(SeitenAnfang);
       break;
+    case 'F': {
+      bool found = true;
+      Suche(true, 0, found);
+      LastOp = FindOp;
+      break;
+    }
     case 'G':
       ZurAbsZeile();
       break;
     case 'K':
       ZumBlockEnde();
+      break;
+    case 'M':
+      ReplaceMacro();
+      LastOp = ReplaceOp;
+      break;
+    case 'N':
+      ZumNaechstenAbsatz();
+      ShowWholePage();
+      break;
+    case 'U':
+      CursorzumAbsatzanfang();
+      ShowWholePage();
       break;
     case 'L':
       RetteZeile();
@@ -303,6 +329,9 @@ void CtrlQ_Menue() {
     case 'O':
       CtrlYBufferLeeren();
       TextGeaendert = true;
+      break;
+    case 'Q':
+      QuickSearch();
       break;
     case 'R':
       Selecting(ZumAnfang);
@@ -338,21 +367,79 @@ void CtrlQ_Menue() {
       break;
     default:
       if (k >= '0' && k <= '9') ZurNaechstenMarke(1, EditTL, Sprungmarke(k), true);
-      break;  // A, F, M, N, Q, U: search and paragraphs
+      break;
   }
 }
 
 void CtrlK_Menue() {
   const char k = MenueTaste("^K", "Ctrl-K-Befehle");
   switch (k) {
+    case 'A':
+      Absatzmarkieren();
+      break;
+    case 'B':
+      Blockanfangsetzen();
+      break;
+    case 'C':
+      if (Spaltblockmodus) {
+        Spaltblockschieben(true);
+      } else {
+        BlockKopieren();
+      }
+      break;
+    case 'D':
+    case 'G':
+      BlockGrossKlein();
+      break;
     case 'E':
       AnPuffer(CtrlKEString);
       break;
     case 'H':
       Blockmarkierungenloeschen();
       break;
+    case 'I':
+      Blocknachrechts(1);
+      break;
     case 'J':
       Sprungmarkenloeschen();
+      break;
+    case 'K':
+      Blockendesetzen();
+      break;
+    case 'M':
+      Blockspaltenweise();
+      break;
+    case 'N':
+      Arbeitstextloeschen();
+      break;
+    case 'R':
+      BlockLesen();
+      break;
+    case 'T':
+      Wortmarkieren();
+      break;
+    case 'U':
+      Blocknachrechts(-1);
+      break;
+    case 'V':
+      if (Spaltblockmodus) {
+        Spaltblockschieben(false);
+      } else {
+        BlockVerschieben();
+      }
+      break;
+    case 'W':
+      BlockSchreiben();
+      break;
+    case 'Y':
+      if (Spaltblockmodus) {
+        Spaltblockloeschen();
+      } else {
+        BlockLoeschen();
+      }
+      break;
+    case 'Z':
+      ZeichneKasten();
       break;
     case 'Q':
       Taste = Esc;
@@ -372,7 +459,7 @@ void CtrlK_Menue() {
       break;
     default:
       if (k >= '0' && k <= '9') Sprungmarkesetzen(k);
-      break;  // the block commands
+      break;
   }
 }
 
@@ -419,6 +506,9 @@ void CtrlO_Menue() {
       Spaltblockmodus = !Spaltblockmodus;
       ShowWholePage();
       StatusZeile();
+      break;
+    case 'F':
+      Blockformatieren();
       break;
     case 'I':
       EdKfg.Autoindent = !EdKfg.Autoindent;

@@ -6,13 +6,7 @@
 # Usage: order_editor.sh <path of gub>
 source "$(dirname "$0")/tmux_lib.bash"
 
-cp "$(dirname "$0")/../../demo/"* "$work/"
-tm new-session -d -s e2e -x 80 -y 25 -c "$work" "env TERM=xterm-256color PS1='e2e\$ ' sh -i"
-tm send-keys -t e2e -l "clear; \"$gub\" /N; echo EXIT=\$?"
-keys Enter
-wait_text "Spiel 1   Jahr 0"
-keys k
-wait_text "GUB 1/0; Teamwork (+); Spezialfeatures: +"
+demo_browser
 
 # The editor's status line on row 14: line, column, insert mode, the name.
 keys M-e
@@ -36,30 +30,10 @@ keys BSpace
 mended() { sed -n 16p <<<"$1" | grep -qx '2 VK 3 4'; }
 wait_for "the mended order" mended
 
-# Esc leaves the editor: the map's lower rows come back.
-keys Escape
-back() { sed -n 14p <<<"$1" | grep -q '^ 73  74  75'; }
-wait_for "the map again" back
-
-# Alt-F asks for the name (GUBBEFS proposed) and writes the list.
-keys M-f
-wait_text "Name der Datei: "
-keys Enter
-wait_for_file() {
-  local deadline=$((${EPOCHREALTIME/./} + 30000000))
-  while ((${EPOCHREALTIME/./} < deadline)); do
-    [ -f "$work/GUBBEFS" ] && grep -qx '2 VK 3 4' "$work/GUBBEFS" && return 0
-    sleep 0.05
-  done
-  fail "GUBBEFS not written"
-}
-wait_for_file
+# Esc leaves the editor: the map's lower rows come back; Alt-F asks for
+# the name (GUBBEFS proposed) and writes the list.
+write_gubbefs '2 VK 3 4'
 grep -qx '1 ZK 7' "$work/GUBBEFS" || fail "GUBBEFS lacks the first order: $(cat "$work/GUBBEFS")"
 
-keys Escape
-wait_text "Spiel 1   Jahr 0"
-keys Escape
-wait_text "Wirklich (j/N)?"
-keys j
-wait_text "EXIT=0"
+quit_from_browser
 echo "order editor: ok"

@@ -7,13 +7,7 @@
 # Usage: order_editor_keys.sh <path of gub>
 source "$(dirname "$0")/tmux_lib.bash"
 
-cp "$(dirname "$0")/../../demo/"* "$work/"
-tm new-session -d -s e2e -x 80 -y 25 -c "$work" "env TERM=xterm-256color PS1='e2e\$ ' sh -i"
-tm send-keys -t e2e -l "clear; \"$gub\" /N; echo EXIT=\$?"
-keys Enter
-wait_text "Spiel 1   Jahr 0"
-keys k
-wait_text "GUB 1/0; Teamwork (+); Spezialfeatures: +"
+demo_browser
 
 # Field 8, the home of tribe 7: its panel shows the army.
 for _ in 1 2 3 4 5 6 7; do keys Right; done
@@ -56,10 +50,5 @@ keys M-i
 again() { [ "$(panel "$1")" != "$next_panel" ] && back "$1"; }
 wait_for "the next panel in the browser" again
 
-keys Escape
-wait_text "Spiel 1   Jahr 0"
-keys Escape
-wait_text "Wirklich (j/N)?"
-keys j
-wait_text "EXIT=0"
+quit_from_browser
 echo "order editor keys: ok"

@@ -119,3 +119,43 @@ quit_from_print_menu() {
   keys j
   wait_text "EXIT=0"
 }
+
+# The demo game copied into $work, the program started there with /N and
+# its map browser opened.
+demo_browser() {
+  cp "$(dirname "${BASH_SOURCE[0]}")/../../demo/"* "$work/"
+  tm new-session -d -s e2e -x 80 -y 25 -c "$work" "env TERM=xterm-256color PS1='e2e\$ ' sh -i"
+  tm send-keys -t e2e -l "clear; \"$gub\" /N; echo EXIT=\$?"
+  keys Enter
+  wait_text "Spiel 1   Jahr 0"
+  keys k
+  wait_text "GUB 1/0; Teamwork (+); Spezialfeatures: +"
+}
+
+# From the browser's order editor: Esc back to the map, Alt-F writes the
+# list to GUBBEFS (the name proposed), waiting until the file holds the
+# line given.
+write_gubbefs() {
+  keys Escape
+  back() { sed -n 14p <<<"$1" | grep -q '^ 73  74  75'; }
+  wait_for "the map again" back
+  keys M-f
+  wait_text "Name der Datei: "
+  keys Enter
+  local deadline=$((${EPOCHREALTIME/./} + 30000000))
+  while ((${EPOCHREALTIME/./} < deadline)); do
+    [ -f "$work/GUBBEFS" ] && grep -qxF -- "$1" "$work/GUBBEFS" && return 0
+    sleep 0.05
+  done
+  fail "GUBBEFS does not hold '$1': $(cat "$work/GUBBEFS" 2>/dev/null)"
+}
+
+# From the map browser: the main menu, the program quit, its exit code 0.
+quit_from_browser() {
+  keys Escape
+  wait_text "Spiel 1   Jahr 0"
+  keys Escape
+  wait_text "Wirklich (j/N)?"
+  keys j
+  wait_text "EXIT=0"
+}

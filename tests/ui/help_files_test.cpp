@@ -108,6 +108,8 @@ TEST_F(ShippedTopicsTest, HelpFilesHoldTheTopicsTheCodeNamesAndEveryReferenceLea
       {"QX.HLP", "Druckoptionen", "the editor's print options"},
       {"QX.HLP", "Drucksteuerzeichen", "the editor's control-code dialog"},
       {"QX.HLP", "DVE-Datei", "the editor's print-settings files dialog"},
+      {"QX.HLP", "Such- und Ersetzoptionen", "the editor's search options"},
+      {"QX.HLP", "Einfügen", "the editor's ^K R question"},
   };
   for (const Named& n : named) {
     const std::string index = dir_.Path(std::string(n.file) + ".IDX");
