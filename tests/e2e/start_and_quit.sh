@@ -54,6 +54,10 @@ menu_or_head() { main_menu "$1" || head_missing "$1"; }
 echo_came_back() { grep -qx 'terminal-ok' <<<"$1"; }
 no_frame() { ! grep -q '[╔╚]' <<<"$1"; }
 
+# The run command first brings the build up to date, which takes its time on
+# a busy machine.
+[[ $gub == *run.sh ]] && wait_seconds=300
+
 for term in xterm-256color linux; do
   tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
     "env TERM=$term LC_ALL=C.UTF-8 PS1='e2e\$ ' sh -i"

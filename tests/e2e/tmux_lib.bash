@@ -28,11 +28,14 @@ fail() {
   exit 1
 }
 
+# How long wait_for and wait_text poll before they fail.
+wait_seconds=${wait_seconds:-30}
+
 # Polls until the check (a function over the pane text) succeeds, for up
-# to 30 s; fails at once when the optional second check succeeds first.
+# to wait_seconds; fails at once when the optional second check succeeds first.
 wait_for() {
   local what=$1 check=$2 stop=${3:-} text
-  local deadline=$((${EPOCHREALTIME/./} + 30000000))
+  local deadline=$((${EPOCHREALTIME/./} + wait_seconds * 1000000))
   while ((${EPOCHREALTIME/./} < deadline)); do
     text=$(pane)
     if "$check" "$text"; then return 0; fi
@@ -42,9 +45,9 @@ wait_for() {
   fail "timed out waiting for $what"
 }
 
-# Polls until the pane shows the text, for up to 30 s.
+# Polls until the pane shows the text, for up to wait_seconds.
 wait_text() {
-  local deadline=$((${EPOCHREALTIME/./} + 30000000))
+  local deadline=$((${EPOCHREALTIME/./} + wait_seconds * 1000000))
   while ((${EPOCHREALTIME/./} < deadline)); do
     pane | grep -qF -- "$1" && return 0
     sleep 0.05
@@ -142,7 +145,7 @@ write_gubbefs() {
   keys M-f
   wait_text "Name der Datei: "
   keys Enter
-  local deadline=$((${EPOCHREALTIME/./} + 30000000))
+  local deadline=$((${EPOCHREALTIME/./} + wait_seconds * 1000000))
   while ((${EPOCHREALTIME/./} < deadline)); do
     [ -f "$work/GUBBEFS" ] && grep -qxF -- "$1" "$work/GUBBEFS" && return 0
     sleep 0.05
