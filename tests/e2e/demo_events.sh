@@ -40,28 +40,8 @@ oh=$(LC_ALL=C grep -anE "^1 F.r einen Gubhort" "$mld" | cut -d: -f1)
 [ "$oh" -lt "$offer" ] && [ "$offer" -lt "$pigs" ] || fail "phases out of order: OH $oh, offer $offer, events $pigs"
 
 # The map browser on field 58: its panel shows the hideout of strength 5.
-keys Escape
-wait_text "Gub-Befehlshilfe"
-keys k
-wait_text "GUB 1/1; Teamwork"
-keys Space
-wait_text "Nr. Feld"
-keys f
-wait_text "Feldnr.:"
-keys -l 58
-keys Enter
-wait_text " 58: "
-for _ in 1 2 3 4 5; do
-  pane | grep -qF "OH: Stärke 5*" && break
-  keys M-i
-  sleep 0.2
-done
-wait_text "OH: Stärke 5*"
-keys Escape
-wait_text "Gub-Befehlshilfe"
-keys Escape
-wait_text "Wirklich (j/N)?"
-keys j
-wait_text "EXIT=0"
+browse_field 58
+panel_shows 'OH: Stärke 5\*' "the panel does not show the hideout"
+quit_from_print_menu
 echo "ok"
 exit 0

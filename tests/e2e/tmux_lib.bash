@@ -112,8 +112,35 @@ print_all_to_disk() {
   wait_text "Druckmenue"
 }
 
-# From the print menu: back to the main menu, the quit confirmed, the
-# program's exit code 0.
+# From the print menu: the map browser on field $1 (Alt-I turns the
+# panel's pages).
+browse_field() {
+  keys Escape
+  wait_text "Gub-Befehlshilfe"
+  keys k
+  wait_text "GUB 1/1; Teamwork"
+  keys Space
+  wait_text "Nr. Feld"
+  keys f
+  wait_text "Feldnr.:"
+  keys -l "$1"
+  keys Enter
+  wait_text " $1: "
+}
+
+# In the map browser: turns the panel's pages until one shows the extended
+# regular expression $1; fails with $2 when none of five does.
+panel_shows() {
+  for _ in 1 2 3 4 5; do
+    pane | grep -qE -- "$1" && return 0
+    keys M-i
+    sleep 0.2
+  done
+  pane | grep -qE -- "$1" || fail "$2"
+}
+
+# From the print menu or the map browser: back to the main menu, the quit
+# confirmed, the program's exit code 0.
 quit_from_print_menu() {
   keys Escape
   wait_text "Gub-Befehlshilfe"
