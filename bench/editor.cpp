@@ -1,7 +1,9 @@
 // The order editor on the largest game's orders file: about 40,000 lines
 // read into a text list, the editor opened at its first and at its last
 // line, 100 characters typed there, the list read back. A key at the last
-// line should cost no more than a key at line 1.
+// line should cost no more than a key at line 1. And ^Q G from the first
+// line to the last and back, 1,000 times, against 1,000 jumps of ten lines
+// and back: at most twice the time.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "ui/listtool.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -44,6 +47,7 @@ double Edit(gub::TextListe& list, int32_t z, const std::string& keys) {
 int main() {
   gub::platform::ResetScreen();
   gub::platform::ResetCrt();
+  gub::InitWindows();
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() /
       ("gub_bench_editor_" + std::to_string(Clock::now().time_since_epoch().count()));
@@ -86,6 +90,23 @@ int main() {
         "open at line 1 %.3f ms, at line %d %.3f ms; %.0f keys: a key at line 1 %.2f us, at the "
         "last line %.2f us (ratio %.2f)\n",
         open1, last, openLast, n, 1000 * keys1 / n, 1000 * keysLast / n, keysLast / keys1);
+  }
+
+  // ^Q G there and back; each typed number replaces the one offered.
+  const auto jumps = [](int32_t to) {
+    std::string k;
+    for (int i = 0; i < 1000; ++i) k += "\x11g" + std::to_string(to) + "\r\x11g1\r";
+    return k;
+  };
+  const std::string far = jumps(last), near = jumps(11);
+  for (int run = 0; run < 3; ++run) {
+    const double open1 = Edit(list, 1, "");
+    const double tFar = Edit(list, 1, far) - open1;
+    const double tNear = Edit(list, 1, near) - open1;
+    std::printf(
+        "^Q G: 1,000 jumps to line %d and back %.1f ms, 1,000 jumps of ten lines and back %.1f "
+        "ms (ratio %.2f)\n",
+        last, tFar, tNear, tFar / tNear);
   }
 
   Edit(list, last, hundred);

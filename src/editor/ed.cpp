@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/edcomm.h"
 #include "editor/edmove.h"
 #include "editor/edprim.h"
 #include "editor/edscreen.h"
@@ -16,33 +17,6 @@ namespace gub {
 namespace {
 
 constexpr char Ctrl(char letter) { return static_cast<char>(letter - '@'); }
-
-// The second key of a two-key command as its capital letter: a command
-// letter counts the same as its small letter and its control code.
-char SecondKey() {
-  const char k = GiveChar();
-  if (k == 0) {
-    GiveChar();  // the scan code of an extended key
-    return 0;
-  }
-  if (k >= 'a' && k <= 'z') return static_cast<char>(k - 'a' + 'A');
-  if (k >= 1 && k <= 26) return static_cast<char>(k + '@');
-  return k;
-}
-
-// ^Q: line start and end; the other ^Q commands come with the command menus.
-void CtrlQ() {
-  switch (SecondKey()) {
-    case 'S':
-      ZumZeilenAnfang();
-      break;
-    case 'D':
-      ZumZeilenEnde();
-      break;
-    default:
-      break;
-  }
-}
 
 // A cursor move that selects with Shift.
 void Selecting(void (*move)()) {
@@ -67,14 +41,20 @@ void Dispatch() {
     return;
   }
   switch (Taste) {
-    case 0:           // function keys: the command menus
-    case Ctrl('K'):
-    case Ctrl('O'):
+    case 0:
+      FunktionstastenMenue();
+      break;
     case Ctrl('J'):
-      SecondKey();
+      CtrlJ_Menue();
+      break;
+    case Ctrl('K'):
+      CtrlK_Menue();
+      break;
+    case Ctrl('O'):
+      CtrlO_Menue();
       break;
     case Ctrl('Q'):
-      CtrlQ();
+      CtrlQ_Menue();
       break;
     case Ctrl('A'):
       Selecting(WortRueck);

@@ -7,9 +7,14 @@
 
 namespace gub {
 
-// Key sequences the editor plays back when F2 / Alt-F6 is pressed; a
-// caller may set them before calling the editor on a text list.
+// Key sequences the editor plays back: ^K S and ^K X, ^K E, F2, F3,
+// Alt-F3, Alt-F6. Empty unless the caller fills them before calling the
+// editor on a text list.
+extern Str10Typ CtrlKXString;
+extern Str10Typ CtrlKEString;
 extern Str10Typ F2String;
+extern Str10Typ F3String;
+extern Str10Typ AltF3String;
 extern Str10Typ AltF6String;
 
 // The Alt-key macros, one line per key: the key, "=" and the definition,
@@ -22,7 +27,8 @@ extern TextListe AltCharListe;
 extern TextListe KlappListe;
 extern bool KlappPunktgliederung;
 
-// Module start: AltCharListe and KlappListe empty.
+// Module start: AltCharListe and KlappListe empty, the key sequences
+// empty.
 void QxEdGlobUnitInit();
 
 }  // namespace gub

@@ -9,6 +9,7 @@
 #include "editor/lad.h"
 #include "platform/crt.h"
 #include "ui/bastool.h"
+#include "ui/dynstr.h"
 #include "ui/listtool.h"
 #include "ui/stztool.h"
 
@@ -348,6 +349,41 @@ void Drucksteuerzeicheneinfuegen() {
     DefiniereSteuerzeichen(static_cast<int>(ScreenOg + RO + EditY - 1), letters);
     EditWindow();
   }
+}
+
+void IrgendeineMarkesetzen(const std::string& mark) {
+  ShowWholePage();
+  const bool mode = EdKfg.InsertMode;
+  if (EdKfg.MarkenInsertMode) EdKfg.InsertMode = true;
+  InsManyChars(mark);
+  EdKfg.InsertMode = mode;
+  if (EdKfg.BlockmarkOverwrite && EditX > 1) EditX = std::max<int32_t>(1, EditX - 3);
+  Aktualisiere();
+}
+
+void AlteMarkenLoeschen(TextListe& T, const std::string& m1, const std::string& m2) {
+  Aktualisiere();
+  bool any = false;
+  for (TextZeile* n = T; n != nullptr; n = n->Vor) {
+    std::string text = LineText(n);
+    bool changed = false;
+    for (const std::string* m : {&m1, &m2}) {
+      for (std::size_t p = text.find(*m); p != std::string::npos; p = text.find(*m, p)) {
+        if (n == temp && static_cast<int32_t>(p) + 1 < EditX) {
+          EditX = std::max<int32_t>(1, EditX - static_cast<int32_t>(m->size()));
+        }
+        text.erase(p, m->size());
+        changed = true;
+      }
+    }
+    if (!changed) continue;
+    ForgetDynString(n->Zeile);
+    MakeDynString(n->Zeile, text);
+    any = true;
+  }
+  if (!any) return;
+  LadeZeile();
+  SetupTextListe(T);
 }
 
 }  // namespace gub

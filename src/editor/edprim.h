@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/listtool.h"
+
 namespace gub {
 
 // Zeile padded with blanks up to the column before the cursor.
@@ -45,6 +47,15 @@ int Weiterschalten(const std::string& s, int position);
 // word; one without a definition in the control-code table opens the
 // definition dialog (below the cursor when it stands above screen row 13).
 void Drucksteuerzeicheneinfuegen();
+
+// Marks (byte 28 and two characters): the page redrawn, mark inserted at
+// the cursor (in insert mode when MarkenInsertMode), with
+// BlockmarkOverwrite the cursor back onto it, the line written back.
+void IrgendeineMarkesetzen(const std::string& mark);
+// Every m1, then every m2 deleted from the lines of T from its current
+// line to the end; the cursor keeps its character on its line. When
+// anything went, Zeile is reloaded and T is back on its first line.
+void AlteMarkenLoeschen(TextListe& T, const std::string& m1, const std::string& m2);
 
 // Forgets the kept plain texts of lines (each text start).
 void ForgetPlainLines();

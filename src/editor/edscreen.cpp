@@ -7,6 +7,7 @@
 #include "platform/crt.h"
 #include "platform/screen.h"
 #include "ui/bastool.h"
+#include "ui/help.h"
 #include "ui/stztool.h"
 #include "ui/windows.h"
 
@@ -209,6 +210,11 @@ void MachFensterZu() {
 void EditWindow() {
   platform::Window(1, static_cast<int>(ScreenOg), platform::kScreenColumns,
                    static_cast<int>(ScreenOg + ZeilenGanz - 1));
+}
+
+void Hilfestellung(const std::string& Thema) {
+  Hilfe(Thema, "");
+  EditWindow();
 }
 
 }  // namespace gub

@@ -61,5 +61,7 @@ void SmallTopWindow();
 void MachFensterZu();
 // The editing window (all columns of its rows) becomes the current window.
 void EditWindow();
+// The help topic Thema of the current help file, then the editing window.
+void Hilfestellung(const std::string& Thema);
 
 }  // namespace gub

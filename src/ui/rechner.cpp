@@ -12,7 +12,7 @@
 
 namespace gub {
 
-const TRBeschrTyp TRB = {15, 6, 48};
+TRBeschrTyp TRB = {15, 6, 48};
 
 namespace {
 

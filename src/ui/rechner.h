@@ -20,7 +20,7 @@ struct TRBeschrTyp {
   uint8_t SpeicherAtt;  // the memory line
   uint8_t DisplayAtt;   // the window
 };
-extern const TRBeschrTyp TRB;  // 15, 6, 48
+extern TRBeschrTyp TRB;  // 15, 6, 48 at start; the editor's configuration sets them
 
 constexpr int Stellenzahl = 12;  // display width in characters
 

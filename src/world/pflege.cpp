@@ -113,6 +113,12 @@ void Auftragseditor(Strolchzustand& s) {
   CursorOn();
   F2String = std::string("\x1b\0\x21\0\x12", 5);
   AltF6String = std::string("\x1b\0\x19\0\x12", 5);
+  CtrlKXString = CtrlKEString = F3String = AltF3String = "";
+  // The browser's macros act only in its order editor: afterwards the
+  // list is as it was.
+  std::vector<std::string> makros;
+  SetupTextListe(AltCharListe);
+  for (const TextZeile* t = AltCharListe; t != nullptr; t = t->Vor) makros.push_back(LineText(t));
   SetAltTaste("H", "#27#0#35");
   SetAltTaste("I", "#27#0#23#0#18");
   SetAltTaste("K", "#27#0#37#0#18");
@@ -122,14 +128,22 @@ void Auftragseditor(Strolchzustand& s) {
   EditText(PraesenzBefListe, s.Editx, s.Edity, s.Editz, Editoroben, 77,
            static_cast<uint8_t>(Editorunten - Editoroben + 1), true,
            GibBefNamen(NaechsteBefdatei, false));
+  EraseList(AltCharListe);
+  for (const std::string& z : makros) AppendLine(AltCharListe, z);
+  SetupTextListe(AltCharListe);
   CursorOff();
   CloseWindow();
   Hilfsinit(Hilfsdatei());
 }
 
 void Befehlsdateischreiben() {
+  // Keys queued behind Alt-F (the order editor's F2 comes back with Alt-E)
+  // wait until the name is given, so the question never takes them.
+  const std::string danach = TastaturPuffer;
+  TastaturPuffer.clear();
   std::string name = Livebefs;
   StringEingabe("Name der Datei: ", name, 12, 12);
+  TastaturPuffer = danach;
   if (EscPressed()) return;
   Livebefs = TrimStr(OnlyFileName(name));
   Textanhaengen(PraesenzBefListe, false,

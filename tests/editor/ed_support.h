@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/ed.h"
+#include "editor/edcomm.h"
 #include "editor/edglob.h"
 #include "editor/glob.h"
 #include "platform/keyboard.h"
@@ -49,12 +50,15 @@ class EditorTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     ResetEditorGlob();
+    ResetEdComm();
     StzToolUnitInit();
     QxEdGlobUnitInit();
   }
   void TearDown() override {
     EraseList(T_);
+    EraseList(AltCharListe);
     ResetEditorGlob();
+    ResetEdComm();
     StzToolUnitInit();
     ScreenTest::TearDown();
   }

@@ -23,7 +23,7 @@ class ShippedTopicsTest : public test::ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    for (const char* name : {"GUB.HLP", "GUBKURZ.HLP", "GUB.MSK"}) {
+    for (const char* name : {"GUB.HLP", "GUBKURZ.HLP", "GUB.MSK", "QX.HLP"}) {
       dir_.Put(name, test::ScratchDir::Read(std::string(GUB_SOURCE_DIR) + "/data/" + name));
     }
   }
@@ -61,7 +61,7 @@ class ShippedTopicsTest : public test::ScreenTest {
 };
 
 TEST_F(ShippedTopicsTest, EveryLineEndsWithCrLf) {
-  for (const char* name : {"GUB.HLP", "GUBKURZ.HLP", "GUB.MSK"}) {
+  for (const char* name : {"GUB.HLP", "GUBKURZ.HLP", "GUB.MSK", "QX.HLP"}) {
     const std::string bytes = dir_.Get(name);
     ASSERT_GE(bytes.size(), 2u) << name;
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << name;
@@ -89,13 +89,25 @@ TEST_F(ShippedTopicsTest, HelpFilesHoldTheTopicsTheCodeNamesAndEveryReferenceLea
       {"GUB.HLP", "Spielerkonfiguration", "the per-tribe print settings"},
       {"GUB.HLP", "Druckumfang", "the section menu"},
       {"GUB.HLP", "Druckschalterkontrolle", "the check on leaving the print menu"},
+      {"QX.HLP", "Ctrl-Q-Befehle", "F1 in the editor's ^Q menu"},
+      {"QX.HLP", "Ctrl-K-Befehle", "F1 in the editor's ^K menu"},
+      {"QX.HLP", "Ctrl-O-Befehle", "F1 in the editor's ^O menu"},
+      {"QX.HLP", "Ctrl-J-Befehle", "F1 in the editor's ^J menu"},
+      {"QX.HLP", "Editierebene", "F1 on the editor's text"},
+      {"QX.HLP", "Steuerzeichen", "F1 on a control word"},
+      {"QX.HLP", "Sprungmarken", "F1 on a jump mark or bookmark"},
+      {"QX.HLP", "Kommandozeilenparameter", "the editor's /H switch"},
+      {"QX.HLP", "Konfiguration", "the editor's configuration menu"},
+      {"QX.HLP", "Farben", "the editor's colour dialog"},
+      {"QX.HLP", "Editieroptionen", "the editor's editing options"},
+      {"QX.HLP", "Sonstige Optionen", "the editor's other options"},
   };
   for (const Named& n : named) {
     const std::string index = dir_.Path(std::string(n.file) + ".IDX");
     Keywords(n.file, index);
     EXPECT_TRUE(Has(index, n.topic)) << n.file << ": " << n.topic << ", named by " << n.by;
   }
-  for (const char* name : {"GUB.HLP", "GUBKURZ.HLP"}) {
+  for (const char* name : {"GUB.HLP", "GUBKURZ.HLP", "QX.HLP"}) {
     const std::string index = dir_.Path(std::string(name) + ".IDX");
     const std::vector<std::string> keywords = Keywords(name, index);
     EXPECT_FALSE(keywords.empty()) << name;

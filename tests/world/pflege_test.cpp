@@ -243,27 +243,49 @@ TEST_F(PflegeTest, ALetterOpensTheMenuOnItsItem) {
   EXPECT_EQ(r.Used(), 3u);
 }
 
-TEST_F(PflegeTest, AltEEntersTheMacrosOnceAndKeepsTheList) {
+TEST_F(PflegeTest, AltEsMacrosActOnlyInTheOrderEditor) {
   World(4, 4, 3);
   AppendLine(PraesenzBefListe, "1 ZK 5");
   AppendLine(AltCharListe, "i=#13");
+  AppendLine(AltCharListe, "Z=xy");
+  F3String = "f3";
+  CtrlKXString = "kx";
   Keys k;
   Ext(k, platform::kbAltE);
-  Add(k, std::string(1, kEsc));  // leaves the order editor
+  Ext(k, platform::kbAltI);  // leaves the editor, switches the panel, comes back
+  Ext(k, platform::kbF3);    // nothing: the browser does not fill it
+  Add(k, std::string(1, kEsc));
   Ext(k, platform::kbAltE);
+  Add(k, std::string(1, kEsc));
+  Add(k, std::string(1, kEsc));
+  const uint8_t panel = Infomode;
+  KeyRecorder r(k);
+  Datenpflege();
+  EXPECT_NE(Infomode, panel);
+  EXPECT_EQ(F2String, std::string("\x1b\0\x21\0\x12", 5));
+  EXPECT_EQ(AltF6String, std::string("\x1b\0\x19\0\x12", 5));
+  EXPECT_EQ(F3String, "");
+  EXPECT_EQ(CtrlKXString, "");
+  EXPECT_EQ(test::ListTexts(AltCharListe), (std::vector<std::string>{"i=#13", "Z=xy"}));
+  EXPECT_EQ(test::ListTexts(PraesenzBefListe), (std::vector<std::string>{"1 ZK 5"}));
+  EXPECT_EQ(r.Used(), k.size());
+}
+
+TEST_F(PflegeTest, F2InTheOrderEditorWritesTheOrdersAndComesBack) {
+  World(4, 4, 3);
+  Keys k;
+  Ext(k, platform::kbAltE);
+  Add(k, "1 ZK 5");
+  Ext(k, platform::kbF2);  // Esc, Alt-F, Alt-E
+  Add(k, "\r");            // the file name as offered
+  Add(k, "\r2 VK 3");
   Add(k, std::string(1, kEsc));
   Add(k, std::string(1, kEsc));
   KeyRecorder r(k);
   Datenpflege();
-  EXPECT_EQ(F2String, std::string("\x1b\0\x21\0\x12", 5));
-  EXPECT_EQ(AltF6String, std::string("\x1b\0\x19\0\x12", 5));
-  std::vector<std::string> lines;
-  TextListe t = AltCharListe;
-  SetupTextListe(t);
-  for (int32_t i = CountLines(t); i > 0; --i) lines.push_back(ReadLine(t));
-  EXPECT_EQ(lines, (std::vector<std::string>{"I=#27#0#23#0#18", "H=#27#0#35", "K=#27#0#37#0#18",
-                                             "A=#27#0#30#0#18", "U=#27#0#22#0#18"}));
-  EXPECT_EQ(CountLines(PraesenzBefListe), 1);
+  EXPECT_EQ(Get("spiel/GUBBEFS"), "1 ZK 5\n");
+  EXPECT_EQ(test::ListTexts(PraesenzBefListe), (std::vector<std::string>{"1 ZK 5", "2 VK 3"}));
+  EXPECT_TRUE(test::ListTexts(AltCharListe).empty());
 }
 
 TEST_F(PflegeTest, AltEEditsTheOrderListInPlace) {

@@ -1,0 +1,285 @@
+// The command menus: Esc in a menu, ^Q G, marks and bookmarks, ^Q V, the
+// Alt-key macros, the key strings, help in a menu, and the saved text.
+#include "editor/edcomm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/edglob.h"
+#include "editor/glob.h"
+#include "ed_support.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "support/scratch_dir.h"
+#include "ui/bastool.h"
+#include "ui/help.h"
+
+namespace gub::test {
+namespace {
+
+class EdCommTest : public EditorTest {
+ protected:
+  void Macros(const Lines& lines) {
+    for (const std::string& l : lines) AppendLine(AltCharListe, l);
+    SetupTextListe(AltCharListe);
+  }
+};
+
+Keys Ext(uint8_t scan) { return {platform::ExtKey(scan)}; }
+
+Lines Numbered(int n) {
+  Lines lines;
+  for (int i = 1; i <= n; ++i) lines.push_back("Zeile " + std::to_string(i));
+  return lines;
+}
+
+const std::string kMark3 = "\x1C!3";
+const std::string kMark5 = "\x1C!5";
+const std::string kBookmark = "\x1C!!";
+
+TEST_F(EdCommTest, MenuCommands) {
+  Lines marked = Numbered(20);
+  marked[9] = "ab" + kBookmark + "cd" + kMark3;  // line 10: a bookmark at 3, mark 3 at 8
+  struct Case {
+    const char* what;
+    Lines text;
+    int32_t x, y, z;
+    Keys keys;
+    Lines expected;
+    int32_t ex, ey, ez;
+    bool doppelPos1 = false;
+  };
+  const std::vector<Case> cases = {
+      {"Esc in ^Q only cancels the menu", {"abc"}, 1, 1, 1, Ctrl('Q') + K("\x1Bx"), {"xabc"}, 2,
+       1, 1},
+      {"Esc in ^K", {"abc"}, 1, 1, 1, Ctrl('K') + K("\x1Bx"), {"xabc"}, 2, 1, 1},
+      {"Esc in ^O", {"abc"}, 1, 1, 1, Ctrl('O') + K("\x1Bx"), {"xabc"}, 2, 1, 1},
+      {"Esc in ^J", {"abc"}, 1, 1, 1, Ctrl('J') + K("\x1Bx"), {"xabc"}, 2, 1, 1},
+      {"an extended key in a menu is dropped", {"abc"}, 1, 1, 1,
+       Ctrl('Q') + Ext(platform::kbF5) + K("x"), {"xabc"}, 2, 1, 1},
+      {"^K Q leaves the editor", {"abc"}, 1, 1, 1, Ctrl('K') + K("q"), {"abc"}, 1, 1, 1},
+      {"F10 leaves the editor", {"abc"}, 1, 1, 1, Ext(platform::kbF10), {"abc"}, 1, 1, 1},
+      {"^Q G 7/300: column 255 of line 7", Numbered(20), 3, 2, 2,
+       Ctrl('Q') + K("g7/300\r"), Numbered(20), 255, 7, 7},
+      {"^Q G /12: column 12 of the current line", Numbered(20), 3, 2, 2,
+       Ctrl('Q') + K("G/12\r"), Numbered(20), 12, 2, 2},
+      {"^Q G 15: the column kept, the row moving with the line", Numbered(20), 3, 2, 2,
+       Ctrl('Q') + K("G15\r"), Numbered(20), 3, 15, 15},
+      {"^Q G 300: the last line, the row at most Zeilen div 2", Numbered(40), 3, 2, 2,
+       Ctrl('Q') + K("G300\r"), Numbered(40), 3, 11, 40},
+      {"^Q G letters only keep both", Numbered(20), 3, 2, 2, Ctrl('Q') + K("Gabc\r"),
+       Numbered(20), 3, 2, 2},
+      {"^Q G emptied keeps both", Numbered(20), 3, 2, 2, Ctrl('Q') + K("G\x19\r"),
+       Numbered(20), 3, 2, 2},
+      {"^Q G Esc", Numbered(20), 3, 2, 2, Ctrl('Q') + K("G7\x1B"), Numbered(20), 3, 2, 2},
+      {"^Q + misses a later bookmark on the cursor's line", marked, 1, 10, 10, Ctrl('Q') + K("+"),
+       marked, 1, 10, 10},
+      {"^Q 3 finds mark 3 on the cursor's line", marked, 1, 10, 10, Ctrl('Q') + K("3"), marked,
+       8, 10, 10},
+      {"^Q + from above", marked, 1, 2, 2, Ctrl('Q') + K("+"), marked, 3, 10, 10},
+      {"^Q - behind the bookmark above", marked, 1, 15, 15, Ctrl('Q') + K("-"), marked, 6, 10,
+       10},
+      {"^Q V without DoppelPos1", {"    abcdef"}, 8, 1, 1, Ctrl('Q') + K("v"), {"def"}, 1, 1, 1},
+      {"^Q V with DoppelPos1", {"    abcdef"}, 8, 1, 1, Ctrl('Q') + K("V"), {"    def"}, 5, 1, 1,
+       true},
+      {"^Q Y", {"abcdef"}, 3, 1, 1, Ctrl('Q') + Ctrl('Y'), {"ab"}, 3, 1, 1},
+      {"^Q Y behind the end", {"abc"}, 9, 1, 1, Ctrl('Q') + K("y"), {"abc"}, 9, 1, 1},
+      {"^Q L undoes the line's changes", {"abc"}, 4, 1, 1, K("xyz") + Ctrl('Q') + K("L"),
+       {"abc"}, 4, 1, 1},
+      {"^Q O brings back the line ^Y deleted", {"one", "two"}, 2, 1, 1,
+       Ctrl('Y') + Ctrl('Q') + K("o"), {"one", "two"}, 1, 1, 1},
+      {"^Q R and ^Q C", Numbered(40), 3, 5, 5, Ctrl('Q') + K("c"), Numbered(40), 9, 11, 40},
+      {"^Q R", Numbered(40), 3, 5, 30, Ctrl('Q') + K("r"), Numbered(40), 1, 1, 1},
+      {"^Q E and ^Q X", Numbered(40), 3, 5, 8, Ctrl('Q') + K("x"), Numbered(40), 3, 23, 26},
+      {"^Q E", Numbered(40), 3, 5, 8, Ctrl('Q') + K("e"), Numbered(40), 3, 1, 4},
+      {"^Q T to the word's end", {"ab, cdef gh"}, 3, 1, 1, Ctrl('Q') + K("t"), {"ab, cdef gh"}, 9,
+       1, 1},
+      {"^K 5 twice leaves one mark 5, at the second place", {"abcdef"}, 2, 1, 1,
+       Ctrl('K') + K("5") + Ctrl('Q') + K("d") + Ctrl('K') + K("5"), {"abcdef" + kMark5}, 7, 1,
+       1},
+      {"^K J deletes the jump marks", {"a" + kMark3 + "b", "c" + kMark5}, 1, 1, 1,
+       Ctrl('K') + K("j"), {"ab", "c"}, 1, 1, 1},
+      {"^K + and ^K -", {"abc"}, 2, 1, 1, Ctrl('K') + K("+"), {"a" + kBookmark + "bc"}, 5, 1, 1},
+      {"^K - deletes every bookmark", {"a" + kBookmark + "b" + kBookmark, kBookmark}, 1, 1, 1,
+       Ctrl('K') + K("-"), {"ab", ""}, 1, 1, 1},
+      {"^J B inserts a mark of no kind", {"ab"}, 2, 1, 1, Ctrl('J') + K("b"), {"a\x1C" "B.b"}, 5,
+       1, 1},
+      {"F4 pushes ^K B, F5 ^Q +", marked, 1, 2, 2, Ext(platform::kbF5), marked, 3, 10, 10},
+  };
+  for (const Case& c : cases) {
+    ResetEditorGlob();
+    ResetEdComm();
+    EdKfg.DoppelPos1 = c.doppelPos1;
+    Load(c.text);
+    Edit(c.keys, c.x, c.y, c.z);
+    EXPECT_EQ(Text(), c.expected) << c.what;
+    EXPECT_EQ(x_, c.ex) << c.what;
+    EXPECT_EQ(y_, c.ey) << c.what;
+    EXPECT_EQ(z_, c.ez) << c.what;
+  }
+}
+
+TEST_F(EdCommTest, ChangingCommandsMarkTheTextChanged) {
+  struct Case {
+    const char* what;
+    Keys keys;
+    bool changed;
+  };
+  const std::vector<Case> cases = {
+      {"^Q V", Ctrl('Q') + K("v"), true},   {"^Q Y", Ctrl('Q') + K("y"), true},
+      {"^Q L", Ctrl('Q') + K("l"), true},   {"^O L", Ctrl('O') + K("l"), true},
+      {"^J S", Ctrl('J') + K("s"), true},   {"^K S", Ctrl('K') + K("s"), true},
+      {"^Q G", Ctrl('Q') + K("g\r"), false}, {"^K 1", Ctrl('K') + K("1"), false},
+      {"^O W", Ctrl('O') + K("w"), false},
+  };
+  for (const Case& c : cases) {
+    TextGeaendert = false;
+    Load({"abc"});
+    Edit(c.keys, 2);
+    EXPECT_EQ(TextGeaendert, c.changed) << c.what;
+  }
+}
+
+TEST_F(EdCommTest, LineJumpRemembersItsExpressionAndShowsTheCurrentLine) {
+  Load(Numbered(300));
+  // The second question stands on the line jumped to, so it names none.
+  Edit(Ctrl('Q') + K("g250\r") + Ctrl('Q') + K("g\x1B"), 1, 1, 1);
+  EXPECT_EQ(CtrlQGZiel, 250);
+  EXPECT_EQ(CtrlQGZielStr, "250");
+  EXPECT_GE(rec_->Showing("Zeilen/Spalten-Ausdruck eingeben: 250"), 1);
+  EXPECT_EQ(rec_->Showing("(aktuelle Zeile"), 0);
+  Edit(Ctrl('Q') + Ctrl('R') + Ctrl('Q') + K("g\x1B"), 1, 1, 250);
+  EXPECT_EQ(rec_->Showing("Zeilen/Spalten-Ausdruck eingeben (aktuelle Zeile: 1): 250"), 1);
+}
+
+TEST_F(EdCommTest, AltMacrosTheFirstLineWhoseKeysBeginWithTheTypedOnesDecides) {
+  struct Case {
+    const char* what;
+    Lines macros;
+    Keys keys;
+    Lines expected;
+  };
+  const Keys altA = Ext(platform::kbAltA);
+  const std::vector<Case> cases = {
+      {"A B: Alt-A then b", {"AB=xy"}, altA + K("b"), {"xy"}},
+      {"A B: Alt-A then Alt-B", {"AB=xy"}, altA + Ext(platform::kbAltB), {"xy"}},
+      {"A B: Alt-A then Esc does nothing and stays", {"AB=xy"}, altA + K("\x1Bz"), {"z"}},
+      {"A B: Alt-A then another key", {"AB=xy"}, altA + K("c"), {""}},
+      {"A B before A: Alt-A waits", {"AB=xy", "A=q"}, altA + K("b"), {"xy"}},
+      {"A before A B: Alt-A runs A at once", {"A=q", "AB=xy"}, altA + K("b"), {"qb"}},
+      {"escapes in the definition", {"A=#65^M"}, altA, {"A", ""}},
+      {"no macro", {"B=x"}, altA, {""}},
+  };
+  for (const Case& c : cases) {
+    EraseList(AltCharListe);
+    Macros(c.macros);
+    Load({""});
+    Edit(c.keys);
+    EXPECT_EQ(Text(), c.expected) << c.what;
+  }
+}
+
+TEST_F(EdCommTest, KeyStringsArePushed) {
+  struct Case {
+    const char* what;
+    Keys keys;
+    Lines expected;
+  };
+  F2String = "f2";
+  F3String = "f3";
+  AltF3String = "a3";
+  AltF6String = "a6";
+  CtrlKXString = "kx";
+  CtrlKEString = "ke";
+  const std::vector<Case> cases = {
+      {"F2", Ext(platform::kbF2), {"f2"}},
+      {"F3", Ext(platform::kbF3), {"f3"}},
+      {"Alt-F3", Ext(106), {"a3"}},
+      {"Alt-F6", Ext(109), {"a6"}},
+      {"^K X", Ctrl('K') + K("x"), {"kx"}},
+      {"^K E", Ctrl('K') + Ctrl('E'), {"ke"}},
+  };
+  for (const Case& c : cases) {
+    Load({""});
+    Edit(c.keys);
+    EXPECT_EQ(Text(), c.expected) << c.what;
+  }
+  // Esc, Alt-F, Alt-E as the map browser sets it: the editor ends with the
+  // browser's keys waiting.
+  F2String = std::string("\x1B\0\x21\0\x12", 5);
+  Load({"x"});
+  rec_.reset();
+  rec_ = std::make_unique<KeyRecorder>(Ext(platform::kbF2));
+  EditText(T_, x_, y_, z_, 1, 79, 25, true, "T");
+  EXPECT_EQ(TastaturPuffer, std::string("\0\x21\0\x12", 4));
+  TastaturPuffer.clear();
+}
+
+TEST_F(EdCommTest, HelpInAMenuAndOnTheCursor) {
+  ScratchDir dir;
+  dir.Put("QX.HLP",
+          "@Ctrl-Q-Befehle\r\nDie Q-Hilfe\r\n@Editierebene\r\nDie Ebene\r\n"
+          "@Steuerzeichen\r\nDie Zeichen\r\n@Sprungmarken\r\nDie Marken\r\n");
+  Hilfsinit(dir.Path("QX.HLP"));
+  struct Case {
+    const char* what;
+    Lines text;
+    int32_t x;
+    Keys keys;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"F1 in ^Q", {"abc"}, 1, Ctrl('Q') + Ext(platform::kbF1), "Die Q-Hilfe"},
+      {"F1 on text", {"abc"}, 1, Ext(platform::kbF1), "Die Ebene"},
+      {"F1 behind the line", {"abc"}, 9, Ext(platform::kbF1), "Die Ebene"},
+      {"F1 on a control word", {"a\x1C" "FTb"}, 3, Ext(platform::kbF1), "Die Zeichen"},
+      {"F1 on a bookmark", {"a" + kBookmark}, 2, Ext(platform::kbF1), "Die Marken"},
+  };
+  for (const Case& c : cases) {
+    Load(c.text);
+    Edit(c.keys + K("\x1B"), c.x);
+    // The wait after F1 is the help viewer's.
+    EXPECT_TRUE(rec_->Showed(c.keys.size(), c.shown)) << c.what;
+    EXPECT_EQ(Text(), c.text) << c.what;
+  }
+  ResetHelp();
+}
+
+TEST_F(EdCommTest, SchreibTextBytes) {
+  ScratchDir dir;
+  struct Case {
+    const char* what;
+    Lines text;
+    bool roh;
+    const char* zeilenschluss;
+    const char* dateischluss;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"CR LF between lines, none at the end", {"a", "b"}, false, "13 10", "", "a\r\nb"},
+      {"an empty last line", {"a", ""}, false, "13 10", "", "a\r\n"},
+      {"the file end", {"a"}, false, "10", "26", "a\x1A"},
+      {"RohSave leaves out dot-command lines but the last", {".PA", "x", "  .pa 5"}, true, "10",
+       "", "x\n  .pa 5"},
+      {"without RohSave they stay", {".PA", "x"}, false, "10", "", ".PA\nx"},
+      {"marks are not saved", {"a\x1C!1b"}, false, "10", "", "ab"},
+      {"an empty list", {}, false, "13 10", "", ""},
+  };
+  for (const Case& c : cases) {
+    EdKfg.RohSave = c.roh;
+    EdKfg.Zeilenschluss = c.zeilenschluss;
+    EdKfg.Dateischluss = c.dateischluss;
+    Load(c.text);
+    platform::TextFile f;
+    platform::Assign(f, dir.Path("OUT.TXT"));
+    SchreibText(f, T_);
+    EXPECT_EQ(platform::IOResult(), 0) << c.what;
+    EXPECT_EQ(dir.Get("OUT.TXT"), c.bytes) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace gub::test
