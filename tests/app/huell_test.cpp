@@ -19,6 +19,7 @@
 #include "support/console_fixture.h"
 #include "support/game_world.h"
 #include "support/key_recorder.h"
+#include "ui/bastool.h"
 
 namespace gub {
 namespace {

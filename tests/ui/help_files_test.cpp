@@ -101,6 +101,9 @@ TEST_F(ShippedTopicsTest, HelpFilesHoldTheTopicsTheCodeNamesAndEveryReferenceLea
       {"QX.HLP", "Farben", "the editor's colour dialog"},
       {"QX.HLP", "Editieroptionen", "the editor's editing options"},
       {"QX.HLP", "Sonstige Optionen", "the editor's other options"},
+      {"QX.HLP", "Hauptmenue", "the editor shell's main menu"},
+      {"QX.HLP", "Pickliste", "the pick menu"},
+      {"QX.HLP", "Fremdprogramme", "the outside programs' menu"},
   };
   for (const Named& n : named) {
     const std::string index = dir_.Path(std::string(n.file) + ".IDX");
