@@ -81,11 +81,9 @@ void TextLaden(const std::string& Name, int32_t x, int32_t y, int32_t z, bool& E
   OpenWindow(static_cast<uint8_t>(40 - w), 12, static_cast<uint8_t>(40 + w), 15);
   platform::WriteLn("Ladevorgang...");
   platform::Write(Name);
-  platform::TextFile f;
-  platform::Assign(f, Name);
-  platform::Reset(f);
-  if (platform::IOResult() == 0) {
-    platform::Close(f);
+  if (platform::FileExists(Name)) {
+    platform::TextFile f;
+    platform::Assign(f, Name);
     EraseList(T);
     const bool ganz = LiesText(f, T);
     platform::IOResult();
