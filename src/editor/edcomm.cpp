@@ -26,11 +26,12 @@ int16_t ASCIIWahl = 32;
 double RechnerErgebnis = 0;
 double SpeicherInhalt = 0;
 
-const uint8_t AltCode[36] = {30,  48,  46,  32,  18,  33,  34,  35,  23,  36,  37,  38,
-                             50,  49,  24,  25,  16,  19,  31,  20,  22,  47,  17,  45,
-                             21,  44,  129, 120, 121, 122, 123, 124, 125, 126, 127, 128};
-
 namespace {
+
+// Scan codes of Alt-A..Alt-Z, then Alt-0..Alt-9.
+constexpr uint8_t AltCode[36] = {30,  48,  46,  32,  18,  33,  34,  35,  23,  36,  37,  38,
+                                 50,  49,  24,  25,  16,  19,  31,  20,  22,  47,  17,  45,
+                                 21,  44,  129, 120, 121, 122, 123, 124, 125, 126, 127, 128};
 
 constexpr char Ctrl(char letter) { return static_cast<char>(letter - '@'); }
 
@@ -40,7 +41,7 @@ std::string Sprungmarke(char digit) { return std::string(1, Steuer) + "!" + digi
 
 int32_t Length() { return static_cast<int32_t>(Zeile.size()); }
 
-// A move that selects with Shift, backwards (1) or forwards (2).
+// A move that selects with Shift.
 void Selecting(void (*move)()) {
   InitShift();
   move();
@@ -154,7 +155,6 @@ void Kontihilf(void (*schritt)()) {
           ZahlOben("Scrollverzögerung: ", EdKfg.ScrollwarteZeit, 0, 50000));
     }
   }
-  Taste = 0;
   StatusZeile();
 }
 
@@ -174,7 +174,8 @@ void ZumAnfang() {
 
 void ZumEnde() {
   ZurZeile(INT32_MAX, 1);
-  EditX = std::min<int32_t>(static_cast<int32_t>(Zeile.find_last_not_of(' ') + 1) + 1, 255);
+  const std::size_t ende = Zeile.find_last_not_of(' ');
+  EditX = ende == std::string::npos ? 1 : std::min<int32_t>(static_cast<int32_t>(ende) + 2, 255);
 }
 
 void SeitenAnfang() {
@@ -220,10 +221,7 @@ void ZurAbsZeile() {
   std::string s = CtrlQGZielStr;
   ReadStr(s, 11, 11);
   MachFensterZu();
-  if (EscPressed() || EditTL == nullptr) {
-    Taste = 0;
-    return;
-  }
+  if (EscPressed() || EditTL == nullptr) return;
   CtrlQGZielStr = UpString(s);
   const std::size_t slash = CtrlQGZielStr.find('/');
   const int32_t l = Teilwert(CtrlQGZielStr.substr(0, slash), EditZ);
@@ -339,7 +337,6 @@ void CtrlQ_Menue() {
       if (k >= '0' && k <= '9') ZurNaechstenMarke(1, EditTL, Sprungmarke(k), true);
       break;  // A, F, M, N, Q, U: search and paragraphs
   }
-  if (Taste == Esc) Taste = 0;
 }
 
 void CtrlK_Menue() {
@@ -356,7 +353,7 @@ void CtrlK_Menue() {
       break;
     case 'Q':
       Taste = Esc;
-      return;
+      break;
     case 'S':
       TextGeaendert = true;
       AnPuffer(CtrlKXString);
@@ -374,7 +371,6 @@ void CtrlK_Menue() {
       if (k >= '0' && k <= '9') Sprungmarkesetzen(k);
       break;  // the block commands
   }
-  if (Taste == Esc) Taste = 0;
 }
 
 void CtrlO_Menue() {
@@ -394,8 +390,10 @@ void CtrlO_Menue() {
       SchrStatzl(43, EdKfg.RightJustify ? "Blk" : "Flt");
       break;
     case 'L':
-      Einfuegen(std::string(1, static_cast<char>(ASCIIWahl)));
-      if (ASCIIWahl == 27) Taste = 0;
+      Einfuegen(std::string(1, static_cast<char>(ASCIIWahl)));  // an Esc inserted never ends it
+      break;
+    case 'P':
+      DefiniereStzAnTextPos();
       break;
     case 'R': {
       const uint8_t x = EditX - LR < 40 ? 41 : 2;
@@ -424,7 +422,6 @@ void CtrlO_Menue() {
     default:
       break;  // the character and text tools
   }
-  if (Taste == Esc) Taste = 0;
 }
 
 void CtrlJ_Menue() {
@@ -438,7 +435,6 @@ void CtrlJ_Menue() {
     default:
       break;  // the outline, conversion and block-graphics tools
   }
-  if (Taste == Esc) Taste = 0;
 }
 
 void FunktionstastenMenue() {
@@ -471,7 +467,7 @@ void FunktionstastenMenue() {
       break;
     case 68:  // F10
       Taste = Esc;
-      return;
+      break;
     case 84:  // Shift-F1 and Alt-F1 reach the help viewer too
     case 104:
       AnPuffer(std::string{'\0', static_cast<char>(scan)});
@@ -523,7 +519,6 @@ void FunktionstastenMenue() {
       AltTastenMenue(scan, "");
       break;
   }
-  if (Taste == Esc) Taste = 0;
 }
 
 char GiveAltChar(uint8_t Scancode) {

@@ -23,14 +23,12 @@ extern std::string CtrlQGZielStr;
 // seen last ('' when another key was dropped).
 extern std::string Scrolloptions;
 extern std::string EscapeGedrueckt;
-// The character ^O L inserts (the last chosen from the character table).
+// The character ^O L inserts: the code last chosen in the character
+// table, 32 at start.
 extern int16_t ASCIIWahl;
 // The calculator's last result and its memory, kept for the whole run.
 extern double RechnerErgebnis;
 extern double SpeicherInhalt;
-
-// Scan codes of Alt-A..Alt-Z, then Alt-0..Alt-9.
-extern const uint8_t AltCode[36];
 
 void CtrlQ_Menue();
 void CtrlK_Menue();

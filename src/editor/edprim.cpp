@@ -12,6 +12,7 @@
 #include "ui/dynstr.h"
 #include "ui/listtool.h"
 #include "ui/stztool.h"
+#include "ui/windows.h"
 
 namespace gub {
 
@@ -347,6 +348,35 @@ void Drucksteuerzeicheneinfuegen() {
   InsManyChars(std::string(1, Steuer) + letters);
   if (GiveSteuerCode(letters, ClearCode).empty()) {
     DefiniereSteuerzeichen(static_cast<int>(ScreenOg + RO + EditY - 1), letters);
+    EditWindow();
+  }
+}
+
+void DefiniereStzAnTextPos() {
+  const int zeile = static_cast<int>(ScreenOg + RO + EditY - 1);
+  for (int32_t x = EditX; x >= std::max<int32_t>(1, EditX - 3); --x) {
+    if (IstDruckerSteuerzeichen(Zeile, static_cast<std::size_t>(x))) {
+      DefiniereSteuerzeichen(zeile, Zeile.substr(static_cast<std::size_t>(x), 2));
+      EditWindow();
+      return;
+    }
+  }
+  const uint8_t y = EditY < 13 ? 15 : 2;
+  OpenWindowHeader(1, y, 80, static_cast<uint8_t>(y + 9), "Steuerzeichen wählen:");
+  int32_t w = 1;
+  std::string name;
+  if (Steuerliste != nullptr) {
+    ChoosefromList(2, 1, 77, 8, Steuerliste, w, true);
+    if (w > 0) {
+      TextListe t = Steuerliste;
+      FindLine(t, w);
+      name = LinkerTeil(LineText(t)).substr(0, 3);
+    }
+  }
+  CloseWindow();
+  EditWindow();
+  if (!name.empty()) {
+    DefiniereSteuerzeichen(zeile, name);
     EditWindow();
   }
 }

@@ -47,6 +47,10 @@ int Weiterschalten(const std::string& s, int position);
 // word; one without a definition in the control-code table opens the
 // definition dialog (below the cursor when it stands above screen row 13).
 void Drucksteuerzeicheneinfuegen();
+// ^O P: the definition dialog of the control word starting at the cursor
+// or up to three columns left of it; without one the control-code table
+// to choose from (below a cursor above row 13, else at the top).
+void DefiniereStzAnTextPos();
 
 // Marks (byte 28 and two characters): the page redrawn, mark inserted at
 // the cursor (in insert mode when MarkenInsertMode), with

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "support/scratch_dir.h"
 #include "ui/bastool.h"
 #include "ui/help.h"
+#include "ui/stztool.h"
 
 namespace gub::test {
 namespace {
@@ -43,6 +45,7 @@ const std::string kBookmark = "\x1C!!";
 TEST_F(EdCommTest, MenuCommands) {
   Lines marked = Numbered(20);
   marked[9] = "ab" + kBookmark + "cd" + kMark3;  // line 10: a bookmark at 3, mark 3 at 8
+  const Lines marks = {"a" + kBookmark, "b", "c" + kBookmark + "d"};
   struct Case {
     const char* what;
     Lines text;
@@ -107,7 +110,18 @@ TEST_F(EdCommTest, MenuCommands) {
        Ctrl('K') + K("-"), {"ab", ""}, 1, 1, 1},
       {"^J B inserts a mark of no kind", {"ab"}, 2, 1, 1, Ctrl('J') + K("b"), {"a\x1C" "B.b"}, 5,
        1, 1},
-      {"F4 pushes ^K B, F5 ^Q +", marked, 1, 2, 2, Ext(platform::kbF5), marked, 3, 10, 10},
+      {"F5 pushes ^Q +", marked, 1, 2, 2, Ext(platform::kbF5), marked, 3, 10, 10},
+      {"Shift-F5: the previous bookmark", marks, 1, 3, 3, Ext(88), marks, 5, 1, 1},
+      {"Alt-F5: a bookmark inserted", {"ab"}, 2, 1, 1, Ext(108), {"a" + kBookmark + "b"}, 5, 1,
+       1},
+      {"Ctrl-F5: the bookmarks deleted", marks, 1, 1, 1, Ext(98), {"a", "b", "cd"}, 1, 1, 1},
+      {"Alt-F9: the last table character", {"ab"}, 2, 1, 1, Ext(112), {"a b"}, 3, 1, 1},
+      {"F6 scrolls down until a key", Numbered(50), 1, 1, 1, Ext(64) + K("\x1B"), Numbered(50),
+       1, 1, 2},
+      {"Shift-F6 scrolls up", Numbered(50), 1, 5, 20, Ext(89) + K("\x1B"), Numbered(50), 1, 6,
+       20},
+      {"an Alt key without a macro does nothing", {"ab"}, 1, 1, 1, Ext(platform::kbAltQ),
+       {"ab"}, 1, 1, 1},
   };
   for (const Case& c : cases) {
     ResetEditorGlob();
@@ -120,6 +134,97 @@ TEST_F(EdCommTest, MenuCommands) {
     EXPECT_EQ(y_, c.ey) << c.what;
     EXPECT_EQ(z_, c.ez) << c.what;
   }
+}
+
+TEST_F(EdCommTest, ContinuousScrolling) {
+  struct Case {
+    const char* what;
+    Lines text;
+    Keys keys;
+    int32_t ez;
+    uint16_t wartezeit;
+  };
+  const std::vector<Case> cases = {
+      {"Esc stops it after a step", Numbered(50), Ctrl('Q') + K("z\x1B"), 2, 1},
+      {"P asks for the delay and goes on", Numbered(50), Ctrl('Q') + K("zP500\r\x1B"), 3, 500},
+      {"a blank pauses until the next key", Numbered(50), Ctrl('Q') + K("z x\x1B"), 3, 1},
+      {"another key is dropped", Numbered(50), Ctrl('Q') + K("zq\x1B"), 3, 1},
+      {"at the text end it stops by itself", {"eine Zeile"}, Ctrl('Q') + K("z"), 1, 1},
+  };
+  for (const Case& c : cases) {
+    EdKfg.ScrollwarteZeit = 1;
+    Load(c.text);
+    Edit(c.keys);
+    EXPECT_EQ(z_, c.ez) << c.what;
+    EXPECT_EQ(EdKfg.ScrollwarteZeit, c.wartezeit) << c.what;
+    // The status line shows it while it runs and is whole again afterwards.
+    EXPECT_EQ(Last().Row(1).substr(24, 7), "Autotab") << c.what;
+  }
+  Load(Numbered(50));
+  Edit(Ctrl('Q') + K("zP\x1B\x1B"));
+  EXPECT_GE(rec_->Showing("SCROLL "), 1);
+  EXPECT_GE(rec_->Showing("Scrollverzögerung: "), 1);
+}
+
+TEST_F(EdCommTest, SwitchesOfTheOMenuAndTheStatusLine) {
+  struct Case {
+    const char* what;
+    Keys keys;
+    int column;
+    std::string shown;
+    std::function<bool()> holds;
+  };
+  const EdKfgTyp& k = EdKfg;
+  const std::vector<Case> cases = {
+      {"^O I", Ctrl('O') + K("i"), 33, "    ", [&] { return !k.Autoindent; }},
+      {"^O J", Ctrl('O') + K("j"), 43, "Blk", [&] { return k.RightJustify; }},
+      {"^O U", Ctrl('O') + K("u"), 38, "  ", [&] { return !k.Autounindent; }},
+      {"^O W", Ctrl('O') + Ctrl('W'), 47, "WU", [&] { return k.WordWrap; }},
+      {"^O T", Ctrl('O') + K("t"), 25, "Tab=  8", [&] { return !k.Autotab; }},
+      {"^O C", Ctrl('O') + K("C"), 50, "SB", [&] { return Spaltblockmodus; }},
+      {"^O S and ^O T", Ctrl('O') + K("s12\r") + Ctrl('O') + K("t"), 25, "Tab= 12",
+       [&] { return k.TabSchrittWeite == 12; }},
+  };
+  for (const Case& c : cases) {
+    ResetEditorGlob();
+    Load({"abc"});
+    Edit(c.keys);
+    EXPECT_TRUE(c.holds()) << c.what;
+    EXPECT_EQ(Last().Row(1).substr(static_cast<std::size_t>(c.column - 1), c.shown.size()),
+              c.shown)
+        << c.what;
+  }
+}
+
+TEST_F(EdCommTest, TheCalculatorKeepsItsResult) {
+  Load({"abc"});
+  Edit(Ctrl('O') + K("r2+3=\x1B"));
+  EXPECT_EQ(RechnerErgebnis, 5);
+  // Left of column 40 and above row 13: at column 41, row 16.
+  EXPECT_NE(rec_->At(4).Row(17).substr(40, 21).find_first_not_of(' '), std::string::npos);
+  Edit(Ctrl('O') + K("R*2=\x1B"), 50, 20, 1);
+  EXPECT_EQ(RechnerErgebnis, 10);
+  EXPECT_EQ(Text(), Lines{"abc"});
+}
+
+TEST_F(EdCommTest, ControlWordDefinitionAtTheCursor) {
+  Load({"a\x1C" "FTb"});
+  Edit(Ctrl('O') + K("p27 69\r"), 4);
+  EXPECT_EQ(GiveSteuerCode("FT", ClearCode), "27 69");
+  // No control word there: the table to choose from.
+  AppendLine(Steuerliste, "UN 27 45 1");
+  SetupTextListe(Steuerliste);
+  Load({"abc"});
+  Edit(Ctrl('O') + K("p") + Ext(platform::kbDown) + K("\r1 2\r"), 2);
+  EXPECT_GE(rec_->Showing("Steuerzeichen wählen:"), 1);
+  EXPECT_EQ(GiveSteuerCode("UN", ClearCode), "1 2");
+}
+
+TEST_F(EdCommTest, AnEscFromTheCharacterTableNeverEndsTheEditor) {
+  ASCIIWahl = 27;
+  Load({""});
+  Edit(Ctrl('O') + K("lx"));
+  EXPECT_EQ(Text(), Lines{"\x1Bx"});
 }
 
 TEST_F(EdCommTest, ChangingCommandsMarkTheTextChanged) {

@@ -292,6 +292,26 @@ TEST_F(KonfigTest, FileNamesOnlyTheNamePartUpperCased) {
   EXPECT_EQ(Dateinamenformat("   "), "");
 }
 
+TEST_F(KonfigTest, TheMenuSavesAndLoadsANamedFile) {
+  EdKfg.WordWrap = true;
+  {
+    // "Speichern": the name asked for (the given one completed), written,
+    // and the menu closes.
+    KeyRecorder keys(Chars("s" + Path("mein") + "\r"));
+    Konfiguration();
+    EXPECT_EQ(keys.Used(), keys.Waits());
+  }
+  ASSERT_TRUE(Exists("MEIN"));
+  EXPECT_NE(Get("MEIN").find("\nWordwrap=+\n"), std::string::npos);
+  EXPECT_EQ(KfgName.str(), Path("MEIN"));
+  Defaults();
+  {
+    KeyRecorder keys(Chars("l" + Path("MEIN") + "\r\x1B"));
+    Konfiguration();
+  }
+  EXPECT_TRUE(EdKfg.WordWrap);
+}
+
 TEST_F(KonfigTest, TheDialogsTakeOnlyTheirRanges) {
   struct Case {
     const char* what;
