@@ -4,7 +4,9 @@
 # editor with that line on text row 12 (screen row 13, below the status
 # line); the line corrected, F2 saves it (the old file kept as .BAK), Quit
 # leaves, the retest passes and the turn runs. Then "Zelvorns Sekretär",
-# "Sonstige Datei", F3 loads a note, a change typed, F2 saves it.
+# "Sonstige Datei", F3 loads a note, a change typed, F2 saves it. Last
+# the account viewer's "Edit": the accounts file at the account shown, a
+# line added and saved, the statement shown again.
 # Usage: editor_shell.sh <path of gub>
 source "$(dirname "$0")/tmux_lib.bash"
 
@@ -12,6 +14,8 @@ prog="$work/prog"
 mkdir -p "$prog"
 cp "$gub" "$(dirname "$gub")"/GUB* "$(dirname "$gub")"/QX* "$prog"/
 cp "$(dirname "$0")/../../demo/"* "$work/"
+mv "$work/GUBKV.LOG" "$prog/"
+konten=$(wc -l <"$prog/GUBKV.LOG")
 sed -i '18s/.*/XY 7/' "$work/S001Z001.BEF"
 printf 'erste Zeile\n' >"$work/NOTIZ.TXT"
 
@@ -79,6 +83,34 @@ wait_for "the saved note" note_saved
 keys Escape
 wait_text "Zelvorns Sekretär - V 2.13"
 keys q
+wait_text "Spiel 1   Jahr 1"
+
+# The account viewer's "Edit" on tribe 1's statement.
+keys o
+wait_text "GUB - Kontenverwaltung"
+keys o
+wait_text "Anna Berg"
+keys E
+# The cursor on the end of Anna Berg's account, line 8 (too near the top
+# for row 12); Enter puts an empty line before it.
+in_accounts() {
+  sed -n 1p <<<"$1" | grep -qE '^   Z:    8 S:  1 .*GUBKV\.LOG' &&
+    sed -n 8p <<<"$1" | grep -q '^3.12.26 Einzahlung' && sed -n 9p <<<"$1" | grep -qx '\*'
+}
+wait_for "the accounts file in the editor at the account shown" in_accounts
+keys Enter
+keys F2
+accounts_saved() {
+  [ "$(wc -l <"$prog/GUBKV.LOG")" -eq $((konten + 1)) ] && [ "$(sed -n 8p "$prog/GUBKV.LOG")" = $'\r' ]
+}
+wait_for "the saved accounts file" accounts_saved
+keys Escape
+wait_text "Zelvorns Sekretär - V 2.13"
+keys q
+wait_text "Anna Berg"
+keys Q
+wait_text "GUB - Kontenverwaltung"
+keys Q
 wait_text "Spiel 1   Jahr 1"
 keys Escape
 wait_text "Wirklich (j/N)?"
