@@ -347,7 +347,62 @@ TEST_F(HuelleTest, ATextReadInPartIsNotSavedOverItsFile) {
   EXPECT_TRUE(Exists("ANDERS.TXT"));
 }
 
+TEST_F(HuelleTest, ThePickMenu) {
+  for (const char* n : {"D.TXT", "C.TXT", "B.TXT", "A.TXT"}) {
+    Put(n, std::string(n) + "\n");
+    Insertpick(dir_ + "/" + n);
+  }
+  Picklist[1].zk = 2;
+  Picklist[1].KZ = "Kopf von B";
+  const Keys up = K("\x05"), down = K("\x18"), ctrlY = K("\x19");
+  bool geladen = true;
+  // ^Y on entry 1 closes the menu and changes nothing.
+  Keys_(up + ctrlY);
+  Pickwaehlen(geladen);
+  EXPECT_FALSE(geladen);
+  EXPECT_EQ(PickAnzahl(), 4);
+  EXPECT_TRUE(Showed("B   " + dir_ + "/B.TXT"));
+  EXPECT_TRUE(Showed("E   Sonstige Dateien"));
+  // ^Y on entry 3 removes it and the menu stays; Enter on the bar's item 2
+  // (the text edited before) loads it at its cursor with its settings.
+  Keys_(down + ctrlY + kEnter);
+  Pickwaehlen(geladen);
+  EXPECT_TRUE(geladen);
+  EXPECT_EQ(Textname.str(), dir_ + "/B.TXT");
+  EXPECT_EQ(Z, 2);
+  EXPECT_EQ(EdKfg.Kopfzeile.str(), "Kopf von B");
+  EXPECT_EQ(PickName(1), dir_ + "/B.TXT");
+  EXPECT_EQ(PickName(2), dir_ + "/A.TXT");
+  EXPECT_EQ(PickName(3), dir_ + "/D.TXT");
+  EXPECT_EQ(PickAnzahl(), 3);
+}
+
 // ---- The shell -------------------------------------------------------------------------
+
+TEST_F(HuelleTest, AltF6SwitchesToThePreviousText) {
+  Put("A.TXT", "a\n");
+  Put("B.TXT", "b\n");
+  Run(kQuit, dir_ + "/B.TXT");
+  Run(Keys{platform::ExtKey(109)} + kQuit, dir_ + "/A.TXT");
+  EXPECT_EQ(Textname.str(), dir_ + "/B.TXT");
+  EXPECT_EQ(PickName(2), dir_ + "/A.TXT");
+}
+
+TEST_F(HuelleTest, TheCommandLinesNameAndLineNumberFile) {
+  Put("H.TXT", "a\nb\nc\n");
+  Put("Z.NR", "2\n");
+  // An absolute path is the name, never a switch; "-K:" names the file of
+  // lines to mark.
+  platform::SetCommandLine({"gub", dir_ + "/H.TXT", "-K:z.nr", "/U"});
+  Run(kQuit, "", 1, 1, 1, true, true);
+  EXPECT_EQ(Textname.str(), dir_ + "/H.TXT");
+  EXPECT_EQ(ParamName, dir_ + "/H.TXT");
+  EXPECT_EQ(ZnrDateiName, dir_ + "/Z.NR");
+  EXPECT_TRUE(EdKfg.RohSave);
+  std::vector<bool> marked;
+  for (TextZeile* n = T; n != nullptr; n = n->Vor) marked.push_back((n->Switch & (1 << 9)) != 0);
+  EXPECT_EQ(marked, (std::vector<bool>{false, true, false, false}));
+}
 
 TEST_F(HuelleTest, WithoutANameANewDummyText) {
   Run(kQuit, "");
