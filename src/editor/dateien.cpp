@@ -23,7 +23,6 @@ PathStr Textname;
 TextListe T = nullptr;
 int32_t X = 1, Y = 1, Z = 1;
 bool TextUnvollstaendig = false;
-bool SpeichernGescheitert = false;
 
 namespace {
 
@@ -216,7 +215,6 @@ bool Speichern() {
     ok = platform::IOResult() == 0;
   }
   CloseWindow();
-  SpeichernGescheitert = !ok;
   if (!ok) {
     Fehlermeldung("Speichern gescheitert.");
     return false;
@@ -304,7 +302,6 @@ void ResetDateien() {
   Textname = "";
   X = Y = Z = 1;
   Unvollstaendig(true, "");
-  SpeichernGescheitert = false;
 }
 
 }  // namespace gub

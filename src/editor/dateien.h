@@ -19,8 +19,6 @@ extern int32_t X, Y, Z;
 // The text's reading was cut off (memory ran short): it is not saved over
 // its own file.
 extern bool TextUnvollstaendig;
-// The last save failed: the save question then answers "do not go on".
-extern bool SpeichernGescheitert;
 
 inline constexpr const char* Dummyname = "DUMMY.TXT";
 
