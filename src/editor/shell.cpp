@@ -281,6 +281,7 @@ void QXHuelle(bool Kommandozeilelesen, const std::string& ExternName, int32_t Ex
   const uint8_t oldattr = platform::TextAttr;
   StartTextAttr = oldattr;
   Bildschirmhoehe = origmode;
+  const HelpAttrTyp oldHelp = HelpAttr;  // the caller's help keeps its settings
   HelpAttr.WithOutReturn = true;
   HelpAttr.Y1 = 1;
   HelpAttr.Y2 = 25;
@@ -366,6 +367,7 @@ void QXHuelle(bool Kommandozeilelesen, const std::string& ExternName, int32_t Ex
     platform::SetScreenRows(origmode);
   }
   Bildschirmhoehe = origmode;
+  HelpAttr = oldHelp;
 }
 
 }  // namespace gub

@@ -20,7 +20,7 @@ extern int Bildschirmhoehe;
 // (not with PicklistSpeichern false or "/P-"), the history and, when so
 // configured, the configuration; "Abbruch" saves none of the three.
 // Without Kommandozeilelesen the text and the program lists are freed at
-// the end. The screen's rows at entry are put back.
+// the end. The screen's rows and the help settings at entry are put back.
 void QXHuelle(bool Kommandozeilelesen, const std::string& ExternName, int32_t ExternX,
               int32_t ExternY, int32_t ExternZ, bool PicklistSpeichern);
 

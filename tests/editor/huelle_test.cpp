@@ -28,6 +28,7 @@
 #include "support/list_texts.h"
 #include "support/temp_dir.h"
 #include "ui/dirwahl.h"
+#include "ui/help.h"
 #include "ui/inp.h"
 #include "ui/listtool.h"
 #include "ui/stztool.h"
@@ -425,6 +426,7 @@ TEST_F(HuelleTest, TheCallersFileOpensAtItsLine) {
   EXPECT_EQ(Textname.str(), dir_ + "/BEF.TXT");
   EXPECT_EQ(Z, 30);
   EXPECT_TRUE(Exists("QX.PCK"));
+  EXPECT_FALSE(HelpAttr.WithOutReturn);  // the caller's help settings are back
 }
 
 TEST_F(HuelleTest, TheCommandLinesLineWinsOverThePickList) {
