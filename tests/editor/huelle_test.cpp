@@ -405,6 +405,32 @@ TEST_F(HuelleTest, TheCommandLinesNameAndLineNumberFile) {
   EXPECT_EQ(marked, (std::vector<bool>{false, true, false, false}));
 }
 
+TEST_F(HuelleTest, NewTextAndTheScreenLines) {
+  // "Neuer Text": the name typed over the proposed one, completed.
+  Run(kEsc + K("N") + K("neu.txt") + kEnter + kQuit, "");
+  EXPECT_TRUE(Showed("Neue Arbeitsdatei - Name:"));
+  EXPECT_EQ(Textname.str(), dir_ + "/NEU.TXT");
+  EXPECT_EQ(PickName(1), dir_ + "/NEU.TXT");
+
+  // "VideoSchalter" only where the display has the rows of the card's mode.
+  EdKfg.Grafikkarte = 1;
+  Keys_(kEsc);
+  Hauptmenue();
+  EXPECT_FALSE(Showed("VideoSchalter"));
+  platform::SetDisplayRows(43);
+  Keys_(K("V"));
+  Hauptmenue();
+  EXPECT_EQ(platform::ScreenRows(), 43);
+  EXPECT_EQ(Bildschirmhoehe, 43);
+  Videomodusumschalten();
+  EXPECT_EQ(platform::ScreenRows(), 25);
+  EdKfg.Grafikkarte = 2;
+  Videomodusumschalten();
+  EXPECT_EQ(platform::ScreenRows(), 50);
+  Videomodusumschalten();
+  EXPECT_EQ(Bildschirmhoehe, 25);
+}
+
 TEST_F(HuelleTest, WithoutANameANewDummyText) {
   Run(kQuit, "");
   EXPECT_EQ(Textname.str(), "DUMMY.TXT");
