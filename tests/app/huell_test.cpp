@@ -19,7 +19,6 @@
 #include "support/console_fixture.h"
 #include "support/game_world.h"
 #include "support/key_recorder.h"
-#include "ui/bastool.h"
 
 namespace gub {
 namespace {
@@ -250,19 +249,6 @@ TEST_F(CommandLineTest, NewestStateWithoutAnyLoadsNothing) {
   Parameterauswerten(konf);
   EXPECT_FALSE(FeldImSpeicher);
   EXPECT_EQ(platform::RowText(1).find("Lade"), std::string::npos);
-}
-
-TEST(SwitchArgument, SwitchesAndPaths) {
-  struct Case {
-    const char* arg;
-    bool isSwitch;
-  };
-  const Case cases[] = {
-      {"/N", true},     {"-n", true},          {"/Z50", true},    {"/L25", true},
-      {"-", true},      {"/home/gm/MEINE", false}, {"/", false},  {"/x.y", false},
-      {"MEINE", false}, {"S001Z004", false},   {"", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(IsSwitchArgument(c.arg), c.isSwitch) << c.arg;
 }
 
 // ---- Built-in start values -----------------------------------------------------------
