@@ -294,7 +294,7 @@ const char* gFail = nullptr;
 int FailAt(const char* what) { return std::strcmp(what, gFail) == 0 ? EIO : -1; }
 
 TEST_F(HuelleTest, ASaveStoppedAtAnyCallKeepsTextFlagAndPickList) {
-  for (const char* call : {"open", "write", "fsync", "close", "rename"}) {
+  for (const char* call : {"open", "write", "fsync", "close", "link", "rename"}) {
     Put("C.TXT", "alt\n");
     Textname = dir_ + "/C.TXT";
     SetText({"neu"});
