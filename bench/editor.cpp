@@ -7,14 +7,22 @@
 // and of all: a GN replacement of a word on every order line and ^O F over
 // the whole text, each against a plain pass that reads every line once
 // (goal: at most ten times that pass, twice the lines about twice the time).
+// Then the editor shell on the largest file: opened at its last line, saved
+// with F2 and left; its load and its save against a plain read and write of
+// the file: at most twice each.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include <cstdlib>
+
+#include "editor/dateien.h"
 #include "editor/ed.h"
 #include "editor/lad.h"
+#include "editor/shell.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -152,6 +160,54 @@ int main() {
     ReplaceAndReformat(dir, kTribes / 2);
     ReplaceAndReformat(dir, kTribes);
   }
+
+  // The shell: load and save against a plain read and write.
+  setenv("QXU", dir.c_str(), 1);
+  setenv("QXF", dir.c_str(), 1);
+  gub::platform::WriteAllBytes((dir / "QX.HLP").string(), "");
+  std::filesystem::current_path(dir);
+  for (int run = 0; run < 3; ++run) {
+    start = Clock::now();
+    const std::string bytes2 = gub::platform::ReadAllBytes(path);
+    const double plainRead = Since(start);
+    start = Clock::now();
+    std::vector<std::string> zeilen;
+    {
+      gub::platform::TextFile g;
+      gub::platform::Assign(g, path);
+      gub::platform::Reset(g);
+      while (!gub::platform::Eof(g)) zeilen.push_back(gub::platform::ReadLn(g));
+      gub::platform::Close(g);
+    }
+    const double lineRead = Since(start);
+    start = Clock::now();
+    gub::platform::WriteAllBytes((dir / "KOPIE.BEF").string(), bytes2);
+    const double plainWrite = Since(start);
+    start = Clock::now();
+    bool ok = false;
+    gub::TextLaden(path, 1, 12, last, ok);
+    const double load = Since(start);
+    gub::platform::ScriptReset();
+    gub::platform::ScriptChars("\r");
+    start = Clock::now();
+    gub::Speichern();
+    const double save = Since(start);
+    std::printf(
+        "shell: load %.1f ms (plain read %.1f ms, ratio %.2f; read into %zu lines %.1f ms, ratio "
+        "%.2f), save %.1f ms (plain write %.1f ms, ratio %.2f)\n",
+        load, plainRead, load / plainRead, zeilen.size(), lineRead, load / lineRead, save,
+        plainWrite, save / plainWrite);
+  }
+  gub::platform::ScriptReset();
+  gub::platform::ScriptKey(gub::platform::ExtKey(60));  // F2
+  gub::platform::ScriptChars("\x1B");
+  gub::platform::ScriptKey(gub::platform::ExtKey(45));  // Quit
+  start = Clock::now();
+  gub::QXHuelle(false, path, 0, 12, last, true);
+  std::printf("shell opened at line %d, saved and left in %.1f ms (cursor line %d)\n", last,
+              Since(start), gub::Z);
+  gub::ResetDateien();
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -300,7 +300,7 @@ void Kontoauszugzeigen() {
       case 2: {  // Edit
         platform::Close(Kin);
         OpenFramelessWindow(1, 1, 80, 25);
-        QXHuelle(false, InName, 1, 12, Saturate<uint16_t>(KinZ), false);
+        QXHuelle(false, InName, 1, 12, KinZ, false);
         Hilfsinit(GubProgrammPfad + "/" + Kfg.HilfsD);
         CloseWindow();
         NormWindow = OldNormWindow;

@@ -150,16 +150,6 @@ void Phrasenliste(const char* text, void (*leser)(bool&)) {
 
 }  // namespace
 
-bool IsSwitchArgument(const std::string& arg) {
-  if (arg.empty()) return false;
-  if (arg[0] == '-') return true;
-  if (arg[0] != '/' || arg.size() < 2) return false;
-  for (std::size_t i = 1; i < arg.size(); ++i) {
-    if (!std::isalnum(static_cast<unsigned char>(arg[i]))) return false;
-  }
-  return true;
-}
-
 void InitVar() {
   std::string dir = platform::ProgramDirectory();
   if (!dir.empty() && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();

@@ -30,7 +30,5 @@ void InitVar();
 // was read.
 void Parameterauswerten(bool& KonfEingelesen);
 
-// The argument is a switch, not a path or a name.
-bool IsSwitchArgument(const std::string& arg);
 
 }  // namespace gub

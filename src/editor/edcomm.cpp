@@ -724,12 +724,16 @@ void SchreibText(platform::TextFile& f, TextListe T) {
   const std::string schluss = GiveCode(EdKfg.Zeilenschluss);
   SetupTextListe(T);
   for (TextZeile* n = T; n != nullptr; n = n->Vor) {
-    const std::string zeile = LineText(n);
+    // A line without marks is its own saved form unless raw text is saved.
+    const std::string_view roh = LineView(n);
+    const bool wieEr = !EdKfg.RohSave && roh.find('\x1C') == std::string_view::npos;
+    const std::string zeile = wieEr ? std::string() : std::string(roh);
     if (n->Vor == nullptr) {
-      platform::Write(f, Ausgabezeile(zeile));
+      platform::Write(f, wieEr ? roh : Ausgabezeile(zeile));
       if (!EdKfg.Dateischluss.empty()) platform::Write(f, GiveCode(EdKfg.Dateischluss));
-    } else if (!((EdKfg.NoPrtCtrlSave || EdKfg.RohSave) && PunktKommandoZeile(zeile))) {
-      platform::Write(f, Ausgabezeile(zeile) + schluss);
+    } else if (!((EdKfg.NoPrtCtrlSave || EdKfg.RohSave) && PunktKommandoZeile(std::string(roh)))) {
+      platform::Write(f, wieEr ? roh : Ausgabezeile(zeile));
+      platform::Write(f, schluss);
     }
   }
   platform::Close(f);

@@ -11,6 +11,7 @@ Str10Typ AltF6String;
 TextListe AltCharListe = nullptr;
 TextListe KlappListe = nullptr;
 bool KlappPunktgliederung = false;
+bool KlappAusrueck = false;
 
 void QxEdGlobUnitInit() {
   CtrlKXString = CtrlKEString = F2String = F3String = AltF3String = AltF6String = "";

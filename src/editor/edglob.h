@@ -26,6 +26,8 @@ extern TextListe AltCharListe;
 // headings ("2.1.") are outline lines too.
 extern TextListe KlappListe;
 extern bool KlappPunktgliederung;
+// QX.KLP's "$AUSRUECK": the outline list shows its lines indented.
+extern bool KlappAusrueck;
 
 // Module start: AltCharListe and KlappListe empty, the key sequences
 // empty.

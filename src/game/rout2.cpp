@@ -76,8 +76,7 @@ void StringEingabe(const std::string& frage, std::string& c, uint8_t maxlaenge,
 }
 
 void EditorAufruf(const std::string& Dateiname, int32_t Bildzeilennr, int32_t ZeilenNr) {
-  QXHuelle(false, Dateiname, 0, Saturate<uint16_t>(Bildzeilennr), Saturate<uint16_t>(ZeilenNr),
-           true);
+  QXHuelle(false, Dateiname, 0, Bildzeilennr, ZeilenNr, true);
   NormMenue = OldNormMenue;
   NormWindow = OldNormWindow;
   Hilfsinit(GubProgrammPfad + "/" + Kfg.HilfsD);

@@ -33,7 +33,7 @@ void StringEingabe(const std::string& frage, std::string& c, uint8_t maxlaenge,
                    uint8_t maxviewlaenge);
 
 // Edits Dateiname in the integrated editor (cursor column 0, screen row
-// Bildzeilennr, file line ZeilenNr, both cut to 0..65535, pick list
+// Bildzeilennr, file line ZeilenNr, both 32-bit, pick list
 // saved), then puts back the game's menu and window defaults and its help
 // file.
 void EditorAufruf(const std::string& Dateiname, int32_t Bildzeilennr, int32_t ZeilenNr);

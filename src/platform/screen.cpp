@@ -19,6 +19,7 @@ Presenter* presenter = &headless;
 
 std::array<Cell, kScreenColumns * kMaxScreenRows> video;
 int rows = 25;
+int displayRows = 25;
 int cursorX = 1;
 int cursorY = 1;
 uint8_t shapeFirst = 6;
@@ -41,6 +42,9 @@ void SetScreenRows(int r) {
   Blank();
   cursorX = cursorY = 1;
 }
+
+int DisplayRows() { return displayRows; }
+void SetDisplayRows(int r) { displayRows = r; }
 
 Cell* VideoMemory() { return video.data(); }
 
@@ -106,6 +110,7 @@ int BellCount() { return bells; }
 
 void ResetScreen() {
   rows = 25;
+  displayRows = 25;
   Blank();
   cursorX = cursorY = 1;
   shapeFirst = 6;

@@ -23,6 +23,11 @@ int ScreenRows();
 // Switches the text mode to 25, 43 or 50 rows; the screen is cleared.
 void SetScreenRows(int rows);
 
+// The rows the display can show: the terminal's lines (25 headless unless
+// set); the terminal front end keeps it up to date.
+int DisplayRows();
+void SetDisplayRows(int rows);
+
 // The video memory, row by row from (1, 1); ScreenRows() × 80 cells.
 Cell* VideoMemory();
 Cell GetCell(int x, int y);  // 1-based column and row; 0 outside

@@ -75,6 +75,7 @@ class TerminalPresenter final : public Presenter {
       rows_ = ScreenRows();
       lines_ = LINES;
       cols_ = COLS;
+      SetDisplayRows(LINES);
       erase();
       shown_.fill(kUnknown);
     }

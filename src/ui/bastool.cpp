@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -688,5 +689,15 @@ int ExecExitCode() { return platform::ExitStatus(); }
 
 // Only the first port has a printer: the printer sink.
 bool PrinterReady(uint8_t COMNr) { return COMNr == 0 && platform::PrinterReady(); }
+
+bool IsSwitchArgument(const std::string& arg) {
+  if (arg.empty()) return false;
+  if (arg[0] == '-') return true;
+  if (arg[0] != '/' || arg.size() < 2) return false;
+  for (std::size_t i = 1; i < arg.size(); ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(arg[i]))) return false;
+  }
+  return true;
+}
 
 }  // namespace gub

@@ -276,6 +276,9 @@ bool Equal(const void* a, const void* b, std::size_t groesse);  // same bytes; 0
 // and waits for it; DosError gets the start result (0 = started and ended),
 // ExecExitCode() the program's exit status.
 void ExecOut(const std::string& Prog, const std::string& Arg);
+// A command-line argument is a switch, not a path or a name: "-" always,
+// "/" when only letters and digits follow ("/L25", not "/tmp/a").
+bool IsSwitchArgument(const std::string& arg);
 int ExecExitCode();  // exit status of the last program ExecOut ran
 
 // The printer of port COMNr (0 = the first) can take output.

@@ -99,6 +99,11 @@ std::string ReadLine(TextListe& T) {
   return s;
 }
 
+std::string_view LineView(const TextZeile* line) {
+  if (line->Zeile == nullptr) return {};
+  return {reinterpret_cast<const char*>(line->Zeile + 1), line->Zeile[0]};
+}
+
 std::string LineText(const TextZeile* line) {
   std::string s;
   MakeStatString(line->Zeile, s);

@@ -53,6 +53,8 @@ std::string ReadLine(TextListe& T);
 
 // The text of line (not an empty list).
 std::string LineText(const TextZeile* line);
+// The same as a view, valid while the line keeps its text.
+std::string_view LineView(const TextZeile* line);
 
 int32_t CountLines(TextListe D);  // lines of the whole list (0 when empty)
 int32_t ListSize(TextListe T);    // sum over all lines of length + 19

@@ -338,14 +338,17 @@ TEST_F(ManagerTest, EditReopensTheFileAndRebuildsTheIndex) {
   OldNormWindow = NormWindow;
   OldNormMenue = NormMenue;
   // While the editor runs the file gains an account and a booking.
-  KeysWithAction keys(Keys("oE") + Keys("QQ"), 1, [this] {
+  // The editor is left with Esc and Alt-X (Quit).
+  KeysWithAction keys(Keys("oE") + Keys("\x1B") + std::vector<DosKey>{platform::ExtKey(45)} +
+                          Keys("QQ"),
+                      2, [this] {
     std::string neu = std::string(kKonten) + "Emil\n#20 Emil; 3/1\n*\n";
     neu.insert(neu.find("*\n"), "1.4.94 Zug 1 -1: 19\n");
     Put("GUBKV.LOG", neu);
   });
   Kontoverwaltung();
-  EXPECT_EQ(Fensterzeile(keys.At(2), 1), "Hans Meier");
-  EXPECT_EQ(Fensterzeile(keys.At(2), 4).substr(0, 16), "  1.4.94  Zug 1 ");
+  EXPECT_EQ(Fensterzeile(keys.At(4), 1), "Hans Meier");
+  EXPECT_EQ(Fensterzeile(keys.At(4), 4).substr(0, 16), "  1.4.94  Zug 1 ");
   EXPECT_EQ(At(keys.At(keys.Waits() - 1), 6, 6),
             "Kontonrn. - Höchste: 20; kleinste freie: 3; insg.: 4");
   EXPECT_EQ(std::string(HName), platform::UpperFileName(Path("GUB.HLP")));

@@ -251,19 +251,6 @@ TEST_F(CommandLineTest, NewestStateWithoutAnyLoadsNothing) {
   EXPECT_EQ(platform::RowText(1).find("Lade"), std::string::npos);
 }
 
-TEST(SwitchArgument, SwitchesAndPaths) {
-  struct Case {
-    const char* arg;
-    bool isSwitch;
-  };
-  const Case cases[] = {
-      {"/N", true},     {"-n", true},          {"/Z50", true},    {"/L25", true},
-      {"-", true},      {"/home/gm/MEINE", false}, {"/", false},  {"/x.y", false},
-      {"MEINE", false}, {"S001Z004", false},   {"", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(IsSwitchArgument(c.arg), c.isSwitch) << c.arg;
-}
-
 // ---- Built-in start values -----------------------------------------------------------
 
 TEST_F(StartupTest, TheBuiltInTemplates) {

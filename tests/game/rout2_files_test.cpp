@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "support/expl_file.h"
 #include "support/game_world.h"
+#include "platform/keyboard.h"
 #include "support/key_recorder.h"
 #include "support/scratch_dir.h"
 #include "ui/help.h"
@@ -47,7 +48,7 @@ TEST_F(Rout2FilesTest, EditorCallPutsBackTheGamesStyleAndHelpFile) {
   NormWindow.TextAtt = 7;
   HName = "ANDERE.HLP";
 
-  test::ScreenAtKey keys;
+  test::KeyRecorder keys({platform::CharKey(27), platform::ExtKey(45)});  // Esc, Quit
   EditorAufruf(dir_.Path("BEF.TXT"), 12, 70000);
   EXPECT_EQ(NormMenue.TextAtt, 1);
   EXPECT_EQ(NormMenue.BalkenAtt, 3);

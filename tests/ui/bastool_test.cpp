@@ -175,5 +175,18 @@ TEST(BasToolMemory, Equal) {
   EXPECT_TRUE(Equal(a, a, 4));
 }
 
+TEST(SwitchArgument, SwitchesAndPaths) {
+  struct Case {
+    const char* arg;
+    bool isSwitch;
+  };
+  const Case cases[] = {
+      {"/N", true},     {"-n", true},          {"/Z50", true},    {"/L25", true},
+      {"-", true},      {"/home/gm/MEINE", false}, {"/", false},  {"/x.y", false},
+      {"MEINE", false}, {"S001Z004", false},   {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsSwitchArgument(c.arg), c.isSwitch) << c.arg;
+}
+
 }  // namespace
 }  // namespace gub

@@ -110,6 +110,9 @@ TEST_F(ShippedTopicsTest, HelpFilesHoldTheTopicsTheCodeNamesAndEveryReferenceLea
       {"QX.HLP", "DVE-Datei", "the editor's print-settings files dialog"},
       {"QX.HLP", "Such- und Ersetzoptionen", "the editor's search options"},
       {"QX.HLP", "Einfügen", "the editor's ^K R question"},
+      {"QX.HLP", "Hauptmenue", "the editor shell's main menu"},
+      {"QX.HLP", "Pickliste", "the pick menu"},
+      {"QX.HLP", "Fremdprogramme", "the outside programs' menu"},
   };
   for (const Named& n : named) {
     const std::string index = dir_.Path(std::string(n.file) + ".IDX");

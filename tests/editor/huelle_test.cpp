@@ -1,0 +1,567 @@
+// The editor shell on files: loading with names and masks, saving with
+// backups, the save question, the pick list and its file, the shell's
+// start and quit, its command line, history and resource files.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "editor/dateien.h"
+#include "editor/edglob.h"
+#include "editor/edcomm.h"
+#include "editor/glob.h"
+#include "editor/historie.h"
+#include "editor/konf.h"
+#include "editor/pickliste.h"
+#include "editor/shell.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/scoped_env.h"
+#include "platform/screen.h"
+#include "platform/system.h"
+#include "support/key_recorder.h"
+#include "support/list_texts.h"
+#include "support/temp_dir.h"
+#include "ui/dirwahl.h"
+#include "ui/help.h"
+#include "ui/inp.h"
+#include "ui/listtool.h"
+#include "ui/stztool.h"
+
+namespace gub::test {
+namespace {
+
+using Keys = std::vector<platform::DosKey>;
+
+Keys K(const std::string& s) {
+  Keys keys;
+  for (char c : s) keys.push_back(platform::CharKey(static_cast<uint8_t>(c)));
+  return keys;
+}
+Keys operator+(Keys a, const Keys& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+const Keys kEsc = K("\x1B");
+const Keys kEnter = K("\r");
+const Keys kAltX = {platform::ExtKey(45)};
+// Leaves the editor and chooses "Quit" in the main menu.
+const Keys kQuit = kEsc + kAltX;
+
+class HuelleTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    ResetEditorGlob();
+    ResetEdComm();
+    StzToolUnitInit();
+    QxEdGlobUnitInit();
+    ResetPickliste();
+    ResetDateien();
+    ResetHistorie();
+    DefaultExtAnhaengen = true;
+    env_.Set("QXU", dir_);
+    env_.Set("QXF", dir_);
+    Put("QX.HLP", "");
+    old_ = platform::GetDir();
+    platform::ChDir(dir_);
+    platform::SetCommandLine({"gub"});
+  }
+  void TearDown() override {
+    if (HasFailure()) {
+      std::cerr << ScreenText();
+      if (rec_ && rec_->Waits() > 0) std::cerr << "--- first wait:\n" << rec_->At(0).Text();
+    }
+    platform::SetFileFaultHook(SkipFlushesToDisk);
+    ResetDateien();
+    ResetHistorie();
+    EraseList(AltCharListe);
+    EraseList(KlappListe);
+    ResetPickliste();
+    ResetEditorGlob();
+    StzToolUnitInit();
+    platform::SetCommandLine({"gub"});
+    platform::ChDir(old_);
+    TempDirTest::TearDown();
+  }
+
+  void Run(const Keys& keys, const std::string& name, int32_t x = 1, int32_t y = 1,
+           int32_t z = 1, bool pick = true, bool cmd = false) {
+    Keys_(keys);
+    QXHuelle(cmd, name, x, y, z, pick);
+  }
+  // The old script's source goes before the new one comes.
+  void Keys_(const Keys& keys) {
+    rec_.reset();
+    rec_ = std::make_unique<KeyRecorder>(keys);
+  }
+  void SetText(const std::vector<std::string>& lines) {
+    EraseList(T);
+    for (const std::string& l : lines) AppendLine(T, l);
+    SetupTextListe(T);
+  }
+  bool Showed(const std::string& text) const { return rec_->Showing(text) > 0; }
+
+  ScopedEnv env_;
+  std::string old_;
+  std::unique_ptr<KeyRecorder> rec_;
+};
+
+// ---- QX.PCK ------------------------------------------------------------------------------
+
+// One record by its offsets: length byte and characters, little-endian words.
+std::string Satz(const std::string& name, const std::string& pfad, int x, int y, int z,
+                 const std::string& kz, const std::string& fz, int kl, int fl, int sl) {
+  std::string r(619, '\0');
+  auto text = [&r](std::size_t at, const std::string& s) {
+    r[at] = static_cast<char>(s.size());
+    r.replace(at + 1, s.size(), s);
+  };
+  auto word = [&r](std::size_t at, int v) {
+    r[at] = static_cast<char>(v & 0xFF);
+    r[at + 1] = static_cast<char>(v >> 8);
+  };
+  text(0, name);
+  text(15, pfad);
+  word(95, x);
+  word(97, y);
+  word(99, z);
+  text(101, kz);
+  text(357, fz);
+  word(613, kl);
+  word(615, fl);
+  word(617, sl);
+  return r;
+}
+
+TEST_F(HuelleTest, APickFileOfSixteenRecordsRoundTrips) {
+  std::string golden = Satz("BRIEF.TXT", "/home/gm/", 3, 12, 40000, "- @S -", "Fuß", 2, 1, 66) +
+                       Satz("S001Z002.BEF", "/spiel/", 1, 1, 65535, "", "", 0, 0, 72);
+  for (int i = 2; i < 16; ++i) golden += Satz("", "", 1, 1, 1, "", "", 0, 0, 0);
+  ASSERT_EQ(golden.size(), 9904u);
+  Put("QX.PCK", golden);
+  Pickladen();
+  EXPECT_EQ(Picklist[0].Name.str(), "BRIEF.TXT");
+  EXPECT_EQ(Picklist[0].Pfad.str(), "/home/gm/");
+  EXPECT_EQ(Picklist[0].zk, 40000);  // beyond 32767
+  EXPECT_EQ(Picklist[0].FZ.str(), "Fuß");
+  EXPECT_EQ(Picklist[1].zk, 65535);
+  EXPECT_EQ(Picklist[1].SL, 72);
+  EXPECT_EQ(PickAnzahl(), 2);
+  platform::Erase(Path("QX.PCK"));
+  EXPECT_TRUE(Pickspeichern());
+  EXPECT_EQ(Get("QX.PCK"), golden);
+
+  UpdatePick(1, 1, 70000);  // a cursor beyond 16 bits is stored as 65535
+  EXPECT_EQ(PicklistBytes().substr(99, 2), std::string("\xFF\xFF"));
+}
+
+TEST_F(HuelleTest, PickMovesKeepEntriesAndDropTheOldest) {
+  for (int i = 1; i <= 16; ++i) Insertpick("/d/T" + std::to_string(i) + ".TXT");
+  EXPECT_EQ(PickName(1), "/d/T16.TXT");
+  EXPECT_EQ(PickName(16), "/d/T1.TXT");
+  Picklist[4].zk = 99;  // entry 5 is T12
+  Insertpick("/d/T12.TXT");
+  EXPECT_EQ(PickName(1), "/d/T12.TXT");
+  EXPECT_EQ(Picklist[0].zk, 99);
+  EXPECT_EQ(PickName(2), "/d/T16.TXT");
+  EXPECT_EQ(PickName(5), "/d/T13.TXT");
+  EXPECT_EQ(PickName(6), "/d/T11.TXT");
+  Insertpick("/d/NEU.TXT");  // a 17th drops the oldest
+  EXPECT_EQ(PickName(1), "/d/NEU.TXT");
+  EXPECT_EQ(PickName(16), "/d/T2.TXT");
+  Deletepick(3);
+  EXPECT_EQ(PickName(3), "/d/T15.TXT");
+  EXPECT_TRUE(Picklist[15].Name.empty());
+  EXPECT_EQ(Picklist[15].zk, 1);
+
+  // The same name in two directories is two texts.
+  ResetPickliste();
+  Insertpick("/a/TEXT.TXT");
+  Picklist[0].zk = 50;
+  Insertpick("/b/TEXT.TXT");
+  EXPECT_EQ(PickName(1), "/b/TEXT.TXT");
+  EXPECT_EQ(Picklist[0].zk, 1);
+  EXPECT_EQ(PickName(2), "/a/TEXT.TXT");
+  EXPECT_EQ(Picklist[1].zk, 50);
+  // Names that do not fit an entry are not entered.
+  Insertpick("/a/EINSEHRLANGERNAME.TXT");
+  Insertpick("/" + std::string(80, 'd') + "/A.TXT");
+  EXPECT_EQ(PickAnzahl(), 2);
+}
+
+TEST_F(HuelleTest, ALongPathShowsItsInnermostDirectories) {
+  EXPECT_EQ(ShortenPath("/a/b/KURZ.TXT", 35), "/a/b/KURZ.TXT");
+  EXPECT_EQ(ShortenPath("/home/spielleiter/partien/nord/BRIEF.TXT", 35),
+            "../partien/nord/BRIEF.TXT");
+  const std::vector<std::string> items = [] {
+    Insertpick("/x/A.TXT");
+    return BuildPickMenue();
+  }();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0], "A   /x/A.TXT");
+  EXPECT_EQ(items[1], "B   Sonstige Dateien");
+  EXPECT_EQ(items[2], "C   Pickliste laden");
+}
+
+// ---- Names and loading -----------------------------------------------------------------
+
+TEST_F(HuelleTest, NameAnalysisCodes) {
+  struct Case {
+    std::string input;
+    uint16_t code;
+    std::string names;
+  };
+  EdKfg.DefaultExt = ".TXT";
+  const std::vector<Case> cases = {
+      {"*.txt", 4, "*.TXT"},     {"a.txt b.doc", 16, "A.TXT B.DOC"},
+      {"X:\\A.TXT", 8, ""},      {"brief", 0, "BRIEF.TXT"},
+      {"/tmp/*/A.TXT", 8, ""},   {"sub/", 4, "*.*"},
+  };
+  for (const Case& c : cases) {
+    std::string dir, names;
+    uint16_t code = 99;
+    AnalysiereNamen(c.input, dir, names, code);
+    EXPECT_EQ(code, c.code) << c.input;
+    EXPECT_EQ(names, c.names) << c.input;
+    if (c.code != 8) {
+      EXPECT_EQ(dir, c.input == "sub/" ? dir_ + "/sub" : dir_) << c.input;
+    }
+  }
+}
+
+TEST_F(HuelleTest, LoadingAMaskOpensTheChooserAndKeepsTheMask) {
+  Put("A.TXT", "eins\nzwei\n");
+  Put("B.DOC", "x");
+  Keys_(kEnter);  // the chooser's first file
+  std::string name = "*.TXT";
+  bool ok = false;
+  LadeMitMaske(name, ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Textname.str(), dir_ + "/A.TXT");
+  EXPECT_EQ(ListTexts(T), (std::vector<std::string>{"eins", "zwei", ""}));
+  EXPECT_EQ(EdKfg.Maske.str(), dir_ + "/*.TXT");
+  EXPECT_EQ(PickName(1), dir_ + "/A.TXT");
+
+  Keys_(kEsc);  // "X:\A.TXT" is refused
+  name = "X:\\A.TXT";
+  LadeMitMaske(name, ok);
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(Showed("Falsche Angabe von Maske/Name."));
+  EXPECT_EQ(Textname.str(), dir_ + "/A.TXT");
+}
+
+// ---- Saving ---------------------------------------------------------------------------
+
+TEST_F(HuelleTest, SavingOverAFileKeepsItsBackup) {
+  Put("BRIEF.TXT", "alt\n");
+  Textname = dir_ + "/BRIEF.TXT";
+  SetText({"neu", "zeile"});
+  TextGeaendert = true;
+  Keys_(kEnter);
+  EXPECT_TRUE(Speichern());
+  EXPECT_EQ(Get("BRIEF.TXT"), "neu\r\nzeile");
+  EXPECT_EQ(Get("BRIEF.BAK"), "alt\n");
+  EXPECT_FALSE(TextGeaendert);
+  EXPECT_EQ(PickName(1), dir_ + "/BRIEF.TXT");
+}
+
+TEST_F(HuelleTest, TheSaveQuestion) {
+  Textname = dir_ + "/B.TXT";
+  SetText({"x"});
+  TextGeaendert = true;
+  bool go = false;
+  Keys_(K("n"));
+  Notspeichern(go);
+  EXPECT_TRUE(go);
+  EXPECT_FALSE(Exists("B.TXT"));
+  Keys_(kEsc);
+  Notspeichern(go);
+  EXPECT_FALSE(go);
+  EXPECT_FALSE(Exists("B.TXT"));
+  Keys_(K("j"));  // the name prompt takes the name at once
+  Notspeichern(go);
+  EXPECT_TRUE(go);
+  EXPECT_EQ(Get("B.TXT"), "x");
+}
+
+const char* gFail = nullptr;
+int FailAt(const char* what) { return std::strcmp(what, gFail) == 0 ? EIO : -1; }
+
+TEST_F(HuelleTest, ASaveStoppedAtAnyCallKeepsTextFlagAndPickList) {
+  for (const char* call : {"open", "write", "fsync", "close", "link", "rename"}) {
+    Put("C.TXT", "alt\n");
+    Textname = dir_ + "/C.TXT";
+    SetText({"neu"});
+    TextGeaendert = true;
+    Picklist[0].Name = "ANDERS.TXT";
+    gFail = call;
+    platform::SetFileFaultHook(FailAt);
+    Keys_(K("j") + kEsc);
+    bool go = true;
+    Notspeichern(go);
+    platform::SetFileFaultHook(SkipFlushesToDisk);
+    EXPECT_FALSE(go) << call;
+    EXPECT_TRUE(Showed("Speichern gescheitert.")) << call;
+    EXPECT_TRUE(TextGeaendert) << call;
+    EXPECT_EQ(ListTexts(T), std::vector<std::string>{"neu"}) << call;
+    EXPECT_EQ(Picklist[0].Name.str(), "ANDERS.TXT") << call;
+    EXPECT_EQ(Get("C.TXT"), "alt\n") << call;
+  }
+}
+
+TEST_F(HuelleTest, AQuitWhoseSaveFailsStaysInTheEditor) {
+  Put("D.TXT", "alt\n");
+  Run(kQuit, "");  // the help file's index is made before the failures begin
+  gFail = "rename";
+  platform::SetFileFaultHook(FailAt);
+  // Typing changes the text; Quit, save "j", the failure's Esc: back in the
+  // editor. Then Abbruch, "n": the program ends with the file unchanged.
+  Run(K("x") + kQuit + K("j") + kEsc + kEsc + K("A") + K("n"), dir_ + "/D.TXT");
+  EXPECT_TRUE(Showed("Speichern gescheitert."));
+  EXPECT_GE(rec_->Showing("Hauptmenue"), 2);
+  EXPECT_EQ(Get("D.TXT"), "alt\n");
+}
+
+TEST_F(HuelleTest, ATextReadInPartIsNotSavedOverItsFile) {
+  std::string big;
+  for (int i = 0; i < 3000; ++i) big += "Zeile " + std::to_string(i) + "\n";
+  Put("E.TXT", big);
+  platform::SetMemoryBudget(4000);
+  Keys_(kEsc);
+  bool ok = false;
+  TextLaden(dir_ + "/E.TXT", 1, 1, 1, ok);
+  platform::SetMemoryBudget(1L << 30);
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(TextUnvollstaendig);
+  Keys_(kEnter + kEsc);
+  EXPECT_FALSE(Speichern());
+  EXPECT_TRUE(Showed("Speichern gescheitert."));
+  EXPECT_EQ(Get("E.TXT"), big);
+  Keys_(K("\x19") + K("ANDERS.TXT") + kEnter);  // ^Y empties the field
+  EXPECT_TRUE(Speichern());
+  EXPECT_TRUE(Exists("ANDERS.TXT"));
+}
+
+TEST_F(HuelleTest, ThePickMenu) {
+  for (const char* n : {"D.TXT", "C.TXT", "B.TXT", "A.TXT"}) {
+    Put(n, std::string(n) + "\n");
+    Insertpick(dir_ + "/" + n);
+  }
+  Picklist[1].zk = 2;
+  Picklist[1].KZ = "Kopf von B";
+  const Keys up = K("\x05"), down = K("\x18"), ctrlY = K("\x19");
+  bool geladen = true;
+  // ^Y on entry 1 closes the menu and changes nothing.
+  Keys_(up + ctrlY);
+  Pickwaehlen(geladen);
+  EXPECT_FALSE(geladen);
+  EXPECT_EQ(PickAnzahl(), 4);
+  EXPECT_TRUE(Showed("B   " + dir_ + "/B.TXT"));
+  EXPECT_TRUE(Showed("E   Sonstige Dateien"));
+  // ^Y on entry 3 removes it and the menu stays; Enter on the bar's item 2
+  // (the text edited before) loads it at its cursor with its settings.
+  Keys_(down + ctrlY + kEnter);
+  Pickwaehlen(geladen);
+  EXPECT_TRUE(geladen);
+  EXPECT_EQ(Textname.str(), dir_ + "/B.TXT");
+  EXPECT_EQ(Z, 2);
+  EXPECT_EQ(EdKfg.Kopfzeile.str(), "Kopf von B");
+  EXPECT_EQ(PickName(1), dir_ + "/B.TXT");
+  EXPECT_EQ(PickName(2), dir_ + "/A.TXT");
+  EXPECT_EQ(PickName(3), dir_ + "/D.TXT");
+  EXPECT_EQ(PickAnzahl(), 3);
+}
+
+// ---- The shell -------------------------------------------------------------------------
+
+TEST_F(HuelleTest, AltF6SwitchesToThePreviousText) {
+  Put("A.TXT", "a\n");
+  Put("B.TXT", "b\n");
+  Run(kQuit, dir_ + "/B.TXT");
+  Run(Keys{platform::ExtKey(109)} + kQuit, dir_ + "/A.TXT");
+  EXPECT_EQ(Textname.str(), dir_ + "/B.TXT");
+  EXPECT_EQ(PickName(2), dir_ + "/A.TXT");
+}
+
+TEST_F(HuelleTest, TheCommandLinesNameAndLineNumberFile) {
+  Put("H.TXT", "a\nb\nc\n");
+  Put("Z.NR", "2\n");
+  // An absolute path is the name, never a switch; "-K:" names the file of
+  // lines to mark.
+  platform::SetCommandLine({"gub", dir_ + "/H.TXT", "-K:z.nr", "/U"});
+  Run(kQuit, "", 1, 1, 1, true, true);
+  EXPECT_EQ(Textname.str(), dir_ + "/H.TXT");
+  EXPECT_EQ(ParamName, dir_ + "/H.TXT");
+  EXPECT_EQ(ZnrDateiName, dir_ + "/Z.NR");
+  EXPECT_TRUE(EdKfg.RohSave);
+  std::vector<bool> marked;
+  for (TextZeile* n = T; n != nullptr; n = n->Vor) marked.push_back((n->Switch & (1 << 9)) != 0);
+  EXPECT_EQ(marked, (std::vector<bool>{false, true, false, false}));
+}
+
+TEST_F(HuelleTest, NewTextAndTheScreenLines) {
+  // "Neuer Text": the name typed over the proposed one, completed.
+  Run(kEsc + K("N") + K("neu.txt") + kEnter + kQuit, "");
+  EXPECT_TRUE(Showed("Neue Arbeitsdatei - Name:"));
+  EXPECT_EQ(Textname.str(), dir_ + "/NEU.TXT");
+  EXPECT_EQ(PickName(1), dir_ + "/NEU.TXT");
+
+  // "VideoSchalter" only where the display has the rows of the card's mode.
+  EdKfg.Grafikkarte = 1;
+  Keys_(kEsc);
+  Hauptmenue();
+  EXPECT_FALSE(Showed("VideoSchalter"));
+  platform::SetDisplayRows(43);
+  Keys_(K("V"));
+  Hauptmenue();
+  EXPECT_EQ(platform::ScreenRows(), 43);
+  EXPECT_EQ(Bildschirmhoehe, 43);
+  Videomodusumschalten();
+  EXPECT_EQ(platform::ScreenRows(), 25);
+  EdKfg.Grafikkarte = 2;
+  Videomodusumschalten();
+  EXPECT_EQ(platform::ScreenRows(), 50);
+  Videomodusumschalten();
+  EXPECT_EQ(Bildschirmhoehe, 25);
+}
+
+TEST_F(HuelleTest, WithoutANameANewDummyText) {
+  Run(kQuit, "");
+  EXPECT_EQ(Textname.str(), "DUMMY.TXT");
+  EXPECT_TRUE(Showed("DUMMY.TXT"));
+  // A mask whose chooser is left with Esc gives the same.
+  Put("A.TXT", "a");
+  Run(kEsc + kQuit, "*.TXT");
+  EXPECT_EQ(Textname.str(), "DUMMY.TXT");
+}
+
+TEST_F(HuelleTest, TheCallersFileOpensAtItsLine) {
+  std::string text;
+  for (int i = 1; i <= 40; ++i) text += "Zeile " + std::to_string(i) + "\n";
+  Put("BEF.TXT", text);
+  Run(kQuit, dir_ + "/bef.txt", 0, 12, 30);
+  // Text row 12, below the status line.
+  EXPECT_TRUE(rec_->At(0).Row(13).find("Zeile 30") != std::string::npos)
+      << rec_->At(0).Row(13);
+  EXPECT_EQ(Textname.str(), dir_ + "/BEF.TXT");
+  EXPECT_EQ(Z, 30);
+  EXPECT_TRUE(Exists("QX.PCK"));
+  EXPECT_FALSE(HelpAttr.WithOutReturn);  // the caller's help settings are back
+}
+
+TEST_F(HuelleTest, TheCommandLinesLineWinsOverThePickList) {
+  std::string text;
+  for (int i = 1; i <= 40; ++i) text += "Zeile " + std::to_string(i) + "\n";
+  Put("F.TXT", text);
+  std::string pick = Satz("F.TXT", dir_ + "/", 1, 3, 7, "", "", 0, 0, 66);
+  for (int i = 1; i < 16; ++i) pick += Satz("", "", 1, 1, 1, "", "", 0, 0, 0);
+  Put("QX.PCK", pick);
+  platform::SetCommandLine({"gub", "/L25"});
+  Run(kQuit, "");
+  EXPECT_EQ(Textname.str(), dir_ + "/F.TXT");
+  EXPECT_EQ(Z, 25);
+  platform::SetCommandLine({"gub"});
+  Run(kQuit, "");
+  EXPECT_EQ(Z, 25);  // the pick list remembered the last run's line
+}
+
+TEST_F(HuelleTest, NoPickFileWithMinusPOrWhenTheCallerSaysSo) {
+  platform::SetCommandLine({"gub", "-P-"});
+  Run(kQuit, "");
+  EXPECT_FALSE(Exists("QX.PCK"));
+  platform::SetCommandLine({"gub"});
+  Run(kQuit, "", 1, 1, 1, false);
+  EXPECT_FALSE(Exists("QX.PCK"));
+  Run(kQuit, "");
+  EXPECT_TRUE(Exists("QX.PCK"));
+}
+
+TEST_F(HuelleTest, HistoryFile) {
+  Put("QX.HST", "*** QX-HISTORY-DATEI V 0.99 ***\neins\n");
+  Run(kEsc + kQuit, "");
+  EXPECT_TRUE(Showed("QX.HST: Falsche Version."));
+  EXPECT_EQ(HistoryList, nullptr);
+
+  Put("QX.HST", std::string(kHistoryKopf) + "\neins\nzwei\n");
+  Put("QX.KFG", "Konfiguration V 2.00\nHistorySpeichern=+\n");
+  Run(kQuit, "");
+  EXPECT_EQ(ListTexts(HistoryList), (std::vector<std::string>{"eins", "zwei"}));
+  EXPECT_EQ(Get("QX.HST"), std::string(kHistoryKopf) + "\neins\nzwei\n");
+  EraseList(HistoryList);
+}
+
+TEST_F(HuelleTest, ResourceFiles) {
+  std::string app;
+  for (int i = 1; i <= 9; ++i) app += "Programm " + std::to_string(i) + "\nP" + std::to_string(i) + "\n";
+  Put("QX.APP", app);
+  EXPECT_EQ(Appdateiladen(Path("QX.APP")), 0);
+  EXPECT_EQ(AppMenueZahl, 8);
+  EXPECT_EQ(CountLines(AppMenList), 8);
+  EXPECT_EQ(CountLines(AppFileList), 8);
+  EXPECT_NE(Appdateiladen(Path("FEHLT.APP")), 0);
+
+  Put("QX.KLP", " kapitel \n$AUSRUECK\n$punktgliederung\n");
+  EXPECT_EQ(Klappdateiladen(Path("QX.KLP")), 0);
+  EXPECT_EQ(ListTexts(KlappListe), std::vector<std::string>{"KAPITEL"});
+  EXPECT_TRUE(KlappAusrueck);
+  EXPECT_TRUE(KlappPunktgliederung);
+
+  Put("QX.CNV", "ä:ae\nkeine\nö=oe\n");
+  for (int start = 0; start < 2; ++start) Run(kQuit, "");
+  EXPECT_EQ(ListTexts(Konvertierungsliste), (std::vector<std::string>{"ä:ae", "ö=oe"}));
+  EXPECT_EQ(CountLines(KlappListe), 1);  // emptied at each start too
+
+  Put("Z.NR", "2 4\n9\n");
+  TextListe l = nullptr;
+  for (int i = 0; i < 5; ++i) AppendLine(l, "z");
+  ZnrDateiLaden(l, Path("Z.NR"));
+  std::vector<bool> marked;
+  for (TextZeile* n = l; n != nullptr; n = n->Vor) marked.push_back((n->Switch & (1 << 9)) != 0);
+  EXPECT_EQ(marked, (std::vector<bool>{false, true, false, true, false}));
+  EraseList(l);
+}
+
+TEST_F(HuelleTest, AProgramWithPlusAsksForItsParameters) {
+  Put("EDIT.EXE", "#!/bin/sh\necho \"$@\" > AUS.TXT\n");
+  ::chmod(Path("EDIT.EXE").c_str(), 0755);
+  Put("QX.APP", "Editor\nEDIT.EXE+ /X\n");
+  // The editor left, "F" in the main menu, the program chosen, its
+  // prefilled parameters taken; back in the menu, Quit.
+  Run(kEsc + K("F") + kEnter + kEnter + kAltX, "");
+  EXPECT_TRUE(Showed("Editor - Parameter eingeben:"));
+  EXPECT_TRUE(Showed("/X"));
+  EXPECT_EQ(Get("AUS.TXT"), "/X\n");
+
+  // A program that is nowhere.
+  Put("QX.APP", "Fehlt\nNIRGENDS.EXE\n");
+  Run(kEsc + K("F") + kEnter + kEsc + kAltX, "");
+  EXPECT_TRUE(Showed("Datei nicht gefunden."));
+}
+
+TEST_F(HuelleTest, AbbruchSavesNeitherPickListNorHistoryNorConfiguration) {
+  const std::string kfg =
+      "Konfiguration V 2.00\nHistorySpeichern=+\nKonfigurationSpeichern=+\n";
+  Put("QX.KFG", kfg);
+  AppendLine(HistoryList, "eingabe");
+  Put("G.TXT", "alt\n");
+  Run(K("x") + kEsc + K("A") + K("n"), dir_ + "/G.TXT");
+  EXPECT_TRUE(Showed("Text speichern (J/n)?"));
+  EXPECT_FALSE(Exists("QX.PCK"));
+  EXPECT_FALSE(Exists("QX.HST"));
+  EXPECT_EQ(Get("QX.KFG"), kfg);
+  EXPECT_EQ(Get("G.TXT"), "alt\n");
+  EraseList(HistoryList);
+  // Quit writes all three.
+  Run(kQuit, dir_ + "/G.TXT");
+  EXPECT_TRUE(Exists("QX.PCK"));
+  EXPECT_NE(Get("QX.KFG"), kfg);
+}
+
+}  // namespace
+}  // namespace gub::test
