@@ -8,6 +8,7 @@
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "ui/bastool.h"
+#include "ui/druckjob.h"
 #include "ui/inp.h"
 #include "ui/stztool.h"
 #include "ui/windows.h"
@@ -129,6 +130,7 @@ uint16_t Keydateiladen(const std::string& Name) {
 uint16_t Cnvdateiladen(const std::string& Name) {
   const uint16_t io = Ressource("Zeichenkonvertierung ", Name, CnvZeile);
   SetupTextListe(Konvertierungsliste);
+  Konvertierungstabelle();
   return io;
 }
 

@@ -36,7 +36,8 @@ uint16_t Appdateiladen(const std::string& Name);
 uint16_t Klappdateiladen(const std::string& Name);
 // AltCharListe := the file's lines, trimmed.
 uint16_t Keydateiladen(const std::string& Name);
-// Every trimmed line holding ':' or '=' is added to Konvertierungsliste.
+// Every trimmed line holding ':' or '=' is added to Konvertierungsliste, and the
+// conversion table of the editor's printing is built from it.
 uint16_t Cnvdateiladen(const std::string& Name);
 
 // Marks (line flag 10) the lines of Liste whose numbers the file holds,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/dateien.h"
+#include "editor/druck.h"
 #include "editor/ed.h"
 #include "editor/edglob.h"
 #include "editor/glob.h"
@@ -259,8 +260,11 @@ void Hauptmenue() {
       Applikationenwaehlen();
     } else if (w == dos) {
       ShellYourYaYasOut();
+    } else if (w == drucken) {
+      EditTL = T;  // the print dialog prints the text the status line names
+      Editdatei = Textname;
+      Drucken();
     }
-    // "Drucken": the editor's printing is not there yet.
   }
   CloseWindow();
 }
