@@ -2,7 +2,7 @@
 // fields, 20 orders each (an army's raid, spells, a scroll and the fate
 // orders among them), from the syntax test to the saved state. Prints the
 // time of each group of phases, the ratio of the magic and fate phases to
-// the economy phases 3-75, and each phase that takes 5 ms or more.
+// the economy phases 3-75, and each phase that takes 2 ms or more.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -193,9 +193,9 @@ int main() {
   std::printf("%-45s %8.1f ms\n", "syntax test, integrity test and saving", total - phases);
   std::printf("%-45s %8.1f ms (%s, turn %d)\n", "whole turn", total,
               gub::verarbeitungsquit ? "abandoned" : "complete", gub::all.Zugnr);
-  std::printf("phases of 5 ms or more:\n");
+  std::printf("phases of 2 ms or more:\n");
   for (std::size_t i = 0; i < millis.size(); ++i)
-    if (millis[i] >= 5.0)
+    if (millis[i] >= 2.0)
       std::printf("  %3zu %8.1f ms  %s\n", i + 1, millis[i],
                   gub::platform::Cp437ToUtf8(gub::Phasentabelle[i].Ueberschrift).c_str());
   std::filesystem::remove_all(dir);
