@@ -16,7 +16,7 @@ source "$(dirname "$0")/tmux_lib.bash"
 # 2 HK and RU (9, 16), byte 6 the archmage (44), byte 15 the XL switches (115,
 # 116).
 demo_prepare() {
-  awk '/^## Spieler [0-9]+ aus/ { sp = $3; s = NR; home = $5 + 0 }
+  awk '/^## Spieler [0-9]+ aus/ { sp = $3; s = NR }
        /^## \+\+\+ Feld [0-9]+ \+\+\+/ { f = $4; fs = NR; sp = 0 }
        sp >= 1 && sp <= 4 {
          if (NR == s + 4 && sp == 2) $1 = 1
@@ -37,6 +37,9 @@ demo_prepare() {
        fs && NR == fs + 4 && (f == 56 || f == 11 || f == 48 || f == 76) { $1 = 1 }
        { print }' "$work/S001Z000.GUB" >"$work/S001Z000.new" &&
     mv "$work/S001Z000.new" "$work/S001Z000.GUB" || fail "could not prepare the state"
+  # An hour older, so that /N takes the saved year 1 at the second start
+  # (file times count in seconds).
+  touch -d '-1 hour' "$work/S001Z000.GUB"
   # Each block's orders, the home h and the next tribe's home t; year 2 the same.
   local orders="$work/S001Z001.BEF" next="$work/S001Z002.BEF" h t
   for sp in 1 2 3 4; do
