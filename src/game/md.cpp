@@ -26,11 +26,14 @@ void MdImSpeicherOeffnen() {
 bool MdOffen() { return Md.datei != nullptr || Md.imSpeicher; }
 
 void MdZeile(int32_t Empfaenger, std::string_view Text) {
-  std::string line = Strg(Empfaenger);
-  line += Text;
   if (Md.datei) {
-    platform::WriteLn(*Md.datei, line);
+    // Straight into the file's buffer, without a line of its own.
+    platform::Write(*Md.datei, Strg(Empfaenger));
+    platform::Write(*Md.datei, Text);
+    platform::WriteLn(*Md.datei, {});
   } else if (Md.imSpeicher) {
+    std::string line = Strg(Empfaenger);
+    line += Text;
     Md.zeilen.push_back(std::move(line));
   }
 }

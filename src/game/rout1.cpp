@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "game/dekl.h"
 #include "platform/clock.h"
@@ -64,11 +65,12 @@ int32_t Random(int32_t n) {
 
 double Random() { return StepSeed() / 4294967296.0; }
 
-void RandomFill(int32_t n, std::span<int32_t> Out) {
+namespace {
+
+// The next Out.size() seeds of the generator, the scripted ones first.
+void NextSeeds(std::span<uint32_t> Out) {
   std::size_t i = 0;
-  for (; i < Out.size() && scriptedNext < scriptedSeeds.size(); ++i) Out[i] = Random(n);
-  const uint64_t bound = n > 0 ? static_cast<uint64_t>(n) : 0;
-  const auto draw = [bound](uint32_t seed) { return static_cast<int32_t>((seed * bound) >> 32); };
+  for (; i < Out.size() && scriptedNext < scriptedSeeds.size(); ++i) Out[i] = StepSeed();
   // Eight interleaved chains, each stepping eight draws at once (seed × a^8
   // + a^7 + ... + a + 1), so that the steps do not wait for one another.
   constexpr uint32_t a = kMultiplier;
@@ -83,25 +85,43 @@ void RandomFill(int32_t n, std::span<int32_t> Out) {
     std::array<uint32_t, kLanes> lane;
     for (std::size_t k = 0; k < kLanes; ++k) lane[k] = seed = seed * a + 1u;
     for (; i + kLanes <= Out.size(); i += kLanes) {
-      for (std::size_t k = 0; k < kLanes; ++k) Out[i + k] = draw(lane[k]);
+      for (std::size_t k = 0; k < kLanes; ++k) Out[i + k] = lane[k];
       seed = lane[kLanes - 1];
       for (std::size_t k = 0; k < kLanes; ++k) lane[k] = lane[k] * a8 + c8;
     }
   }
-  for (; i < Out.size(); ++i) {
-    seed = seed * a + 1u;
-    Out[i] = draw(seed);
-  }
+  for (; i < Out.size(); ++i) Out[i] = seed = seed * a + 1u;
   RandomSeed = seed;
+}
+
+// Random(n) of a seed drawn.
+int32_t Draw(uint32_t seed, int32_t n) {
+  return n <= 0 ? 0 : static_cast<int32_t>((static_cast<uint64_t>(seed) * static_cast<uint64_t>(n)) >> 32);
+}
+
+std::vector<uint32_t> zufallSeeds;  // Zufall's draws, kept for the next call
+
+}  // namespace
+
+void RandomFill(int32_t n, std::span<int32_t> Out) {
+  // The seeds go into Out itself and become the draws there.
+  NextSeeds(std::span<uint32_t>(reinterpret_cast<uint32_t*>(Out.data()), Out.size()));
+  for (int32_t& d : Out) d = Draw(static_cast<uint32_t>(d), n);
 }
 
 void Zufall(int32_t n) {
   if (n > Maxfeldog) ThrowProgramError("Zufall: " + Strg(n) + " Stellen sind zu viele");
   Randomize();
   for (int32_t i = 1; i <= n; ++i) RndZahl[i] = static_cast<int16_t>(i);
+  if (n < 2) return;
+  // The n - 1 draws first, in their order; j = i + 1 + Random(n - i) lies
+  // in i + 1 .. n, so the swaps need no range test.
+  zufallSeeds.resize(static_cast<std::size_t>(n - 1));
+  NextSeeds(zufallSeeds);
+  int16_t* z = RndZahl.begin();  // z[i - 1] is RndZahl[i]
   for (int32_t i = 1; i < n; ++i) {
-    const int32_t j = i + 1 + Random(n - i);
-    std::swap(RndZahl[i], RndZahl[j]);
+    const int32_t j = i + 1 + Draw(zufallSeeds[static_cast<std::size_t>(i - 1)], n - i);
+    std::swap(z[i - 1], z[j - 1]);
   }
 }
 

@@ -79,6 +79,12 @@ demo_turn() {
   tm send-keys -t e2e -l "clear; \"$prog/gub\" /N; echo EXIT=\$?"
   keys Enter
   wait_text "Spiel 1   Jahr 0"
+  evaluate_turn
+}
+
+# From the main menu: the year evaluated with the generated orders, up to
+# the print step that follows it.
+evaluate_turn() {
   keys v
   wait_text "aktualisieren? j/N"
   keys j

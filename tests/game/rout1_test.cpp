@@ -204,6 +204,35 @@ TEST_F(RulesTest, CallsWithinOneHundredthGiveDifferentPermutations) {
   EXPECT_NE(first, second);
 }
 
+// The permutation and the seed after it are those of the written loop,
+// one draw j = i + 1 + Random(n - i) after another, also behind scripted
+// draws.
+TEST_F(RulesTest, ZufallDrawsAsTheWrittenLoop) {
+  for (int n : {3, 9, 64, 8100}) {
+    for (bool scripted : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "n=" << n << (scripted ? ", scripted" : ""));
+      FixClock(10, 20, 30, 40);
+      RandomSeed = 123456789u;
+      if (scripted) ScriptRandom({0.999, 0.0, 0.5});
+      Randomize();
+      std::vector<int16_t> expected(static_cast<std::size_t>(n));
+      for (int i = 1; i <= n; ++i) expected[static_cast<std::size_t>(i - 1)] = static_cast<int16_t>(i);
+      for (int i = 1; i < n; ++i) {
+        const int j = i + 1 + Random(n - i);
+        std::swap(expected[static_cast<std::size_t>(i - 1)], expected[static_cast<std::size_t>(j - 1)]);
+      }
+      const uint32_t seedAfter = RandomSeed;
+
+      RandomSeed = 123456789u;
+      if (scripted) ScriptRandom({0.999, 0.0, 0.5});
+      Zufall(n);
+      EXPECT_EQ(std::vector<int16_t>(RndZahl.begin(), RndZahl.begin() + n), expected);
+      EXPECT_EQ(RandomSeed, seedAfter);
+      ScriptRandom({});
+    }
+  }
+}
+
 TEST_F(RulesTest, ZufallBeyondTheWorkArrayIsAProgramError) {
   EXPECT_THROW(Zufall(8101), ProgramError);
 }
