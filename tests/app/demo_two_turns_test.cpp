@@ -251,7 +251,7 @@ TEST_F(DemoTwoTurnsTest, TheSameSeedAndClockGiveTheSameTurns) {
     std::vector<std::string> begins;
     std::string end;
   } inPhaseOrder[] = {
-      {{"1 In " + FT + "<57>" + ft + " verteidigt Ihr die Burg mit "}, " Gubs."},              // 76
+      {{"1 " + FT + "Euer Heer aus <57>" + ft + ":"}, ""},                                   // 76 HB
       {{"1 Für einen Gubhort in <69> setzt Ihr 250 G und 5 Stammesheersoldaten ein."}, ""},  // 87 OH
       {{"1 Ihr habt 10 Soldaten von <57> nach <56> für "}, " G verlegt."},                   // 88 HV
       {{"1 KANINCHEN ist erfolgreich."}, ""},                                                // 90 ZZ

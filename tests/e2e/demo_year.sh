@@ -64,7 +64,7 @@ line_of() { LC_ALL=C grep -anE -- "$1" "$mld" | head -n 1 | cut -d: -f1; }
 order=""
 for what in \
   '^1 Ihr stellt 10 Verteidiger in <57> ab\.$' \
-  $'^1 In \x1cFT<57>\x1cft verteidigt Ihr die Burg mit [0-9]+ Gubs\\.$' \
+  $'^1 \x1cFTEuer Heer aus <57>\x1cft:$' \
   '^1 F.r einen Gubhort in .* setzt Ihr 250 G und 5 Stammesheersoldaten ein\.$' \
   '^1 Ihr habt 10 Soldaten von .* nach .* f.r [0-9]+ G verlegt\.$' \
   '^1 KANINCHEN ist erfolgreich\.$' \
