@@ -77,6 +77,32 @@ std::string Geraetefehler(uint16_t code) {
   return "Fehler " + Strg(code) + ".";
 }
 
+// Every byte above 127 replaced by its ASCII stand-in, in place.
+void AsciiErsetzen(std::string& t) {
+  // Code page 437 bytes 128..255.
+  static constexpr char kErsatz[129] =
+      "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"   // 128..159
+      "aiounNao?--//!<>:%#|++++++|+++++"   // 160..191
+      "++++-++++++++-+++++++++++++#####"   // 192..223
+      "aBGpSsmtFOTd8fen=+><||/~o..^n2# ";  // 224..255
+  for (char& c : t) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u > 127) c = kErsatz[u - 128];
+  }
+}
+
+// Stripsonderzeichen in place.
+void Saeubern(std::string& s, bool Umlaute) {
+  int flags = 0;
+  if (!AuchSteuerzeichen) flags += PurOhneSteuerzeichen;
+  if (!Umlaute) flags += PurOhneUmlaute + PurTabellenausgleich;
+  if (!AuchRahmenzeichen || Kfg.ASCIIRahmen) flags += PurOhneRahmen;
+  if (flags == 0) return;
+  PurifyInPlace(s, flags);
+  const int ascii = PurOhneUmlaute + PurOhneRahmen;
+  if ((flags & ascii) == ascii) AsciiErsetzen(s);
+}
+
 void ScreenausgMit(const std::string& s, bool zeigeStz) {
   std::size_t pos = 0;
   while (pos < s.size()) {
@@ -180,8 +206,9 @@ void DiskZeile(const std::string& s) {
 
 void Stringdruck(const std::string& zeile) {
   if (Aufnahme != nullptr) Aufnahme->push_back({zeile, GiveRechterRand()});
-  std::string s = zeile.substr(0, kMaxText);
-  if (s.find_first_not_of(' ') == std::string::npos) {
+  std::string s(zeile, 0, std::min<std::size_t>(zeile.size(), kMaxText));
+  const std::size_t erstes = s.find_first_not_of(' ');
+  if (erstes == std::string::npos) {
     if (LetzteZeileWarLeer && VermeideDoppelteLeerzeilen) return;
     LetzteZeileWarLeer = true;
   } else {
@@ -189,9 +216,13 @@ void Stringdruck(const std::string& zeile) {
   }
   const int32_t breite = static_cast<int32_t>(GiveRechterRand()) - GiveLinkerRand();
   const std::size_t W = static_cast<std::size_t>(std::max<int32_t>(breite, 1));
-  if (MailDatei() || Kfg.ASCIIRahmen) s = Stripsonderzeichen(s, AuchUmlaute);
+  if (MailDatei() || Kfg.ASCIIRahmen) Saeubern(s, AuchUmlaute);
 
-  if (PunktKommandoZeile(s)) {
+  // A dot command starts with '.' behind blanks and marks.
+  const std::size_t vorn = s.find_first_not_of(' ');
+  const bool punkt =
+      (vorn != std::string::npos && s[vorn] == '.') || s.find(Steuer) != std::string::npos;
+  if (punkt && PunktKommandoZeile(s)) {
     const std::string t = TrimStr(s);
     const std::string wort = UpString(t.substr(0, t.find(' ')));
     const std::string rest = RechterTeil(t);
@@ -211,17 +242,18 @@ void Stringdruck(const std::string& zeile) {
     return;
   }
 
-  while (Laenge(s) > W) {
-    const std::size_t p = s.substr(0, W + 1).find_last_of("- ");
-    if (p == std::string::npos) {
-      GibZeileAus(s.substr(0, W));
-      s.erase(0, W);
+  std::string_view rest = s;
+  while (std::min<std::size_t>(LaengeOhneSteuerzeichen(rest), 255) > W) {
+    const std::size_t p = rest.substr(0, W + 1).find_last_of("- ");
+    if (p == std::string_view::npos) {
+      GibZeileAus(std::string(rest.substr(0, W)));
+      rest.remove_prefix(W);
     } else {
-      GibZeileAus(TrimStr(s.substr(0, p + 1)));
-      s.erase(0, p + 1);
+      GibZeileAus(TrimStr(std::string(rest.substr(0, p + 1))));
+      rest.remove_prefix(p + 1);
     }
   }
-  GibZeileAus(s);
+  GibZeileAus(rest.size() == s.size() ? s : std::string(rest));
 }
 
 void Schmaldruck(const std::string& s) {
@@ -249,36 +281,18 @@ void Abspielen(const std::vector<Aufnahmezeile>& a) {
 }
 
 uint8_t Laenge(const std::string& s) {
-  // Only byte 28 can start a control word.
-  const std::size_t n = s.find(Steuer) == std::string::npos
-                            ? s.size()
-                            : Purify(s, PurOhneSteuerzeichen).size();
-  return static_cast<uint8_t>(std::min<std::size_t>(n, 255));
+  return static_cast<uint8_t>(std::min<std::size_t>(LaengeOhneSteuerzeichen(s), 255));
 }
 
 std::string Stripsonderzeichen(const std::string& s, bool Umlaute) {
-  int flags = 0;
-  if (!AuchSteuerzeichen) flags += PurOhneSteuerzeichen;
-  if (!Umlaute) flags += PurOhneUmlaute + PurTabellenausgleich;
-  if (!AuchRahmenzeichen || Kfg.ASCIIRahmen) flags += PurOhneRahmen;
-  if (flags == 0) return s;
-  const std::string t = Purify(s, flags);
-  const int ascii = PurOhneUmlaute + PurOhneRahmen;
-  return (flags & ascii) == ascii ? AsciiErsatz(t) : t;
+  std::string t = s;
+  Saeubern(t, Umlaute);
+  return t;
 }
 
 std::string AsciiErsatz(const std::string& s) {
-  // Code page 437 bytes 128..255.
-  static constexpr char kErsatz[129] =
-      "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"   // 128..159
-      "aiounNao?--//!<>:%#|++++++|+++++"   // 160..191
-      "++++-++++++++-+++++++++++++#####"   // 192..223
-      "aBGpSsmtFOTd8fen=+><||/~o..^n2# ";  // 224..255
   std::string t = s;
-  for (char& c : t) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u > 127) c = kErsatz[u - 128];
-  }
+  AsciiErsetzen(t);
   return t;
 }
 
