@@ -168,6 +168,28 @@ std::string GepackteDatei(int32_t sp) {
   return Spielerdateiname(sp, 'G', false) + "." + std::string(ModemAusgWerte.Packerextension);
 }
 
+// ---- The turn's files ----
+
+// The rest of a file as RNC reads it line by line to its end: each line cut
+// to 255, comment lines skipped, comment lines at the end read as one
+// empty line.
+std::vector<std::string> OhneKommentare(platform::LineReader& r) {
+  std::vector<std::string> zeilen;
+  bool kommentar = false;  // comment lines since the last line kept
+  std::string_view z;
+  while (r.Next(z)) {
+    z = z.substr(0, kMaxText);
+    if (z.substr(0, 2) == Kommentar) {
+      kommentar = true;
+      continue;
+    }
+    zeilen.emplace_back(z);
+    kommentar = false;
+  }
+  if (kommentar) zeilen.emplace_back();
+  return zeilen;
+}
+
 // ---- Tagging ----
 
 bool Markiert(int32_t sp) { return LiesSpSch(sp, Getagged); }
@@ -306,9 +328,8 @@ void AusdruckInit(bool& Erfolg) {
   DateiZeit(mdname, MdZeit);
 
   std::vector<std::string> befehle;
-  platform::TextFile f;
-  platform::Assign(f, befname);
-  platform::Reset(f);
+  platform::LineReader f;
+  f.Open(befname);
   if (Diskfehler()) {
     OpenWindow(1, 10, 80, 14);
     platform::WriteLn("Es existiert keine Befehlsdatei!");
@@ -317,18 +338,17 @@ void AusdruckInit(bool& Erfolg) {
     WarteaufTaste();
     CloseWindow();
   } else {
-    while (!platform::Eof(f)) befehle.push_back(TrimStr(RNC(f)));
-    platform::Close(f);
+    befehle = OhneKommentare(f);
     platform::IOResult();
+    for (std::string& z : befehle) z = TrimStr(z);
     GubbefsDLaden(befehle);
     GubbefsDOffen = true;
   }
 
   if (!NurDerStartzug) {
-    platform::TextFile m;
-    platform::Assign(m, mdname);
-    platform::Reset(m);
-    if (platform::IOResult() != 0) {
+    platform::LineReader m;
+    const bool offen = m.Open(mdname);
+    if (platform::IOResult() != 0 || !offen) {
       OpenWindow(5, 5, 76, 16);
       for (const char* z : {"Es existiert keine Datei mit Meldungen - jedenfalls wurde"}) {
         platform::WriteLn(z);
@@ -351,17 +371,15 @@ void AusdruckInit(bool& Erfolg) {
         Erfolg = false;
       }
     } else {
-      const std::string erste = platform::ReadLn(m);
+      std::string_view kopf;
+      const std::string erste = m.Next(kopf) ? std::string(kopf.substr(0, kMaxText)) : "";
       if (LeadingInteger(LinkerTeil(erste)) != 9997 ||
           LeadingInteger(MittelTeil(erste, 2)) != all.Zugnr) {
         Fehlermeldung("Die Zugnummer von Datensatz und Meldungsdatei stimmen nicht überein.");
       } else {
-        std::vector<std::string> zeilen;
-        while (!platform::Eof(m)) zeilen.push_back(RNC(m));
-        MdLaden(zeilen);
+        MdLaden(OhneKommentare(m));
         MeldOffen = true;
       }
-      platform::Close(m);
       platform::IOResult();
     }
   }

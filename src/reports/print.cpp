@@ -91,28 +91,40 @@ void AsciiErsetzen(std::string& t) {
   }
 }
 
-// Stripsonderzeichen in place.
-void Saeubern(std::string& s, bool Umlaute) {
+// TrimStr of a piece.
+std::string_view OhneRandblanks(std::string_view s) {
+  const std::size_t erstes = s.find_first_not_of(' ');
+  if (erstes == std::string_view::npos) return {};
+  return s.substr(erstes, s.find_last_not_of(' ') - erstes + 1);
+}
+
+// The Purify flags of the current output format.
+int Saeuberungsflags(bool Umlaute) {
   int flags = 0;
   if (!AuchSteuerzeichen) flags += PurOhneSteuerzeichen;
   if (!Umlaute) flags += PurOhneUmlaute + PurTabellenausgleich;
   if (!AuchRahmenzeichen || Kfg.ASCIIRahmen) flags += PurOhneRahmen;
+  return flags;
+}
+
+// Stripsonderzeichen in place, with its flags.
+void Saeubern(std::string& s, int flags) {
   if (flags == 0) return;
   PurifyInPlace(s, flags);
   const int ascii = PurOhneUmlaute + PurOhneRahmen;
   if ((flags & ascii) == ascii) AsciiErsetzen(s);
 }
 
-void ScreenausgMit(const std::string& s, bool zeigeStz) {
+void ScreenausgMit(std::string_view s, bool zeigeStz) {
   std::size_t pos = 0;
   while (pos < s.size()) {
     const std::size_t sonder = s.find_first_of(SonderausgabeStr, pos);
     const std::size_t steuer = s.find(Steuer, pos);
     const std::size_t p = std::min(sonder, steuer);
     if (p == std::string::npos) break;
-    platform::Write(std::string_view(s).substr(pos, p - pos));
+    platform::Write(s.substr(pos, p - pos));
     if (s[p] == Steuer) {
-      if (zeigeStz) Screenctrl(std::string(1, SteuerZch) + s.substr(p + 1, 2));
+      if (zeigeStz) Screenctrl(std::string(1, SteuerZch) + std::string(s.substr(p + 1, 2)));
       pos = p + Steuerlaenge;
     } else {
       if (s[p] == 7) Screenctrl("<BEL>");
@@ -121,7 +133,7 @@ void ScreenausgMit(const std::string& s, bool zeigeStz) {
       pos = p + 1;
     }
   }
-  if (pos < s.size()) platform::Write(std::string_view(s).substr(pos));
+  if (pos < s.size()) platform::Write(s.substr(pos));
 }
 
 // The name of a control word: the characters behind byte 28, trimmed, the
@@ -130,7 +142,7 @@ std::string Steuername(const std::string& wort) {
   return TrimStr(wort.substr(std::min<std::size_t>(1, wort.size()))).substr(0, 2);
 }
 
-void DruckerZeile(const std::string& s, uint16_t L) {
+void DruckerZeile(std::string_view s, uint16_t L) {
   if (EscWartet()) Druckbreak = true;
   const std::string rand(L > 0 ? L - 1 : 0, ' ');
   if (!Druckbreak && ZeilenNr > Kfg.ZeilenProSeite) {
@@ -146,7 +158,7 @@ void DruckerZeile(const std::string& s, uint16_t L) {
   std::size_t i = 0;
   while (i < s.size()) {
     if (s[i] == Steuer) {
-      PrtCtrlAusgabe(s.substr(i, Steuerlaenge));
+      PrtCtrlAusgabe(std::string(s.substr(i, Steuerlaenge)));
       i += Steuerlaenge;
     } else {
       const std::size_t ende = std::min(s.find(Steuer, i), s.size());
@@ -159,7 +171,7 @@ void DruckerZeile(const std::string& s, uint16_t L) {
   Plus(ZeilenNr, 1);
 }
 
-void BildschirmZeile(const std::string& s) {
+void BildschirmZeile(std::string_view s) {
   if (ZeilenNr > Kfg.ZeilenProSeite) {
     const uint8_t alt = platform::TextAttr;
     platform::TextAttr = static_cast<uint8_t>(BildschirmSeitenvorschubattr);
@@ -186,7 +198,7 @@ void BildschirmZeile(const std::string& s) {
   }
 }
 
-void DiskZeile(const std::string& s) {
+void DiskZeile(std::string_view s) {
   if (EscWartet()) Druckbreak = true;
   if (!Kfg.ModemDisk && ZeilenNr > Kfg.ZeilenProSeite) {
     platform::WriteLn(Ausgabe, Seitenvorschub[Disk]);
@@ -195,7 +207,8 @@ void DiskZeile(const std::string& s) {
     platform::WriteLn(Ausgabe, " ");
     ZeilenNr = 3;
   }
-  platform::WriteLn(Ausgabe, s);
+  platform::Write(Ausgabe, s);
+  platform::WriteLn(Ausgabe);
   Bildschirmmitdrucken(s);
   Plus(ZeilenNr, 1);
 }
@@ -206,7 +219,7 @@ void DiskZeile(const std::string& s) {
 
 void Stringdruck(const std::string& zeile) {
   if (Aufnahme != nullptr) Aufnahme->push_back({zeile, GiveRechterRand()});
-  std::string s(zeile, 0, std::min<std::size_t>(zeile.size(), kMaxText));
+  std::string_view s(zeile.data(), std::min<std::size_t>(zeile.size(), kMaxText));
   const std::size_t erstes = s.find_first_not_of(' ');
   if (erstes == std::string::npos) {
     if (LetzteZeileWarLeer && VermeideDoppelteLeerzeilen) return;
@@ -216,14 +229,22 @@ void Stringdruck(const std::string& zeile) {
   }
   const int32_t breite = static_cast<int32_t>(GiveRechterRand()) - GiveLinkerRand();
   const std::size_t W = static_cast<std::size_t>(std::max<int32_t>(breite, 1));
-  if (MailDatei() || Kfg.ASCIIRahmen) Saeubern(s, AuchUmlaute);
+  std::string gesaeubert;  // the line cleaned for the format, when that changes it
+  if (MailDatei() || Kfg.ASCIIRahmen) {
+    const int flags = Saeuberungsflags(AuchUmlaute);
+    if (PurifyAendert(s, flags)) {
+      gesaeubert = s;
+      Saeubern(gesaeubert, flags);
+      s = gesaeubert;
+    }
+  }
 
   // A dot command starts with '.' behind blanks and marks.
   const std::size_t vorn = s.find_first_not_of(' ');
   const bool punkt =
       (vorn != std::string::npos && s[vorn] == '.') || s.find(Steuer) != std::string::npos;
-  if (punkt && PunktKommandoZeile(s)) {
-    const std::string t = TrimStr(s);
+  if (punkt && PunktKommandoZeile(std::string(s))) {
+    const std::string t = TrimStr(std::string(s));
     const std::string wort = UpString(t.substr(0, t.find(' ')));
     const std::string rest = RechterTeil(t);
     if (wort == ".PA") {
@@ -246,14 +267,14 @@ void Stringdruck(const std::string& zeile) {
   while (std::min<std::size_t>(LaengeOhneSteuerzeichen(rest), 255) > W) {
     const std::size_t p = rest.substr(0, W + 1).find_last_of("- ");
     if (p == std::string_view::npos) {
-      GibZeileAus(std::string(rest.substr(0, W)));
+      GibZeileAus(rest.substr(0, W));
       rest.remove_prefix(W);
     } else {
-      GibZeileAus(TrimStr(std::string(rest.substr(0, p + 1))));
+      GibZeileAus(OhneRandblanks(rest.substr(0, p + 1)));
       rest.remove_prefix(p + 1);
     }
   }
-  GibZeileAus(rest.size() == s.size() ? s : std::string(rest));
+  GibZeileAus(rest);
 }
 
 void Schmaldruck(const std::string& s) {
@@ -286,7 +307,7 @@ uint8_t Laenge(const std::string& s) {
 
 std::string Stripsonderzeichen(const std::string& s, bool Umlaute) {
   std::string t = s;
-  Saeubern(t, Umlaute);
+  Saeubern(t, Saeuberungsflags(Umlaute));
   return t;
 }
 
@@ -345,7 +366,7 @@ void Druckabschluss() {
 
 // ---- Lower level ---------------------------------------------------------------
 
-void GibZeileAus(const std::string& s) {
+void GibZeileAus(std::string_view s) {
   switch (Kfg.Medium) {
     case Drucker:
       DruckerZeile(s, GiveLinkerRand());
@@ -359,7 +380,7 @@ void GibZeileAus(const std::string& s) {
   }
 }
 
-void DruckString(const std::string& bytes) {
+void DruckString(std::string_view bytes) {
   if (Druckbreak) return;
   if (Kfg.Rohdruck) {
     if (!RohOffen) {
@@ -382,7 +403,7 @@ void PrtCtrlAusgabe(const std::string& wort) {
   DruckString(GiveSteuerCode(Steuername(wort), CrypticCode));
 }
 
-void Screenausg(const std::string& s) { ScreenausgMit(s, BildschirmMitStz); }
+void Screenausg(std::string_view s) { ScreenausgMit(s, BildschirmMitStz); }
 
 void Screenctrl(const std::string& s) {
   const uint8_t alt = platform::TextAttr;
@@ -391,7 +412,7 @@ void Screenctrl(const std::string& s) {
   platform::TextAttr = alt;
 }
 
-void Bildschirmmitdrucken(const std::string& s) {
+void Bildschirmmitdrucken(std::string_view s) {
   if (!Monitoring) return;
   std::size_t pos = 0;
   do {
@@ -417,7 +438,7 @@ bool DruckjobAbschicken() {
 
 // ---- The editor's twins ----------------------------------------------------------
 
-void EdDruckString(const std::string& bytes, bool& quit) {
+void EdDruckString(std::string_view bytes, bool& quit) {
   if (quit) return;
   if (!DruckerBereit()) {
     quit = true;

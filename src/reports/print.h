@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
@@ -104,13 +105,13 @@ void Abspielen(const std::vector<Aufnahmezeile>& Aufnahme);
 
 // One physical line with the page handling of the medium, behind the left
 // margin of the current Stringdruck.
-void GibZeileAus(const std::string& s);
+void GibZeileAus(std::string_view s);
 
 // Bytes to the printer channel: the raw print file when Kfg.Rohdruck,
 // else the printer job unless Druckbreak; a printer that is not ready or
 // an ignored critical error shows "Drucker nicht bereit." and sets
 // Druckbreak.
-void DruckString(const std::string& bytes);
+void DruckString(std::string_view bytes);
 
 // The bytes of one control word (byte 28 and its letters) to the printer
 // channel.
@@ -119,13 +120,13 @@ void PrtCtrlAusgabe(const std::string& wort);
 // s on the screen without line end: control words hidden (shown in
 // SteuerAttr with BildschirmMitStz), byte 7 as "<BEL>", 8 as "<DEL>", 10
 // as a line end.
-void Screenausg(const std::string& s);
+void Screenausg(std::string_view s);
 // s (cut to 20) in SteuerAttr; the colour restored.
 void Screenctrl(const std::string& s);
 
 // With Monitoring, a printed line echoed on the screen in pieces of 79
 // characters, each with a line end.
-void Bildschirmmitdrucken(const std::string& s);
+void Bildschirmmitdrucken(std::string_view s);
 
 // ---- The editor's twins ----------------------------------------------------------
 // The editor prints to the printer only, stops at the first failure
@@ -133,7 +134,7 @@ void Bildschirmmitdrucken(const std::string& s);
 
 // Nothing while quit; a printer that is not ready sets quit with
 // "Drucker nicht bereit."; else the bytes join the printer job.
-void EdDruckString(const std::string& bytes, bool& quit);
+void EdDruckString(std::string_view bytes, bool& quit);
 // Only a non-empty definition is sent.
 void EdPrtCtrlAusgabe(const std::string& wort, bool& quit);
 void EdScreenausg(const std::string& s);

@@ -55,7 +55,7 @@ void MarkenEntfernen(std::string& t, int flags) {
 
 // Only bytes above 127 and the paragraph sign 21 are ever changed by the
 // letter and frame cleaning.
-bool NurEinfacheZeichen(const std::string& t) {
+bool NurEinfacheZeichen(std::string_view t) {
   for (const char ch : t) {
     const unsigned char c = static_cast<unsigned char>(ch);
     if (c > 127 || c == 21) return false;
@@ -215,6 +215,14 @@ std::size_t LaengeOhneSteuerzeichen(std::string_view s) {
     }
   }
   return n;
+}
+
+bool PurifyAendert(std::string_view s, int flags) {
+  if ((flags & (PurOhneSteuerzeichen | PurOhneMarken)) != 0 && s.find(Steuer) != std::string_view::npos) {
+    return true;
+  }
+  return (flags & (PurOhneUmlaute | PurOhneRahmen | PurTabellenausgleich)) != 0 &&
+         !NurEinfacheZeichen(s);
 }
 
 std::string Purify(const std::string& s, int flags) {

@@ -88,5 +88,8 @@ std::size_t LaengeOhneSteuerzeichen(std::string_view s);
 std::string Purify(const std::string& s, int flags);
 // The same, s cleaned where it stands.
 void PurifyInPlace(std::string& s, int flags);
+// Purify with these flags may change s (it never changes a line without
+// byte 28 when only marks go, nor one of ASCII letters otherwise).
+bool PurifyAendert(std::string_view s, int flags);
 
 }  // namespace gub
