@@ -48,6 +48,35 @@ void NewLine() {
   }
 }
 
+bool Steuerzeichen(char c) { return c == 7 || c == 8 || c == 10 || c == 13; }
+
+// WriteChar of each character: runs of plain characters go into the row up
+// to the window's edge at once.
+void WriteText(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (Steuerzeichen(s[i])) {
+      WriteChar(s[i++]);
+      continue;
+    }
+    const int x = minX + curX - 1;
+    const int y = minY + curY - 1;
+    const std::size_t platz = static_cast<std::size_t>(std::max(maxX - x + 1, 1));
+    std::size_t n = 0;
+    while (n < platz && i + n < s.size() && !Steuerzeichen(s[i + n])) {
+      PutCell(x + static_cast<int>(n), y, static_cast<unsigned char>(s[i + n]), TextAttr);
+      ++n;
+    }
+    i += n;
+    if (n == platz) {
+      NewLine();
+    } else {
+      curX += static_cast<int>(n);
+    }
+  }
+  SyncCursor();
+}
+
 }  // namespace
 
 int WindMinX() { return minX; }
@@ -94,7 +123,13 @@ void DelLine() {
 }
 
 void ScrollUp() {
-  for (int y = minY; y < maxY; ++y) CopyRow(y + 1, y);
+  if (minX == 1 && maxX == kScreenColumns && maxY <= ScreenRows()) {
+    // Whole rows lie one after the other: one move.
+    Cell* v = VideoMemory();
+    std::copy(v + minY * kScreenColumns, v + maxY * kScreenColumns, v + (minY - 1) * kScreenColumns);
+  } else {
+    for (int y = minY; y < maxY; ++y) CopyRow(y + 1, y);
+  }
   FillRow(maxY, minX, maxX);
 }
 
@@ -133,12 +168,12 @@ void WriteChar(char c) {
 }
 
 void Write(std::string_view s) {
-  for (char c : s) WriteChar(c);
+  WriteText(s);
   FlushSoon();
 }
 
 void WriteLn(std::string_view s) {
-  for (char c : s) WriteChar(c);
+  WriteText(s);
   WriteChar('\r');
   WriteChar('\n');
   FlushSoon();
