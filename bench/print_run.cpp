@@ -218,8 +218,9 @@ int SkipFlush(const char* what) { return std::string(what) == "fsync" ? -1 : 0; 
 
 }  // namespace
 
-// Arguments: "profile" for one run of preset 2 without the flushes (for a
-// profiler), "noflush" to leave out the runs flushed to disk.
+// Arguments: "profile" (or "profile-echo", every line echoed) for one run
+// of preset 2 without the flushes, for a profiler; "noflush" to leave out
+// the runs flushed to disk.
 int main(int argc, char** argv) {
   const std::string arg = argc > 1 ? argv[1] : "";
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -272,7 +273,8 @@ int main(int argc, char** argv) {
               lesen + konten, ok ? "ok" : "FAILED", cat, (lesen + konten) / cat);
 
   gub::Monitoring = false;
-  if (arg == "profile") {
+  if (arg == "profile" || arg == "profile-echo") {
+    gub::Monitoring = arg == "profile-echo";
     gub::platform::SetFileFaultHook(SkipFlush);
     std::printf("preset 2: %.1f ms\n", Run(dir, kPreset2).ms);
     std::filesystem::remove_all(dir);

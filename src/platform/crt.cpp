@@ -20,7 +20,17 @@ bool delaysReal = false;
 
 void SyncCursor() { SetCursorPosition(minX + curX - 1, minY + curY - 1); }
 
+// Cells fromX..toX of row y, when they all lie on the screen; else nullptr.
+Cell* Zellen(int y, int fromX, int toX) {
+  if (y < 1 || y > ScreenRows() || fromX < 1 || toX > kScreenColumns || fromX > toX) return nullptr;
+  return VideoMemory() + (y - 1) * kScreenColumns + fromX - 1;
+}
+
 void FillRow(int y, int fromX, int toX) {
+  if (Cell* c = Zellen(y, fromX, toX)) {
+    std::fill_n(c, toX - fromX + 1, MakeCell(' ', TextAttr));
+    return;
+  }
   for (int x = fromX; x <= toX; ++x) PutCell(x, y, ' ', TextAttr);
 }
 
@@ -63,9 +73,14 @@ void WriteText(std::string_view s) {
     const int y = minY + curY - 1;
     const std::size_t platz = static_cast<std::size_t>(std::max(maxX - x + 1, 1));
     std::size_t n = 0;
-    while (n < platz && i + n < s.size() && !Steuerzeichen(s[i + n])) {
-      PutCell(x + static_cast<int>(n), y, static_cast<unsigned char>(s[i + n]), TextAttr);
-      ++n;
+    while (n < platz && i + n < s.size() && !Steuerzeichen(s[i + n])) ++n;
+    const int bis = x + static_cast<int>(n) - 1;
+    if (Cell* c = Zellen(y, x, bis)) {
+      for (std::size_t k = 0; k < n; ++k) c[k] = MakeCell(static_cast<unsigned char>(s[i + k]), TextAttr);
+    } else {
+      for (std::size_t k = 0; k < n; ++k) {
+        PutCell(x + static_cast<int>(k), y, static_cast<unsigned char>(s[i + k]), TextAttr);
+      }
     }
     i += n;
     if (n == platz) {

@@ -115,13 +115,18 @@ void Saeubern(std::string& s, int flags) {
   if ((flags & ascii) == ascii) AsciiErsetzen(s);
 }
 
+// A byte of SonderausgabeStr or the start of a control word.
+bool Sonderzeichen(char c) {
+  return c == SonderausgabeStr[0] || c == SonderausgabeStr[1] || c == SonderausgabeStr[2] ||
+         c == Steuer;
+}
+
 void ScreenausgMit(std::string_view s, bool zeigeStz) {
   std::size_t pos = 0;
   while (pos < s.size()) {
-    const std::size_t sonder = s.find_first_of(SonderausgabeStr, pos);
-    const std::size_t steuer = s.find(Steuer, pos);
-    const std::size_t p = std::min(sonder, steuer);
-    if (p == std::string::npos) break;
+    std::size_t p = pos;
+    while (p < s.size() && !Sonderzeichen(s[p])) ++p;
+    if (p == s.size()) break;
     platform::Write(s.substr(pos, p - pos));
     if (s[p] == Steuer) {
       if (zeigeStz) Screenctrl(std::string(1, SteuerZch) + std::string(s.substr(p + 1, 2)));
