@@ -844,7 +844,7 @@ void Write(TextFile& f, std::string_view text) {
   if (f.data.size() >= kFlushSize) FlushOutput(f);
 }
 
-void WriteLn(TextFile& f, const std::string& text) {
+void WriteLn(TextFile& f, std::string_view text) {
   if (!OpenForOutput(f)) return;
   f.data += text;
   f.data += f.lineEnd == LineEnd::CrLf ? "\r\n" : "\n";

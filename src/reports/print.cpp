@@ -212,8 +212,7 @@ void DiskZeile(std::string_view s) {
     platform::WriteLn(Ausgabe, " ");
     ZeilenNr = 3;
   }
-  platform::Write(Ausgabe, s);
-  platform::WriteLn(Ausgabe);
+  platform::WriteLn(Ausgabe, s);
   Bildschirmmitdrucken(s);
   Plus(ZeilenNr, 1);
 }
