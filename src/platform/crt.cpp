@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
+#include <string>
 #include <thread>
 
 #include "platform/keyboard.h"
@@ -60,6 +62,47 @@ void NewLine() {
 
 bool Steuerzeichen(char c) { return c == 7 || c == 8 || c == 10 || c == 13; }
 
+// Lines of plain text that WriteLn writes at the bottom of a window as wide
+// as the screen (each fills one row and scrolls the window by one) are held
+// back with their attributes until the screen is next read, changed or
+// shown. Of a run of them only the last ones the window can show are kept:
+// each older one would be scrolled away by them. Drawn, they give the cells
+// that writing every line at once gives; the cursor stays where it is.
+struct Wartezeile {
+  std::string text;
+  uint8_t attr = 7;
+};
+std::deque<Wartezeile> wartend;
+
+bool Zurueckhaltbar(std::string_view s) {
+  if (minX != 1 || maxX != kScreenColumns || maxY > ScreenRows() || curX != 1 ||
+      minY + curY - 1 != maxY || s.size() >= static_cast<std::size_t>(kScreenColumns)) {
+    return false;
+  }
+  return std::none_of(s.begin(), s.end(), Steuerzeichen);
+}
+
+void WriteText(std::string_view s);
+
+// Draws the lines held back.
+void Zeichnen() {
+  if (wartend.empty()) return;
+  std::deque<Wartezeile> zeilen;
+  zeilen.swap(wartend);
+  const uint8_t alt = TextAttr;
+  for (const Wartezeile& z : zeilen) {
+    TextAttr = z.attr;
+    WriteText(z.text);
+    WriteChar('\r');
+    WriteChar('\n');
+  }
+  TextAttr = alt;
+}
+
+struct HookSetzen {
+  HookSetzen() { SetDrawPendingHook(Zeichnen); }
+} hookSetzen;
+
 // WriteChar of each character: runs of plain characters go into the row up
 // to the window's edge at once.
 void WriteText(std::string_view s) {
@@ -100,6 +143,7 @@ int WindMaxX() { return maxX; }
 int WindMaxY() { return maxY; }
 
 void Window(int x1, int y1, int x2, int y2) {
+  Zeichnen();
   if (x1 < 1 || y1 < 1 || x2 > kScreenColumns || y2 > ScreenRows() + 1 || x1 > x2 || y1 > y2) return;
   minX = x1;
   minY = y1;
@@ -110,6 +154,7 @@ void Window(int x1, int y1, int x2, int y2) {
 }
 
 void GotoXY(int x, int y) {
+  Zeichnen();
   if (x < 1 || y < 1 || minX + x - 1 > maxX || minY + y - 1 > maxY) return;
   curX = x;
   curY = y;
@@ -120,24 +165,31 @@ int WhereX() { return curX; }
 int WhereY() { return curY; }
 
 void ClrScr() {
+  Zeichnen();
   for (int y = minY; y <= maxY; ++y) FillRow(y, minX, maxX);
   curX = curY = 1;
   SyncCursor();
 }
 
-void ClrEol() { FillRow(minY + curY - 1, minX + curX - 1, maxX); }
+void ClrEol() {
+  Zeichnen();
+  FillRow(minY + curY - 1, minX + curX - 1, maxX);
+}
 
 void InsLine() {
+  Zeichnen();
   for (int y = maxY; y > minY + curY - 1; --y) CopyRow(y - 1, y);
   FillRow(minY + curY - 1, minX, maxX);
 }
 
 void DelLine() {
+  Zeichnen();
   for (int y = minY + curY - 1; y < maxY; ++y) CopyRow(y + 1, y);
   FillRow(maxY, minX, maxX);
 }
 
 void ScrollUp() {
+  Zeichnen();
   if (minX == 1 && maxX == kScreenColumns && maxY <= ScreenRows()) {
     // Whole rows lie one after the other: one move.
     Cell* v = VideoMemory();
@@ -149,11 +201,13 @@ void ScrollUp() {
 }
 
 void ScrollDown() {
+  Zeichnen();
   for (int y = maxY; y > minY; --y) CopyRow(y - 1, y);
   FillRow(minY, minX, maxX);
 }
 
 void WriteChar(char c) {
+  Zeichnen();
   switch (static_cast<unsigned char>(c)) {
     case 7:
       Bell();
@@ -183,11 +237,19 @@ void WriteChar(char c) {
 }
 
 void Write(std::string_view s) {
+  Zeichnen();
   WriteText(s);
   FlushSoon();
 }
 
 void WriteLn(std::string_view s) {
+  if (Zurueckhaltbar(s)) {
+    wartend.push_back({std::string(s), TextAttr});
+    if (wartend.size() > static_cast<std::size_t>(maxY - minY + 1)) wartend.pop_front();
+    FlushSoon();
+    return;
+  }
+  Zeichnen();
   WriteText(s);
   WriteChar('\r');
   WriteChar('\n');
@@ -215,6 +277,7 @@ void Sound(int) {}
 void NoSound() {}
 
 void ResetCrt() {
+  Zeichnen();
   TextAttr = 7;
   minX = minY = 1;
   maxX = kScreenColumns;

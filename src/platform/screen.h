@@ -23,6 +23,11 @@ int ScreenRows();
 // Switches the text mode to 25, 43 or 50 rows; the screen is cleared.
 void SetScreenRows(int rows);
 
+// The screen library may hold back lines it has not drawn yet; the hook
+// draws them. It is called before the image is read, changed or shown
+// (nullptr: nothing is held back).
+void SetDrawPendingHook(void (*hook)());
+
 // The video memory, row by row from (1, 1); ScreenRows() × 80 cells.
 Cell* VideoMemory();
 Cell GetCell(int x, int y);  // 1-based column and row; 0 outside

@@ -420,8 +420,13 @@ void Bildschirmmitdrucken(std::string_view s) {
   if (!Monitoring) return;
   std::size_t pos = 0;
   do {
-    Screenausg(s.substr(pos, kBildschirmstueck));
-    platform::WriteLn();
+    const std::string_view stueck = s.substr(pos, kBildschirmstueck);
+    if (std::none_of(stueck.begin(), stueck.end(), Sonderzeichen)) {
+      platform::WriteLn(stueck);  // the screen library may hold it back
+    } else {
+      Screenausg(stueck);
+      platform::WriteLn();
+    }
     pos += kBildschirmstueck;
   } while (pos < s.size());
 }
