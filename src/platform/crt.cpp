@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
 #include <string>
+#include <vector>
 #include <thread>
 
 #include "platform/keyboard.h"
@@ -60,7 +60,14 @@ void NewLine() {
   }
 }
 
-bool Steuerzeichen(char c) { return c == 7 || c == 8 || c == 10 || c == 13; }
+// The bytes WriteChar does not put into a cell: 7, 8, 10 and 13.
+struct Steuerbytes {
+  bool ist[256] = {};
+  Steuerbytes() { ist[7] = ist[8] = ist[10] = ist[13] = true; }
+};
+const Steuerbytes kSteuerbytes;
+
+bool Steuerzeichen(char c) { return kSteuerbytes.ist[static_cast<unsigned char>(c)]; }
 
 // Lines of plain text that WriteLn writes at the bottom of a window as wide
 // as the screen (each fills one row and scrolls the window by one) are held
@@ -72,7 +79,9 @@ struct Wartezeile {
   std::string text;
   uint8_t attr = 7;
 };
-std::deque<Wartezeile> wartend;
+std::vector<Wartezeile> wartend;  // a ring, its texts' memory kept
+std::size_t erste = 0;            // the oldest line held back
+std::size_t anzahl = 0;           // lines held back
 
 bool Zurueckhaltbar(std::string_view s) {
   if (minX != 1 || maxX != kScreenColumns || maxY > ScreenRows() || curX != 1 ||
@@ -82,20 +91,35 @@ bool Zurueckhaltbar(std::string_view s) {
   return std::none_of(s.begin(), s.end(), Steuerzeichen);
 }
 
+void Zurueckhalten(std::string_view s) {
+  const std::size_t hoehe = static_cast<std::size_t>(maxY - minY + 1);
+  if (wartend.size() < hoehe) wartend.resize(hoehe);
+  if (anzahl == hoehe) {  // the oldest scrolls away
+    erste = (erste + 1) % wartend.size();
+    --anzahl;
+  }
+  Wartezeile& z = wartend[(erste + anzahl) % wartend.size()];
+  z.text.assign(s);
+  z.attr = TextAttr;
+  ++anzahl;
+}
+
 void WriteText(std::string_view s);
 
 // Draws the lines held back.
 void Zeichnen() {
-  if (wartend.empty()) return;
-  std::deque<Wartezeile> zeilen;
-  zeilen.swap(wartend);
+  if (anzahl == 0) return;
+  const std::size_t n = anzahl;
+  anzahl = 0;  // drawing them writes through the screen, which asks again
   const uint8_t alt = TextAttr;
-  for (const Wartezeile& z : zeilen) {
+  for (std::size_t k = 0; k < n; ++k) {
+    const Wartezeile& z = wartend[(erste + k) % wartend.size()];
     TextAttr = z.attr;
     WriteText(z.text);
     WriteChar('\r');
     WriteChar('\n');
   }
+  erste = 0;
   TextAttr = alt;
 }
 
@@ -244,8 +268,7 @@ void Write(std::string_view s) {
 
 void WriteLn(std::string_view s) {
   if (Zurueckhaltbar(s)) {
-    wartend.push_back({std::string(s), TextAttr});
-    if (wartend.size() > static_cast<std::size_t>(maxY - minY + 1)) wartend.pop_front();
+    Zurueckhalten(s);
     FlushSoon();
     return;
   }

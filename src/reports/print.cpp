@@ -115,11 +115,17 @@ void Saeubern(std::string& s, int flags) {
   if ((flags & ascii) == ascii) AsciiErsetzen(s);
 }
 
-// A byte of SonderausgabeStr or the start of a control word.
-bool Sonderzeichen(char c) {
-  return c == SonderausgabeStr[0] || c == SonderausgabeStr[1] || c == SonderausgabeStr[2] ||
-         c == Steuer;
-}
+// The bytes of SonderausgabeStr and the start of a control word.
+struct Sonderbytes {
+  bool ist[256] = {};
+  Sonderbytes() {
+    for (const char* c = SonderausgabeStr; *c != 0; ++c) ist[static_cast<unsigned char>(*c)] = true;
+    ist[static_cast<unsigned char>(Steuer)] = true;
+  }
+};
+const Sonderbytes kSonderbytes;
+
+bool Sonderzeichen(char c) { return kSonderbytes.ist[static_cast<unsigned char>(c)]; }
 
 void ScreenausgMit(std::string_view s, bool zeigeStz) {
   std::size_t pos = 0;
