@@ -535,17 +535,42 @@ void ZeigeDruckreihenfolge(int32_t sp) {
   for (int32_t t = 1; t <= Kfg.SpielerOg && !irgendeiner; ++t) irgendeiner = Markiert(t);
   if (!irgendeiner) return;
   platform::WriteLn("*** Druckreihenfolge: ");
+  // The numbers in normal colour go out together; the column is followed
+  // as the screen library moves it (a character in the window's last
+  // column ends the row), so the line breaks fall where they fall when
+  // each number is written by itself.
+  const int breite = platform::WindMaxX() - platform::WindMinX() + 1;
+  int x = platform::WhereX();
+  std::string text;
+  auto weiter = [&](std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) x = x >= breite ? 1 : x + 1;
+  };
+  auto schreibe = [&](const std::string& s) {
+    text += s;
+    weiter(s.size());
+  };
   for (int32_t i = 1; i <= Kfg.SpielerOg; ++i) {
     const int32_t t = DruckRf[i];
     if (!IsTribeNumber(t) || !Markiert(t)) continue;
     const std::string nr = Strg(t);
-    if (platform::WhereX() + static_cast<int>(nr.size()) - 1 >= 80) platform::WriteLn();
-    const uint8_t alt = platform::TextAttr;
-    if (t == sp) platform::TextAttr = static_cast<uint8_t>(alt ^ 8);
-    platform::Write(nr);
-    platform::TextAttr = alt;
-    platform::Write(" ");
+    if (x + static_cast<int>(nr.size()) - 1 >= 80) {
+      text += "\r\n";
+      x = 1;
+    }
+    if (t == sp) {
+      platform::Write(text);
+      text.clear();
+      const uint8_t alt = platform::TextAttr;
+      platform::TextAttr = static_cast<uint8_t>(alt ^ 8);
+      platform::Write(nr);
+      platform::TextAttr = alt;
+      weiter(nr.size());
+    } else {
+      schreibe(nr);
+    }
+    schreibe(" ");
   }
+  platform::Write(text);
   platform::WriteLn();
 }
 
