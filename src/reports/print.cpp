@@ -127,6 +127,23 @@ const Sonderbytes kSonderbytes;
 
 bool Sonderzeichen(char c) { return kSonderbytes.ist[static_cast<unsigned char>(c)]; }
 
+// What Screenausg shows of s when that is plain text in one colour: its
+// control words hidden and no byte 7, 8 or 10 in it; false otherwise.
+bool OhneVerborgeneSteuerworte(std::string_view s, std::string& zeile) {
+  if (BildschirmMitStz) return false;
+  zeile.clear();
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] == Steuer) {
+      i += Steuerlaenge;
+    } else if (Sonderzeichen(s[i])) {
+      return false;
+    } else {
+      zeile += s[i++];
+    }
+  }
+  return true;
+}
+
 void ScreenausgMit(std::string_view s, bool zeigeStz) {
   std::size_t pos = 0;
   while (pos < s.size()) {
@@ -425,10 +442,13 @@ void Screenctrl(const std::string& s) {
 void Bildschirmmitdrucken(std::string_view s) {
   if (!Monitoring) return;
   std::size_t pos = 0;
+  std::string zeile;
   do {
     const std::string_view stueck = s.substr(pos, kBildschirmstueck);
     if (std::none_of(stueck.begin(), stueck.end(), Sonderzeichen)) {
       platform::WriteLn(stueck);  // the screen library may hold it back
+    } else if (OhneVerborgeneSteuerworte(stueck, zeile)) {
+      platform::WriteLn(zeile);
     } else {
       Screenausg(stueck);
       platform::WriteLn();
