@@ -5,14 +5,22 @@
 // an entry per tribe. Prints the time of the run with the sections of
 // preset 2 ("Standardausdruck") and what the sections 6 (GM map), 12
 // (overview table), 13 (start map) and 16 (administration file) each add
-// per report; once with the files flushed to disk as always, once without
-// the flushes (the program's own work).
+// per report, and the run with every section; once with the files flushed
+// to disk as always, once without the flushes (the program's own work),
+// once with every line echoed on the screen. Beside each run its floor:
+// the time of writing the same bytes into the same number of files through
+// the same safe rewrite (flushed or not as the run), and the ratio; beside
+// the reading of the turn's files the time of a cat of them.
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 
 #include "game/check.h"
@@ -110,14 +118,71 @@ void WriteFiles(const std::filesystem::path& dir) {
   }
 }
 
-// One print run of all tribes with the sections given; its time in ms.
-double Run(const std::string& sections) {
+// The files a run writes into the game directory (all but the inputs).
+std::set<std::string> Eingaben;
+
+std::map<std::string, std::string> Ausgaben(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (e.is_regular_file() && Eingaben.count(name) == 0) {
+      files[name] = gub::platform::ReadAllBytes(e.path().string());
+    }
+  }
+  return files;
+}
+
+// The floor of a run: its files' bytes written anew under their names in
+// a directory of their own, through the safe rewrite; its time in ms.
+double Floor(const std::filesystem::path& dir, const std::map<std::string, std::string>& files) {
+  const std::filesystem::path boden = dir / "floor";
+  std::filesystem::create_directories(boden);
+  const gub::platform::ListingCache listings;
+  const Clock::time_point start = Clock::now();
+  for (const auto& [name, bytes] : files) gub::platform::WriteAllBytes((boden / name).string(), bytes);
+  return Since(start);
+}
+
+// What a cat of the files takes: each read through in pieces; in ms.
+double Cat(const std::vector<std::string>& names) {
+  static char piece[131072];
+  const Clock::time_point start = Clock::now();
+  for (const std::string& n : names) {
+    const int fd = open(n.c_str(), O_RDONLY);
+    if (fd < 0) continue;
+    while (read(fd, piece, sizeof piece) > 0) {
+    }
+    close(fd);
+  }
+  return Since(start);
+}
+
+std::uintmax_t Bytes = 0;  // of the last run's files
+std::size_t Dateien = 0;
+
+struct Lauf {
+  double ms = 0;
+  double floor = 0;
+};
+
+// One print run of all tribes with the sections given, and its floor.
+Lauf Run(const std::filesystem::path& dir, const std::string& sections) {
   Kfg.Druckerlaubt = sections;
   gub::platform::ScriptReset();
   gub::platform::ScriptChars("*\r\n");  // tag all, Enter, confirm the form
+  Lauf l;
   const Clock::time_point start = Clock::now();
   gub::Druckdurchfuehrung();
-  return Since(start);
+  l.ms = Since(start);
+  const std::map<std::string, std::string> files = Ausgaben(dir);
+  Bytes = 0;
+  for (const auto& f : files) Bytes += f.second.size();
+  Dateien = files.size();
+  l.floor = Floor(dir, files);
+  // The next run and its floor write new files again.
+  for (const auto& f : files) std::filesystem::remove(dir / f.first);
+  std::filesystem::remove_all(dir / "floor");
+  return l;
 }
 
 std::string With(int section) {
@@ -126,25 +191,38 @@ std::string With(int section) {
   return s;
 }
 
-void Measure(const char* title) {
+void Zeile(const std::string& name, const Lauf& l, double goal) {
+  std::printf("  %-40s %8.1f ms  floor %7.1f ms  ratio %5.2f (goal %.1f)\n", name.c_str(), l.ms,
+              l.floor, l.ms / l.floor, goal);
+}
+
+// The runs of one setting; preset 2's time in ms.
+double Measure(const std::filesystem::path& dir, const char* title) {
   const int tribes = Kfg.SpielerOg;
   std::printf("%s\n", title);
-  const double base = Run(kPreset2);
-  std::printf("  %-38s %8.1f ms  (%.3f ms per report)\n", "preset 2, all 1024 reports", base,
-              base / tribes);
+  const Lauf base = Run(dir, kPreset2);
+  Zeile("preset 2, all 1024 reports", base, 2);
   for (const auto& [nr, name] : {std::pair{6, "GM map"}, std::pair{12, "overview table"},
                                  std::pair{13, "start map"}, std::pair{16, "administration file"}}) {
-    const double t = Run(With(nr));
-    std::printf("  + section %2d %-25s %8.1f ms  (adds %.3f ms per report)\n", nr, name, t,
-                (t - base) / tribes);
+    const Lauf l = Run(dir, With(nr));
+    Zeile("+ section " + std::to_string(nr) + " " + name, l, 2);
+    std::printf("  %-40s (adds %.3f ms per report)\n", "", (l.ms - base.ms) / tribes);
   }
+  const Lauf alle = Run(dir, std::string(18, '+'));
+  Zeile("every section", alle, 2);
+  std::printf("  %-40s %.1f MB in %zu files\n", "", static_cast<double>(Bytes) / 1e6, Dateien);
+  return base.ms;
 }
 
 int SkipFlush(const char* what) { return std::string(what) == "fsync" ? -1 : 0; }
 
 }  // namespace
 
-int main(int argc, char**) {
+// Arguments: "profile" (or "profile-echo", every line echoed) for one run
+// of preset 2 without the flushes, for a profiler; "noflush" to leave out
+// the runs flushed to disk.
+int main(int argc, char** argv) {
+  const std::string arg = argc > 1 ? argv[1] : "";
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   gub::platform::ResetScreen();
   gub::platform::ResetCrt();
@@ -170,32 +248,48 @@ int main(int argc, char**) {
   gub::Druckvariableninitialisierung();
   WriteFiles(dir);
 
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    Eingaben.insert(e.path().filename().string());
+  }
+  const std::vector<std::string> gelesen = {gub::GibMeldNamen(), gub::GibBefehlsdateinamen(),
+                                      (dir / "GUBKV.LOG").string()};
+
   gub::platform::ScriptReset();
   const Clock::time_point start = Clock::now();
   bool ok = false;
   gub::AusdruckInit(ok);
-  std::printf("reading the turn's files: %.1f ms (%s)\n", Since(start), ok ? "ok" : "FAILED");
+  const double lesen = Since(start);
+  // The accounts file is read by the first report that needs it: an
+  // address, into a file of its own.
+  gub::platform::Assign(gub::Ausgabe, (dir / "ADRESSE.TXT").string());
+  gub::platform::Rewrite(gub::Ausgabe);
+  const Clock::time_point start2 = Clock::now();
+  gub::Adresse(gub::all.Spielnr, 1);
+  const double konten = Since(start2);
+  gub::platform::Close(gub::Ausgabe);
+  Eingaben.insert("ADRESSE.TXT");
+  const double cat = Cat(gelesen);
+  std::printf("reading the turn's files: %.1f ms (%s)  cat %.1f ms  ratio %.2f (goal 3.0)\n",
+              lesen + konten, ok ? "ok" : "FAILED", cat, (lesen + konten) / cat);
 
   gub::Monitoring = false;
-  if (argc > 1) {  // one run of preset 2 without the flushes, for a profiler
+  if (arg == "profile" || arg == "profile-echo") {
+    gub::Monitoring = arg == "profile-echo";
     gub::platform::SetFileFaultHook(SkipFlush);
-    std::printf("preset 2: %.1f ms\n", Run(kPreset2));
+    std::printf("preset 2: %.1f ms\n", Run(dir, kPreset2).ms);
     std::filesystem::remove_all(dir);
     return 0;
   }
-  Measure("files flushed to disk, no echo on the screen:");
+  if (arg != "noflush") Measure(dir, "files flushed to disk, no echo on the screen:");
   gub::platform::SetFileFaultHook(SkipFlush);
-  Measure("without the flushes to disk, no echo on the screen:");
+  const double ohne = Measure(dir, "without the flushes to disk, no echo on the screen:");
   gub::Monitoring = true;
-  Measure("without the flushes to disk, every line echoed on the screen:");
+  const double mit = Measure(dir, "without the flushes to disk, every line echoed on the screen:");
+  std::printf("echo: preset 2 %.1f ms against %.1f ms without, ratio %.2f (goal 1.5)\n", mit, ohne,
+              mit / ohne);
   gub::platform::SetFileFaultHook(nullptr);
 
   gub::AusdruckExit();
-  std::uintmax_t bytes = 0;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) {
-    if (e.is_regular_file()) bytes += e.file_size();
-  }
-  std::printf("files of the last run: %.1f MB\n", static_cast<double>(bytes) / 1e6);
   std::filesystem::remove_all(dir);
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 #include <thread>
 
 #include "platform/keyboard.h"
@@ -20,7 +22,17 @@ bool delaysReal = false;
 
 void SyncCursor() { SetCursorPosition(minX + curX - 1, minY + curY - 1); }
 
+// Cells fromX..toX of row y, when they all lie on the screen; else nullptr.
+Cell* Zellen(int y, int fromX, int toX) {
+  if (y < 1 || y > ScreenRows() || fromX < 1 || toX > kScreenColumns || fromX > toX) return nullptr;
+  return VideoMemory() + (y - 1) * kScreenColumns + fromX - 1;
+}
+
 void FillRow(int y, int fromX, int toX) {
+  if (Cell* c = Zellen(y, fromX, toX)) {
+    std::fill_n(c, toX - fromX + 1, MakeCell(' ', TextAttr));
+    return;
+  }
   for (int x = fromX; x <= toX; ++x) PutCell(x, y, ' ', TextAttr);
 }
 
@@ -48,6 +60,105 @@ void NewLine() {
   }
 }
 
+// The bytes WriteChar does not put into a cell: 7, 8, 10 and 13.
+struct Steuerbytes {
+  bool ist[256] = {};
+  Steuerbytes() { ist[7] = ist[8] = ist[10] = ist[13] = true; }
+};
+const Steuerbytes kSteuerbytes;
+
+bool Steuerzeichen(char c) { return kSteuerbytes.ist[static_cast<unsigned char>(c)]; }
+
+// Lines of plain text that WriteLn writes at the bottom of a window as wide
+// as the screen (each fills one row and scrolls the window by one) are held
+// back with their attributes until the screen is next read, changed or
+// shown. Of a run of them only the last ones the window can show are kept:
+// each older one would be scrolled away by them. Drawn, they give the cells
+// that writing every line at once gives; the cursor stays where it is.
+struct Wartezeile {
+  std::string text;
+  uint8_t attr = 7;
+};
+std::vector<Wartezeile> wartend;  // a ring, its texts' memory kept
+std::size_t erste = 0;            // the oldest line held back
+std::size_t anzahl = 0;           // lines held back
+
+bool Zurueckhaltbar(std::string_view s) {
+  if (minX != 1 || maxX != kScreenColumns || maxY > ScreenRows() || curX != 1 ||
+      minY + curY - 1 != maxY || s.size() >= static_cast<std::size_t>(kScreenColumns)) {
+    return false;
+  }
+  return std::none_of(s.begin(), s.end(), Steuerzeichen);
+}
+
+void Zurueckhalten(std::string_view s) {
+  const std::size_t hoehe = static_cast<std::size_t>(maxY - minY + 1);
+  if (wartend.size() < hoehe) wartend.resize(hoehe);
+  if (anzahl == hoehe) {  // the oldest scrolls away
+    erste = (erste + 1) % wartend.size();
+    --anzahl;
+  }
+  Wartezeile& z = wartend[(erste + anzahl) % wartend.size()];
+  z.text.assign(s);
+  z.attr = TextAttr;
+  ++anzahl;
+}
+
+void WriteText(std::string_view s);
+
+// Draws the lines held back.
+void Zeichnen() {
+  if (anzahl == 0) return;
+  const std::size_t n = anzahl;
+  anzahl = 0;  // drawing them writes through the screen, which asks again
+  const uint8_t alt = TextAttr;
+  for (std::size_t k = 0; k < n; ++k) {
+    const Wartezeile& z = wartend[(erste + k) % wartend.size()];
+    TextAttr = z.attr;
+    WriteText(z.text);
+    WriteChar('\r');
+    WriteChar('\n');
+  }
+  erste = 0;
+  TextAttr = alt;
+}
+
+struct HookSetzen {
+  HookSetzen() { SetDrawPendingHook(Zeichnen); }
+} hookSetzen;
+
+// WriteChar of each character: runs of plain characters go into the row up
+// to the window's edge at once.
+void WriteText(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (Steuerzeichen(s[i])) {
+      WriteChar(s[i++]);
+      continue;
+    }
+    const int x = minX + curX - 1;
+    const int y = minY + curY - 1;
+    const std::size_t platz = static_cast<std::size_t>(std::max(maxX - x + 1, 1));
+    std::size_t n = 0;
+    while (n < platz && i + n < s.size() && !Steuerzeichen(s[i + n])) ++n;
+    const int bis = x + static_cast<int>(n) - 1;
+    if (Cell* c = Zellen(y, x, bis)) {
+      for (std::size_t k = 0; k < n; ++k) c[k] = MakeCell(static_cast<unsigned char>(s[i + k]), TextAttr);
+    } else {
+      for (std::size_t k = 0; k < n; ++k) {
+        PutCell(x + static_cast<int>(k), y, static_cast<unsigned char>(s[i + k]), TextAttr);
+      }
+    }
+    i += n;
+    if (n == platz) {
+      NewLine();
+    } else {
+      curX += static_cast<int>(n);
+    }
+  }
+  SyncCursor();
+}
+
 }  // namespace
 
 int WindMinX() { return minX; }
@@ -56,6 +167,7 @@ int WindMaxX() { return maxX; }
 int WindMaxY() { return maxY; }
 
 void Window(int x1, int y1, int x2, int y2) {
+  Zeichnen();
   if (x1 < 1 || y1 < 1 || x2 > kScreenColumns || y2 > ScreenRows() + 1 || x1 > x2 || y1 > y2) return;
   minX = x1;
   minY = y1;
@@ -66,6 +178,7 @@ void Window(int x1, int y1, int x2, int y2) {
 }
 
 void GotoXY(int x, int y) {
+  Zeichnen();
   if (x < 1 || y < 1 || minX + x - 1 > maxX || minY + y - 1 > maxY) return;
   curX = x;
   curY = y;
@@ -76,34 +189,49 @@ int WhereX() { return curX; }
 int WhereY() { return curY; }
 
 void ClrScr() {
+  Zeichnen();
   for (int y = minY; y <= maxY; ++y) FillRow(y, minX, maxX);
   curX = curY = 1;
   SyncCursor();
 }
 
-void ClrEol() { FillRow(minY + curY - 1, minX + curX - 1, maxX); }
+void ClrEol() {
+  Zeichnen();
+  FillRow(minY + curY - 1, minX + curX - 1, maxX);
+}
 
 void InsLine() {
+  Zeichnen();
   for (int y = maxY; y > minY + curY - 1; --y) CopyRow(y - 1, y);
   FillRow(minY + curY - 1, minX, maxX);
 }
 
 void DelLine() {
+  Zeichnen();
   for (int y = minY + curY - 1; y < maxY; ++y) CopyRow(y + 1, y);
   FillRow(maxY, minX, maxX);
 }
 
 void ScrollUp() {
-  for (int y = minY; y < maxY; ++y) CopyRow(y + 1, y);
+  Zeichnen();
+  if (minX == 1 && maxX == kScreenColumns && maxY <= ScreenRows()) {
+    // Whole rows lie one after the other: one move.
+    Cell* v = VideoMemory();
+    std::copy(v + minY * kScreenColumns, v + maxY * kScreenColumns, v + (minY - 1) * kScreenColumns);
+  } else {
+    for (int y = minY; y < maxY; ++y) CopyRow(y + 1, y);
+  }
   FillRow(maxY, minX, maxX);
 }
 
 void ScrollDown() {
+  Zeichnen();
   for (int y = maxY; y > minY; --y) CopyRow(y - 1, y);
   FillRow(minY, minX, maxX);
 }
 
 void WriteChar(char c) {
+  Zeichnen();
   switch (static_cast<unsigned char>(c)) {
     case 7:
       Bell();
@@ -133,12 +261,19 @@ void WriteChar(char c) {
 }
 
 void Write(std::string_view s) {
-  for (char c : s) WriteChar(c);
+  Zeichnen();
+  WriteText(s);
   FlushSoon();
 }
 
 void WriteLn(std::string_view s) {
-  for (char c : s) WriteChar(c);
+  if (Zurueckhaltbar(s)) {
+    Zurueckhalten(s);
+    FlushSoon();
+    return;
+  }
+  Zeichnen();
+  WriteText(s);
   WriteChar('\r');
   WriteChar('\n');
   FlushSoon();
@@ -165,6 +300,7 @@ void Sound(int) {}
 void NoSound() {}
 
 void ResetCrt() {
+  Zeichnen();
   TextAttr = 7;
   minX = minY = 1;
   maxX = kScreenColumns;

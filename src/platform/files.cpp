@@ -919,7 +919,7 @@ void Write(TextFile& f, std::string_view text) {
   if (f.data.size() >= kFlushSize) FlushOutput(f);
 }
 
-void WriteLn(TextFile& f, const std::string& text) {
+void WriteLn(TextFile& f, std::string_view text) {
   if (!OpenForOutput(f)) return;
   f.data += text;
   f.data += f.lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
@@ -1088,8 +1088,13 @@ bool LineReader::Open(const std::string& path) {
 bool LineReader::Next(std::string_view& line) {
   std::size_t from = begin_;
   for (;;) {
-    std::size_t i = from;
-    while (i < end_ && buf_[i] != '\n' && buf_[i] != '\r') ++i;
+    // The first LF, then the first CR before it.
+    const char* const b = buf_.data();
+    const void* lf = std::memchr(b + from, '\n', end_ - from);
+    std::size_t i = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - b) : end_;
+    if (const void* cr = std::memchr(b + from, '\r', i - from)) {
+      i = static_cast<std::size_t>(static_cast<const char*>(cr) - b);
+    }
     // A CR at the end of what is read may be the first half of a CR LF.
     if (i < end_ && (buf_[i] == '\n' || i + 1 < end_ || atEnd_)) {
       line = std::string_view(buf_).substr(begin_, i - begin_);

@@ -156,7 +156,7 @@ bool Eof(const TextFile& f);
 
 // Writes bytes unconverted; WriteLn ends the line as f.lineEnd says.
 void Write(TextFile& f, std::string_view text);
-void WriteLn(TextFile& f, const std::string& text = std::string());
+void WriteLn(TextFile& f, std::string_view text = {});
 
 // Closes. After Rewrite: every write, the flush to disk and the close are
 // checked, then (with keepBackup, unless the file is a ".BAK" itself) the

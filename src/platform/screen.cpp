@@ -27,6 +27,12 @@ uint8_t shapeLast = 7;
 int bells = 0;
 std::chrono::steady_clock::time_point lastShow;
 
+void (*drawPending)() = nullptr;
+
+void DrawPending() {
+  if (drawPending != nullptr) drawPending();
+}
+
 void Blank() { video.fill(MakeCell(' ', 7)); }
 
 struct Init {
@@ -37,7 +43,10 @@ struct Init {
 
 int ScreenRows() { return rows; }
 
+void SetDrawPendingHook(void (*hook)()) { drawPending = hook; }
+
 void SetScreenRows(int r) {
+  DrawPending();
   rows = (r == 43 || r == 50) ? r : 25;
   Blank();
   cursorX = cursorY = 1;
@@ -46,14 +55,19 @@ void SetScreenRows(int r) {
 int DisplayRows() { return displayRows; }
 void SetDisplayRows(int r) { displayRows = r; }
 
-Cell* VideoMemory() { return video.data(); }
+Cell* VideoMemory() {
+  DrawPending();
+  return video.data();
+}
 
 Cell GetCell(int x, int y) {
+  DrawPending();
   if (x < 1 || x > kScreenColumns || y < 1 || y > rows) return 0;
   return video[(y - 1) * kScreenColumns + (x - 1)];
 }
 
 void PutCell(int x, int y, unsigned char ch, unsigned char attr) {
+  DrawPending();
   if (x < 1 || x > kScreenColumns || y < 1 || y > rows) return;
   video[(y - 1) * kScreenColumns + (x - 1)] = MakeCell(ch, attr);
 }
@@ -80,6 +94,7 @@ Presenter* SetPresenter(Presenter* p) {
 }
 
 void Flush() {
+  DrawPending();
   presenter->Show();
   lastShow = std::chrono::steady_clock::now();
 }
@@ -96,7 +111,10 @@ void Bell() {
 }
 
 void SuspendDisplay() { presenter->Suspend(); }
-void ResumeDisplay() { presenter->Resume(); }
+void ResumeDisplay() {
+  DrawPending();
+  presenter->Resume();
+}
 
 std::string RowText(int y) {
   std::string s;
@@ -109,6 +127,7 @@ unsigned char CharAt(int x, int y) { return CellChar(GetCell(x, y)); }
 int BellCount() { return bells; }
 
 void ResetScreen() {
+  DrawPending();
   rows = 25;
   displayRows = 25;
   Blank();

@@ -27,6 +27,10 @@ void SetScreenRows(int rows);
 // set); the terminal front end keeps it up to date.
 int DisplayRows();
 void SetDisplayRows(int rows);
+// The screen library may hold back lines it has not drawn yet; the hook
+// draws them. It is called before the image is read, changed or shown
+// (nullptr: nothing is held back).
+void SetDrawPendingHook(void (*hook)());
 
 // The video memory, row by row from (1, 1); ScreenRows() × 80 cells.
 Cell* VideoMemory();

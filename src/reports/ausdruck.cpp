@@ -168,6 +168,28 @@ std::string GepackteDatei(int32_t sp) {
   return Spielerdateiname(sp, 'G', false) + "." + std::string(ModemAusgWerte.Packerextension);
 }
 
+// ---- The turn's files ----
+
+// The rest of a file as RNC reads it line by line to its end: each line cut
+// to 255, comment lines skipped, comment lines at the end read as one
+// empty line.
+std::vector<std::string> OhneKommentare(platform::LineReader& r) {
+  std::vector<std::string> zeilen;
+  bool kommentar = false;  // comment lines since the last line kept
+  std::string_view z;
+  while (r.Next(z)) {
+    z = z.substr(0, kMaxText);
+    if (z.substr(0, 2) == Kommentar) {
+      kommentar = true;
+      continue;
+    }
+    zeilen.emplace_back(z);
+    kommentar = false;
+  }
+  if (kommentar) zeilen.emplace_back();
+  return zeilen;
+}
+
 // ---- Tagging ----
 
 bool Markiert(int32_t sp) { return LiesSpSch(sp, Getagged); }
@@ -306,9 +328,8 @@ void AusdruckInit(bool& Erfolg) {
   DateiZeit(mdname, MdZeit);
 
   std::vector<std::string> befehle;
-  platform::TextFile f;
-  platform::Assign(f, befname);
-  platform::Reset(f);
+  platform::LineReader f;
+  f.Open(befname);
   if (Diskfehler()) {
     OpenWindow(1, 10, 80, 14);
     platform::WriteLn("Es existiert keine Befehlsdatei!");
@@ -317,18 +338,17 @@ void AusdruckInit(bool& Erfolg) {
     WarteaufTaste();
     CloseWindow();
   } else {
-    while (!platform::Eof(f)) befehle.push_back(TrimStr(RNC(f)));
-    platform::Close(f);
+    befehle = OhneKommentare(f);
     platform::IOResult();
+    for (std::string& z : befehle) z = TrimStr(z);
     GubbefsDLaden(befehle);
     GubbefsDOffen = true;
   }
 
   if (!NurDerStartzug) {
-    platform::TextFile m;
-    platform::Assign(m, mdname);
-    platform::Reset(m);
-    if (platform::IOResult() != 0) {
+    platform::LineReader m;
+    const bool offen = m.Open(mdname);
+    if (platform::IOResult() != 0 || !offen) {
       OpenWindow(5, 5, 76, 16);
       for (const char* z : {"Es existiert keine Datei mit Meldungen - jedenfalls wurde"}) {
         platform::WriteLn(z);
@@ -351,17 +371,15 @@ void AusdruckInit(bool& Erfolg) {
         Erfolg = false;
       }
     } else {
-      const std::string erste = platform::ReadLn(m);
+      std::string_view kopf;
+      const std::string erste = m.Next(kopf) ? std::string(kopf.substr(0, kMaxText)) : "";
       if (LeadingInteger(LinkerTeil(erste)) != 9997 ||
           LeadingInteger(MittelTeil(erste, 2)) != all.Zugnr) {
         Fehlermeldung("Die Zugnummer von Datensatz und Meldungsdatei stimmen nicht überein.");
       } else {
-        std::vector<std::string> zeilen;
-        while (!platform::Eof(m)) zeilen.push_back(RNC(m));
-        MdLaden(zeilen);
+        MdLaden(OhneKommentare(m));
         MeldOffen = true;
       }
-      platform::Close(m);
       platform::IOResult();
     }
   }
@@ -517,17 +535,42 @@ void ZeigeDruckreihenfolge(int32_t sp) {
   for (int32_t t = 1; t <= Kfg.SpielerOg && !irgendeiner; ++t) irgendeiner = Markiert(t);
   if (!irgendeiner) return;
   platform::WriteLn("*** Druckreihenfolge: ");
+  // The numbers in normal colour go out together; the column is followed
+  // as the screen library moves it (a character in the window's last
+  // column ends the row), so the line breaks fall where they fall when
+  // each number is written by itself.
+  const int breite = platform::WindMaxX() - platform::WindMinX() + 1;
+  int x = platform::WhereX();
+  std::string text;
+  auto weiter = [&](std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) x = x >= breite ? 1 : x + 1;
+  };
+  auto schreibe = [&](const std::string& s) {
+    text += s;
+    weiter(s.size());
+  };
   for (int32_t i = 1; i <= Kfg.SpielerOg; ++i) {
     const int32_t t = DruckRf[i];
     if (!IsTribeNumber(t) || !Markiert(t)) continue;
     const std::string nr = Strg(t);
-    if (platform::WhereX() + static_cast<int>(nr.size()) - 1 >= 80) platform::WriteLn();
-    const uint8_t alt = platform::TextAttr;
-    if (t == sp) platform::TextAttr = static_cast<uint8_t>(alt ^ 8);
-    platform::Write(nr);
-    platform::TextAttr = alt;
-    platform::Write(" ");
+    if (x + static_cast<int>(nr.size()) - 1 >= 80) {
+      text += "\r\n";
+      x = 1;
+    }
+    if (t == sp) {
+      platform::Write(text);
+      text.clear();
+      const uint8_t alt = platform::TextAttr;
+      platform::TextAttr = static_cast<uint8_t>(alt ^ 8);
+      platform::Write(nr);
+      platform::TextAttr = alt;
+      weiter(nr.size());
+    } else {
+      schreibe(nr);
+    }
+    schreibe(" ");
   }
+  platform::Write(text);
   platform::WriteLn();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 
 #include "accounts/kvglb.h"
@@ -68,6 +69,17 @@ struct Kontenstand {
 Kontenstand Konten;
 
 bool Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// RechterTeil, as a piece of z.
+std::string_view RechterTeilVon(std::string_view z) {
+  const std::size_t a = z.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {};
+  z = z.substr(a, z.find_last_not_of(' ') - a + 1);
+  const std::size_t p = z.find(' ');
+  if (p == std::string_view::npos) return {};
+  z.remove_prefix(p);
+  return z.substr(z.find_first_not_of(' '));
+}
 
 // The game marks "a/b" of a line that have neither a digit nor '/'
 // directly before or after them.
@@ -378,7 +390,7 @@ void GubbefsDLaden(const std::vector<std::string>& zeilen) {
 
 void MdLaden(const std::vector<std::string>& zeilen) {
   Meldungen.clear();
-  for (const std::string& z : zeilen) Meldungen[LeadingInteger(z)].push_back(RechterTeil(z));
+  for (const std::string& z : zeilen) Meldungen[LeadingInteger(z)].emplace_back(RechterTeilVon(z));
 }
 
 void DruckdateienVergessen() {

@@ -49,7 +49,74 @@ std::string Kopfzeile() {
 
 bool MailDatei() { return Kfg.ModemDisk && Kfg.Medium == Disk; }
 
-void DruckerZeile(const std::string& s, uint16_t L) {
+// Every byte above 127 replaced by its ASCII stand-in, in place.
+void AsciiErsetzen(std::string& t) {
+  // Code page 437 bytes 128..255.
+  static constexpr char kErsatz[129] =
+      "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"   // 128..159
+      "aiounNao?--//!<>:%#|++++++|+++++"   // 160..191
+      "++++-++++++++-+++++++++++++#####"   // 192..223
+      "aBGpSsmtFOTd8fen=+><||/~o..^n2# ";  // 224..255
+  for (char& c : t) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u > 127) c = kErsatz[u - 128];
+  }
+}
+
+// TrimStr of a piece.
+std::string_view OhneRandblanks(std::string_view s) {
+  const std::size_t erstes = s.find_first_not_of(' ');
+  if (erstes == std::string_view::npos) return {};
+  return s.substr(erstes, s.find_last_not_of(' ') - erstes + 1);
+}
+
+// The Purify flags of the current output format.
+int Saeuberungsflags(bool Umlaute) {
+  int flags = 0;
+  if (!AuchSteuerzeichen) flags += PurOhneSteuerzeichen;
+  if (!Umlaute) flags += PurOhneUmlaute + PurTabellenausgleich;
+  if (!AuchRahmenzeichen || Kfg.ASCIIRahmen) flags += PurOhneRahmen;
+  return flags;
+}
+
+// Stripsonderzeichen in place, with its flags.
+void Saeubern(std::string& s, int flags) {
+  if (flags == 0) return;
+  PurifyInPlace(s, flags);
+  const int ascii = PurOhneUmlaute + PurOhneRahmen;
+  if ((flags & ascii) == ascii) AsciiErsetzen(s);
+}
+
+// The bytes of SonderausgabeStr and the start of a control word.
+struct Sonderbytes {
+  bool ist[256] = {};
+  Sonderbytes() {
+    for (const char* c = SonderausgabeStr; *c != 0; ++c) ist[static_cast<unsigned char>(*c)] = true;
+    ist[static_cast<unsigned char>(Steuer)] = true;
+  }
+};
+const Sonderbytes kSonderbytes;
+
+bool Sonderzeichen(char c) { return kSonderbytes.ist[static_cast<unsigned char>(c)]; }
+
+// What Screenausg shows of s when that is plain text in one colour: its
+// control words hidden and no byte 7, 8 or 10 in it; false otherwise.
+bool OhneVerborgeneSteuerworte(std::string_view s, std::string& zeile) {
+  if (BildschirmMitStz) return false;
+  zeile.clear();
+  for (std::size_t i = 0; i < s.size();) {
+    if (s[i] == Steuer) {
+      i += Steuerlaenge;
+    } else if (Sonderzeichen(s[i])) {
+      return false;
+    } else {
+      zeile += s[i++];
+    }
+  }
+  return true;
+}
+
+void DruckerZeile(std::string_view s, uint16_t L) {
   if (EscWartet()) Druckbreak = true;
   const std::string rand(L > 0 ? L - 1 : 0, ' ');
   if (!Druckbreak && ZeilenNr > Kfg.ZeilenProSeite) {
@@ -65,7 +132,7 @@ void DruckerZeile(const std::string& s, uint16_t L) {
   std::size_t i = 0;
   while (i < s.size()) {
     if (s[i] == Steuer) {
-      PrtCtrlAusgabe(s.substr(i, Steuerlaenge));
+      PrtCtrlAusgabe(std::string(s.substr(i, Steuerlaenge)));
       i += Steuerlaenge;
     } else {
       const std::size_t ende = std::min(s.find(Steuer, i), s.size());
@@ -78,7 +145,7 @@ void DruckerZeile(const std::string& s, uint16_t L) {
   Plus(ZeilenNr, 1);
 }
 
-void BildschirmZeile(const std::string& s) {
+void BildschirmZeile(std::string_view s) {
   if (ZeilenNr > Kfg.ZeilenProSeite) {
     const uint8_t alt = platform::TextAttr;
     platform::TextAttr = static_cast<uint8_t>(BildschirmSeitenvorschubattr);
@@ -105,7 +172,7 @@ void BildschirmZeile(const std::string& s) {
   }
 }
 
-void DiskZeile(const std::string& s) {
+void DiskZeile(std::string_view s) {
   if (EscWartet()) Druckbreak = true;
   if (!Kfg.ModemDisk && ZeilenNr > Kfg.ZeilenProSeite) {
     platform::WriteLn(Ausgabe, Seitenvorschub[Disk]);
@@ -125,8 +192,9 @@ void DiskZeile(const std::string& s) {
 
 void Stringdruck(const std::string& zeile) {
   if (Aufnahme != nullptr) Aufnahme->push_back({zeile, GiveRechterRand()});
-  std::string s = zeile.substr(0, kMaxText);
-  if (s.find_first_not_of(' ') == std::string::npos) {
+  std::string_view s(zeile.data(), std::min<std::size_t>(zeile.size(), kMaxText));
+  const std::size_t erstes = s.find_first_not_of(' ');
+  if (erstes == std::string::npos) {
     if (LetzteZeileWarLeer && VermeideDoppelteLeerzeilen) return;
     LetzteZeileWarLeer = true;
   } else {
@@ -134,10 +202,22 @@ void Stringdruck(const std::string& zeile) {
   }
   const int32_t breite = static_cast<int32_t>(GiveRechterRand()) - GiveLinkerRand();
   const std::size_t W = static_cast<std::size_t>(std::max<int32_t>(breite, 1));
-  if (MailDatei() || Kfg.ASCIIRahmen) s = Stripsonderzeichen(s, AuchUmlaute);
+  std::string gesaeubert;  // the line cleaned for the format, when that changes it
+  if (MailDatei() || Kfg.ASCIIRahmen) {
+    const int flags = Saeuberungsflags(AuchUmlaute);
+    if (PurifyAendert(s, flags)) {
+      gesaeubert = s;
+      Saeubern(gesaeubert, flags);
+      s = gesaeubert;
+    }
+  }
 
-  if (PunktKommandoZeile(s)) {
-    const std::string t = TrimStr(s);
+  // A dot command starts with '.' behind blanks and marks.
+  const std::size_t vorn = s.find_first_not_of(' ');
+  const bool punkt =
+      (vorn != std::string::npos && s[vorn] == '.') || s.find(Steuer) != std::string::npos;
+  if (punkt && PunktKommandoZeile(std::string(s))) {
+    const std::string t = TrimStr(std::string(s));
     const std::string wort = UpString(t.substr(0, t.find(' ')));
     const std::string rest = RechterTeil(t);
     if (wort == ".PA") {
@@ -156,17 +236,18 @@ void Stringdruck(const std::string& zeile) {
     return;
   }
 
-  while (Laenge(s) > W) {
-    const std::size_t p = s.substr(0, W + 1).find_last_of("- ");
-    if (p == std::string::npos) {
-      GibZeileAus(s.substr(0, W));
-      s.erase(0, W);
+  std::string_view rest = s;
+  while (std::min<std::size_t>(LaengeOhneSteuerzeichen(rest), 255) > W) {
+    const std::size_t p = rest.substr(0, W + 1).find_last_of("- ");
+    if (p == std::string_view::npos) {
+      GibZeileAus(rest.substr(0, W));
+      rest.remove_prefix(W);
     } else {
-      GibZeileAus(TrimStr(s.substr(0, p + 1)));
-      s.erase(0, p + 1);
+      GibZeileAus(OhneRandblanks(rest.substr(0, p + 1)));
+      rest.remove_prefix(p + 1);
     }
   }
-  GibZeileAus(s);
+  GibZeileAus(rest);
 }
 
 void Schmaldruck(const std::string& s) {
@@ -194,36 +275,18 @@ void Abspielen(const std::vector<Aufnahmezeile>& a) {
 }
 
 uint8_t Laenge(const std::string& s) {
-  // Only byte 28 can start a control word.
-  const std::size_t n = s.find(Steuer) == std::string::npos
-                            ? s.size()
-                            : Purify(s, PurOhneSteuerzeichen).size();
-  return static_cast<uint8_t>(std::min<std::size_t>(n, 255));
+  return static_cast<uint8_t>(std::min<std::size_t>(LaengeOhneSteuerzeichen(s), 255));
 }
 
 std::string Stripsonderzeichen(const std::string& s, bool Umlaute) {
-  int flags = 0;
-  if (!AuchSteuerzeichen) flags += PurOhneSteuerzeichen;
-  if (!Umlaute) flags += PurOhneUmlaute + PurTabellenausgleich;
-  if (!AuchRahmenzeichen || Kfg.ASCIIRahmen) flags += PurOhneRahmen;
-  if (flags == 0) return s;
-  const std::string t = Purify(s, flags);
-  const int ascii = PurOhneUmlaute + PurOhneRahmen;
-  return (flags & ascii) == ascii ? AsciiErsatz(t) : t;
+  std::string t = s;
+  Saeubern(t, Saeuberungsflags(Umlaute));
+  return t;
 }
 
 std::string AsciiErsatz(const std::string& s) {
-  // Code page 437 bytes 128..255.
-  static constexpr char kErsatz[129] =
-      "CueaaaaceeeiiiAAEaAooouuyOUcLYPf"   // 128..159
-      "aiounNao?--//!<>:%#|++++++|+++++"   // 160..191
-      "++++-++++++++-+++++++++++++#####"   // 192..223
-      "aBGpSsmtFOTd8fen=+><||/~o..^n2# ";  // 224..255
   std::string t = s;
-  for (char& c : t) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u > 127) c = kErsatz[u - 128];
-  }
+  AsciiErsetzen(t);
   return t;
 }
 
@@ -276,7 +339,7 @@ void Druckabschluss() {
 
 // ---- Lower level ---------------------------------------------------------------
 
-void GibZeileAus(const std::string& s) {
+void GibZeileAus(std::string_view s) {
   switch (Kfg.Medium) {
     case Drucker:
       DruckerZeile(s, GiveLinkerRand());
@@ -290,7 +353,7 @@ void GibZeileAus(const std::string& s) {
   }
 }
 
-void DruckString(const std::string& bytes) {
+void DruckString(std::string_view bytes) {
   if (Druckbreak) return;
   if (Kfg.Rohdruck) {
     if (!RohOffen) {
@@ -313,14 +376,22 @@ void PrtCtrlAusgabe(const std::string& wort) {
   DruckString(GiveSteuerCode(Steuername(wort), CrypticCode));
 }
 
-void Screenausg(const std::string& s) { Screenausgabe(s, BildschirmMitStz); }
+void Screenausg(std::string_view s) { Screenausgabe(s, BildschirmMitStz); }
 
-void Bildschirmmitdrucken(const std::string& s) {
+void Bildschirmmitdrucken(std::string_view s) {
   if (!Monitoring) return;
   std::size_t pos = 0;
+  std::string zeile;
   do {
-    Screenausg(s.substr(pos, kBildschirmstueck));
-    platform::WriteLn();
+    const std::string_view stueck = s.substr(pos, kBildschirmstueck);
+    if (std::none_of(stueck.begin(), stueck.end(), Sonderzeichen)) {
+      platform::WriteLn(stueck);  // the screen library may hold it back
+    } else if (OhneVerborgeneSteuerworte(stueck, zeile)) {
+      platform::WriteLn(zeile);
+    } else {
+      Screenausg(stueck);
+      platform::WriteLn();
+    }
     pos += kBildschirmstueck;
   } while (pos < s.size());
 }

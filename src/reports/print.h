@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
@@ -105,13 +106,13 @@ void Abspielen(const std::vector<Aufnahmezeile>& Aufnahme);
 
 // One physical line with the page handling of the medium, behind the left
 // margin of the current Stringdruck.
-void GibZeileAus(const std::string& s);
+void GibZeileAus(std::string_view s);
 
 // Bytes to the printer channel: the raw print file when Kfg.Rohdruck,
 // else the printer job unless Druckbreak; a printer that is not ready or
 // an ignored critical error shows "Drucker nicht bereit." and sets
 // Druckbreak.
-void DruckString(const std::string& bytes);
+void DruckString(std::string_view bytes);
 
 // The bytes of one control word (byte 28 and its letters) to the printer
 // channel.
@@ -120,11 +121,11 @@ void PrtCtrlAusgabe(const std::string& wort);
 // s on the screen without line end: control words hidden (shown in
 // SteuerAttr with BildschirmMitStz), byte 7 as "<BEL>", 8 as "<DEL>", 10
 // as a line end.
-void Screenausg(const std::string& s);
+void Screenausg(std::string_view s);
 
 // With Monitoring, a printed line echoed on the screen in pieces of 79
 // characters, each with a line end.
-void Bildschirmmitdrucken(const std::string& s);
+void Bildschirmmitdrucken(std::string_view s);
 
 // For tests: the print state and the printer job back to their start.
 void ResetPrint();

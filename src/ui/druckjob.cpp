@@ -31,7 +31,7 @@ bool DruckerBereit() {
   return DruckerGeprueft;
 }
 
-void DruckjobAnhaengen(const std::string& bytes) { Druckjob += bytes; }
+void DruckjobAnhaengen(std::string_view bytes) { Druckjob += bytes; }
 
 std::string Geraetefehler(uint16_t code) {
   static const char* const kTexte[] = {"Gerät ist schreibgeschützt",
@@ -69,7 +69,7 @@ std::string Steuername(const std::string& wort) {
   return TrimStr(wort.substr(std::min<std::size_t>(1, wort.size()))).substr(0, 2);
 }
 
-void Screenausgabe(const std::string& s, bool MitStz) {
+void Screenausgabe(std::string_view s, bool MitStz) {
   static constexpr const char* kSonder = "\x07\x08\x0A";
   std::size_t pos = 0;
   while (pos < s.size()) {
@@ -77,9 +77,9 @@ void Screenausgabe(const std::string& s, bool MitStz) {
     const std::size_t steuer = s.find(Steuer, pos);
     const std::size_t p = std::min(sonder, steuer);
     if (p == std::string::npos) break;
-    platform::Write(std::string_view(s).substr(pos, p - pos));
+    platform::Write(s.substr(pos, p - pos));
     if (s[p] == Steuer) {
-      if (MitStz) Screenctrl(std::string(1, SteuerZch) + s.substr(p + 1, 2));
+      if (MitStz) Screenctrl(std::string(1, SteuerZch) + std::string(s.substr(p + 1, 2)));
       pos = p + Steuerlaenge;
     } else {
       if (s[p] == 7) Screenctrl("<BEL>");
@@ -88,7 +88,7 @@ void Screenausgabe(const std::string& s, bool MitStz) {
       pos = p + 1;
     }
   }
-  if (pos < s.size()) platform::Write(std::string_view(s).substr(pos));
+  if (pos < s.size()) platform::Write(s.substr(pos));
 }
 
 void Screenctrl(const std::string& s) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace gub {
 
@@ -15,7 +16,7 @@ namespace gub {
 bool DruckerBereit();
 
 // Bytes appended to the job.
-void DruckjobAnhaengen(const std::string& bytes);
+void DruckjobAnhaengen(std::string_view bytes);
 
 // Hands the collected bytes on as one job; false (with "Fehler beim
 // Drucken!" and the device error shown) when the job failed.
@@ -31,7 +32,7 @@ std::string Steuername(const std::string& wort);
 // s on the screen without line end: control words shown (SteuerZch and the
 // letters in SteuerAttr) when MitStz, else hidden; byte 7 as "<BEL>", 8 as
 // "<DEL>", 10 as a line end.
-void Screenausgabe(const std::string& s, bool MitStz);
+void Screenausgabe(std::string_view s, bool MitStz);
 // s (cut to 20) in SteuerAttr; the colour restored.
 void Screenctrl(const std::string& s);
 

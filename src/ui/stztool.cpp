@@ -16,6 +16,53 @@ namespace {
 const std::string kSteuerBuchstaben =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzÄÖÜäöüßÇéâàåçêëèïîìÅÉæÆôòûùÿ¢áíóúñÑ";
 
+// kSteuerBuchstaben as a table of all 256 bytes.
+struct Steuerbuchstaben {
+  bool ist[256] = {};
+  Steuerbuchstaben() {
+    for (const char c : kSteuerBuchstaben) ist[static_cast<unsigned char>(c)] = true;
+  }
+};
+const Steuerbuchstaben kIstSteuerbuchstabe;
+
+bool Steuerbuchstabe(char c) { return kIstSteuerbuchstabe.ist[static_cast<unsigned char>(c)]; }
+
+// A control word starts at index i (from 0) of s.
+bool SteuerwortBei(std::string_view s, std::size_t i) {
+  return i + Steuerlaenge <= s.size() && s[i] == Steuer && Steuerbuchstabe(s[i + 1]) &&
+         Steuerbuchstabe(s[i + 2]);
+}
+
+// Byte 28 marks in t removed as flags say, in one pass: a control word
+// (PurOhneSteuerzeichen) or any other mark (PurOhneMarken) takes its three
+// bytes (fewer at the end) with it.
+void MarkenEntfernen(std::string& t, int flags) {
+  const bool steuerWeg = (flags & PurOhneSteuerzeichen) != 0;
+  const bool markenWeg = (flags & PurOhneMarken) != 0;
+  if (!steuerWeg && !markenWeg) return;
+  std::size_t i = t.find(Steuer);
+  if (i == std::string::npos) return;
+  std::size_t j = i;
+  while (i < t.size()) {
+    if (t[i] == Steuer && (SteuerwortBei(t, i) ? steuerWeg : markenWeg)) {
+      i += Steuerlaenge;
+    } else {
+      t[j++] = t[i++];
+    }
+  }
+  t.resize(j);
+}
+
+// Only bytes above 127 and the paragraph sign 21 are ever changed by the
+// letter and frame cleaning.
+bool NurEinfacheZeichen(std::string_view t) {
+  for (const char ch : t) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c > 127 || c == 21) return false;
+  }
+  return true;
+}
+
 constexpr unsigned char kMarkZeichen = 175;  // ends a cut table cell
 
 bool IstRahmen(unsigned char c) { return c >= 179 && c <= 218; }
@@ -154,22 +201,41 @@ void DefiniereSteuerzeichen(int Y, const std::string& name) {
 }
 
 bool IstDruckerSteuerzeichen(const std::string& s, std::size_t position) {
-  if (position < 1 || s.size() < position + 2 || s[position - 1] != Steuer) return false;
-  return kSteuerBuchstaben.find(s[position]) != std::string::npos &&
-         kSteuerBuchstaben.find(s[position + 1]) != std::string::npos;
+  return position >= 1 && SteuerwortBei(s, position - 1);
+}
+
+std::size_t LaengeOhneSteuerzeichen(std::string_view s) {
+  std::size_t n = s.size();
+  for (std::size_t i = s.find(Steuer); i != std::string_view::npos; i = s.find(Steuer, i)) {
+    if (SteuerwortBei(s, i)) {
+      n -= Steuerlaenge;
+      i += Steuerlaenge;
+    } else {
+      ++i;
+    }
+  }
+  return n;
+}
+
+bool PurifyAendert(std::string_view s, int flags) {
+  if ((flags & (PurOhneSteuerzeichen | PurOhneMarken)) != 0 && s.find(Steuer) != std::string_view::npos) {
+    return true;
+  }
+  return (flags & (PurOhneUmlaute | PurOhneRahmen | PurTabellenausgleich)) != 0 &&
+         !NurEinfacheZeichen(s);
 }
 
 std::string Purify(const std::string& s, int flags) {
   std::string t = s;
-  for (std::size_t i = 1; i <= t.size();) {
-    if ((flags & PurOhneSteuerzeichen) != 0 && IstDruckerSteuerzeichen(t, i)) {
-      t.erase(i - 1, Steuerlaenge);
-    } else if ((flags & PurOhneMarken) != 0 && t[i - 1] == Steuer &&
-               !IstDruckerSteuerzeichen(t, i)) {
-      t.erase(i - 1, Steuerlaenge);
-    } else {
-      ++i;
-    }
+  PurifyInPlace(t, flags);
+  return t;
+}
+
+void PurifyInPlace(std::string& t, int flags) {
+  MarkenEntfernen(t, flags);
+  if ((flags & (PurOhneUmlaute | PurOhneRahmen | PurTabellenausgleich)) == 0 ||
+      NurEinfacheZeichen(t)) {
+    return;
   }
 
   const bool ohneRahmen = (flags & PurOhneRahmen) != 0;
@@ -227,7 +293,6 @@ std::string Purify(const std::string& s, int flags) {
       t[i] = '=';
     }
   }
-  return t;
 }
 
 }  // namespace gub

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime.h"
 #include "ui/listtool.h"
@@ -77,10 +78,18 @@ inline constexpr int PurTabellenausgleich = 16; // table columns keep their widt
 inline constexpr int PurOhneUntext = 3;
 inline constexpr int PurRoh = 31;
 
+// The length of s without its control words.
+std::size_t LaengeOhneSteuerzeichen(std::string_view s);
+
 // s cleaned as flags say. Spelling out an umlaut inserts a letter; with
 // PurTabellenausgleich the next frame character takes them back from the
 // blanks in front of it, or, when those are not all blanks, the cell is
 // cut and ends in the mark character 175 ('=' with PurOhneRahmen).
 std::string Purify(const std::string& s, int flags);
+// The same, s cleaned where it stands.
+void PurifyInPlace(std::string& s, int flags);
+// Purify with these flags may change s (it never changes a line without
+// byte 28 when only marks go, nor one of ASCII letters otherwise).
+bool PurifyAendert(std::string_view s, int flags);
 
 }  // namespace gub

@@ -22,6 +22,12 @@ uint8_t MaxScreen = 0;
 uint8_t ScreenPtr = 0;
 
 platform::Cell* ActScreen = nullptr;
+
+namespace {
+// The screen image, up to date: the screen library may still hold lines
+// back that it draws when the image is asked for.
+platform::Cell* Bild() { return ActScreen = platform::VideoMemory(); }
+}  // namespace
 bool FarbGrafik = false;
 
 WindowType NormWindow = {7, 15, Doppelt, "", ""};
@@ -70,7 +76,7 @@ void Swap(platform::Cell* screen, int i) {
 uint8_t frameAttr = 0;  // the attribute wrtscr writes with
 
 void wrtscr(int x, int y, char c) {
-  ActScreen[CellIndex(x, y)] = platform::MakeCell(static_cast<unsigned char>(c), frameAttr);
+  Bild()[CellIndex(x, y)] = platform::MakeCell(static_cast<unsigned char>(c), frameAttr);
 }
 
 // The visible length: colour codes (0..31) take no column.
@@ -205,7 +211,7 @@ void OpenWindowFrame(uint8_t a1, uint8_t b1, uint8_t a2, uint8_t b2, uint8_t Tex
   w->FrameAtt = RahmenAtt;
   w->Frame = Rahmen;
   w->LastAttr = TextAtt;
-  w->ScrPtr = MoveScreen(x1, y1, x2, y2, ActScreen);
+  w->ScrPtr = MoveScreen(x1, y1, x2, y2, Bild());
 
   ZeichneRahmen(*w);
   MachWindow(*w);
@@ -236,7 +242,7 @@ void CloseWindow() {
   if (MaxScreen == 0) return;
   if (ScreenPtr != MaxScreen) SelWindow(MaxScreen);
   const windowinh& w = *WindowArray[MaxScreen];
-  RemoveScreen(w.x1, w.y1, w.x2, w.y2, ActScreen, w.ScrPtr);
+  RemoveScreen(w.x1, w.y1, w.x2, w.y2, Bild(), w.ScrPtr);
   WindowArray[MaxScreen].reset();
   --MaxScreen;
   ScreenPtr = MaxScreen;
@@ -247,7 +253,7 @@ void SelWindow(uint8_t x) {
   if (x > MaxScreen) return;
   LeaveWindow(*WindowArray[ScreenPtr]);
   // All swapping happens on a copy, shown in one piece at the end.
-  ScreenImage screen(ActScreen, ActScreen + kScreenCells);
+  ScreenImage screen(Bild(), Bild() + kScreenCells);
   const int c = ScreenPtr;
   const int m = MaxScreen;
 
@@ -268,7 +274,7 @@ void SelWindow(uint8_t x) {
   }
 
   ScreenPtr = x;
-  std::copy(screen.begin(), screen.end(), ActScreen);
+  std::copy(screen.begin(), screen.end(), Bild());
   MachWindow(*WindowArray[ScreenPtr]);
 }
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "support/screen_fixture.h"
@@ -103,6 +109,88 @@ TEST_F(CrtTest, WindowMayReachOneRowBelowTheScreen) {
   EXPECT_EQ(CharAt(1, 24), ' ');
   Window(1, 1, 80, 27);  // two rows below: refused
   EXPECT_EQ(WindMaxY(), 26);
+}
+
+
+// Lines written faster than frames are shown: every frame the display is
+// given and the screen at the end are those of writing each line at once,
+// whatever lines the screen library held back in between.
+namespace echo {
+
+int schritt = 0;  // the writing step under way
+
+// The cells and the cursor.
+std::string Image() {
+  std::string s;
+  for (int y = 1; y <= ScreenRows(); ++y) {
+    for (int x = 1; x <= kScreenColumns; ++x) {
+      const Cell c = GetCell(x, y);
+      s += static_cast<char>(CellChar(c));
+      s += static_cast<char>(CellAttr(c));
+    }
+  }
+  return s + std::to_string(CursorX()) + "," + std::to_string(CursorY());
+}
+
+struct Frames final : Presenter {
+  std::vector<std::pair<int, std::string>> shown;  // the step, the image
+  void Show() override { shown.emplace_back(schritt, Image()); }
+  void Bell() override {}
+  void Suspend() override {}
+  void Resume() override {}
+};
+
+// Writes the lines: each at once (Write of the text and of CR LF), or with
+// WriteLn; after each step, after(step) is called.
+void Lines(bool each, const std::function<void(int)>& after) {
+  schritt = 0;
+  Window(1, 3, 80, 22);
+  TextAttr = 0x1E;
+  ClrScr();
+  Write("Kopf");
+  after(schritt);
+  for (int i = 0; i < 700; ++i) {
+    TextAttr = static_cast<uint8_t>(i % 9 == 0 ? 0x1F : 0x07);
+    std::string text = "Zeile " + std::to_string(i) + std::string(static_cast<std::size_t>(i * 7 % 90), '.');
+    if (i % 50 == 7) text += "\x08!";
+    ++schritt;
+    if (each) {
+      Write(text);
+      Write("\r\n");
+    } else {
+      WriteLn(text);
+    }
+    after(schritt);
+    if (i == 300) {
+      ++schritt;
+      GotoXY(5, 10);
+      Write("mitten");
+      after(schritt);
+    }
+    if (i == 400) Window(1, 1, 80, 25);
+    if (i == 500) Window(1, 5, 80, 20);
+    if (i == 600) Window(3, 5, 70, 20);
+  }
+}
+
+}  // namespace echo
+
+TEST_F(CrtTest, HeldBackLinesShowEveryFrameAndTheEndAsLineByLine) {
+  echo::Frames frames;
+  Presenter* old = SetPresenter(&frames);
+  echo::Lines(false, [](int step) {
+    if (step % 37 == 0 || step == 302) Flush();
+  });
+  const std::string ende = echo::Image();
+  SetPresenter(old);
+  ASSERT_GE(frames.shown.size(), 20u);
+
+  ResetScreen();
+  ResetCrt();
+  std::map<int, std::string> nach;  // the image after each step
+  echo::Lines(true, [&nach](int step) { nach[step] = echo::Image(); });
+  for (const auto& [step, bild] : frames.shown) EXPECT_TRUE(bild == nach[step]) << "frame in step " << step;
+  EXPECT_TRUE(ende == echo::Image());
 }
 
 }  // namespace

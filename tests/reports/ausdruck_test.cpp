@@ -11,7 +11,9 @@
 #include "game/dekl.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/crt.h"
 #include "platform/process.h"
+#include "platform/screen.h"
 #include "reports/drucke.h"
 #include "reports/print.h"
 #include "report_fixture.h"
@@ -485,6 +487,59 @@ TEST_F(AusdruckInitTest, MissingMessageFileAsksAndMissingOrdersFileIsShown) {
   EXPECT_TRUE(ok);
   EXPECT_FALSE(GubbefsDOffen);
   EXPECT_EQ(fehlt.Showing("Es existiert keine Befehlsdatei!"), 1);
+}
+
+
+// The print order before each report: the tagged tribes' numbers, each
+// followed by a blank, a new row where a number would reach column 80,
+// the tribe being printed in its brighter colour; in a narrower window the
+// screen library's own wrapping on top. The same screen as writing every
+// number by itself.
+TEST_F(AusdruckTest, PrintOrderBreaksItsRowsAsNumberByNumber) {
+  Welt(20, 20, 300);
+  for (int sp = 1; sp <= 300; ++sp) {
+    if (sp % 7 != 3) SetzeSpSch(sp, Getagged);
+  }
+  Druckreihenfolgeinitialisierung();
+  for (const int breite : {80, 37}) {
+    SCOPED_TRACE(breite);
+    auto bild = []() {
+      std::string s;
+      for (int y = 1; y <= 25; ++y) {
+        s += platform::RowText(y);
+        for (int x = 1; x <= 80; ++x) s += static_cast<char>(platform::AttrAt(x, y));
+      }
+      return s + std::to_string(platform::WhereX()) + "," + std::to_string(platform::WhereY());
+    };
+    platform::ResetScreen();
+    platform::ResetCrt();
+    platform::Window(1, 1, breite, 25);
+    platform::TextAttr = 0x17;
+    platform::Write("Vorher");
+    ZeigeDruckreihenfolge(150);
+    const std::string gezeigt = bild();
+
+    platform::ResetScreen();
+    platform::ResetCrt();
+    platform::Window(1, 1, breite, 25);
+    platform::TextAttr = 0x17;
+    platform::Write("Vorher");
+    platform::WriteLn("*** Druckreihenfolge: ");
+    for (int sp = 1; sp <= 300; ++sp) {
+      if (sp % 7 == 3) continue;
+      const std::string nr = std::to_string(sp);
+      if (platform::WhereX() + static_cast<int>(nr.size()) - 1 >= 80) platform::WriteLn();
+      platform::TextAttr = sp == 150 ? 0x1F : 0x17;
+      platform::Write(nr);
+      platform::TextAttr = 0x17;
+      platform::Write(" ");
+    }
+    platform::WriteLn();
+    EXPECT_TRUE(gezeigt == bild());
+    if (breite == 80) {
+      EXPECT_NE(gezeigt.find("298 299 300 "), std::string::npos);
+    }
+  }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "platform/scoped_env.h"
+#include "demo_year.h"
 #include "report_fixture.h"
 #include "reports/ausdruck.h"
 #include "reports/drucke.h"
@@ -251,28 +252,49 @@ class PrivateSpooler {
   pid_t pid_ = 0;
 };
 
+// A private print server that the default sink, lp, sends to while held.
+struct SpoolerSession {
+  // Empty when the server runs, else why it cannot.
+  std::string Start(const test::ScratchDir& scratch) {
+    spooler = std::make_unique<PrivateSpooler>(scratch, "cups");
+    const std::string why = spooler->Start();
+    if (!why.empty()) return why;
+    env.emplace();
+    env->Set("GUB_PRINTER", std::nullopt);
+    env->Set("CUPS_SERVER", spooler->Server());
+    env->Set("LPDEST", kQueue);
+    env->Set("PRINTER", std::nullopt);
+    return "";
+  }
+  // Before a fixture puts its own printer back (the destructor stops
+  // them in the same order).
+  void Stop() {
+    env.reset();
+    spooler.reset();
+  }
+
+  std::unique_ptr<PrivateSpooler> spooler;
+  std::optional<test::ScopedEnv> env;
+};
+
 class SpoolerTest : public test::ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    spooler_ = std::make_unique<PrivateSpooler>(*scratch_, "cups");
-    const std::string why = spooler_->Start();
+    const std::string why = session_.Start(*scratch_);
+    spooler_ = session_.spooler.get();
     if (!why.empty()) GTEST_SKIP() << "no private print server here: " << why;
-    env_.emplace();
-    env_->Set("GUB_PRINTER", std::nullopt);  // the default sink, lp
-    env_->Set("CUPS_SERVER", spooler_->Server());
-    env_->Set("LPDEST", kQueue);
-    env_->Set("PRINTER", std::nullopt);
   }
   void TearDown() override {
-    env_.reset();  // before the fixture puts its own printer back
-    spooler_.reset();
+    session_.Stop();
     ReportTest::TearDown();
   }
 
-  std::unique_ptr<PrivateSpooler> spooler_;
-  std::optional<test::ScopedEnv> env_;
+  SpoolerSession session_;
+  PrivateSpooler* spooler_ = nullptr;
 };
+
+class DemoSpoolerTest : public test::DemoYearTest {};
 
 // Three tagged tribes on the printer: one job each, the printer
 // initialisation in the first, control words as their codes, code page
@@ -314,6 +336,22 @@ TEST_F(SpoolerTest, EachReportIsOneJobOfTheQueueByteForByte) {
     EXPECT_EQ(spooler_->WaitForJob(sp), expected) << "job " << sp << "\n" << spooler_->Log();
   }
   EXPECT_FALSE(fs::exists(spooler_->Job(4)));
+}
+
+// The demo's year on the printer: one job per report, together the bytes
+// of the golden printer file.
+TEST_F(DemoSpoolerTest, TheDemoYearsJobsAreTheGoldenPrinterBytes) {
+  SpoolerSession session;
+  const std::string why = session.Start(*scratch_);
+  if (!why.empty()) GTEST_SKIP() << "no private print server here: " << why;
+  const PrivateSpooler& spooler = *session.spooler;
+  ASSERT_TRUE(spooler.AddQueue()) << spooler.Log();
+  Run(Drucker, false);
+  EXPECT_FALSE(Druckbreak);
+  std::string jobs;
+  for (int sp = 1; sp <= Kfg.SpielerOg; ++sp) jobs += spooler.WaitForJob(sp);
+  ExpectGolden("printer.prn", jobs);
+  EXPECT_FALSE(fs::exists(spooler.Job(Kfg.SpielerOg + 1)));
 }
 
 }  // namespace
