@@ -26,16 +26,7 @@ copied() { sed -n 17p <<<"$1" | grep -qx 'Hund eins' && sed -n 18p <<<"$1" | gre
 wait_for "the copied block" copied
 
 # Hund becomes Katze everywhere, without questions.
-keys C-q a
-wait_text "Suchen nach (Einleitungszeichen #):"
-keys -l "Hund"
-keys Enter
-wait_text "Ersetzen durch (Einleitungszeichen #):"
-keys -l "Katze"
-keys Enter
-wait_text "Optionen:"
-keys -l "GN"
-keys Enter
+replace_all Hund Katze
 replaced() { [ "$(sed -n 15,18p <<<"$1" | grep -c '^Katze ')" = 4 ] && ! grep -q 'Hund' <<<"$1"; }
 wait_for "the replaced words" replaced
 

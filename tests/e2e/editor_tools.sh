@@ -6,11 +6,7 @@
 # Usage: editor_tools.sh <path of gub>
 source "$(dirname "$0")/tmux_lib.bash"
 
-cp "$(dirname "$0")/../../demo/"* "$work/"
-tm new-session -d -s e2e -x 80 -y 25 -c "$work" "env TERM=xterm-256color PS1='e2e\$ ' sh -i"
-tm send-keys -t e2e -l "clear; GUB_TEST_TIME=1994050509070000 \"$gub\" /N; echo EXIT=\$?"
-keys Enter
-wait_text "Spiel 1   Jahr 0"
+demo_start GUB_TEST_TIME=1994050509070000
 keys k
 wait_text "GUB 1/0; Teamwork (+); Spezialfeatures: +"
 for _ in 1 2 3 4 5 6 7; do keys Right; done

@@ -156,14 +156,20 @@ quit_from_print_menu() {
   wait_text "EXIT=0"
 }
 
-# The demo game copied into $work, the program started there with /N and
-# its map browser opened.
-demo_browser() {
+# The demo game copied into $work, the program started there with /N (the
+# arguments are further environment settings of its shell), up to its
+# main menu.
+demo_start() {
   cp "$(dirname "${BASH_SOURCE[0]}")/../../demo/"* "$work/"
-  tm new-session -d -s e2e -x 80 -y 25 -c "$work" "env TERM=xterm-256color PS1='e2e\$ ' sh -i"
+  tm new-session -d -s e2e -x 80 -y 25 -c "$work" "env TERM=xterm-256color $* PS1='e2e\$ ' sh -i"
   tm send-keys -t e2e -l "clear; \"$gub\" /N; echo EXIT=\$?"
   keys Enter
   wait_text "Spiel 1   Jahr 0"
+}
+
+# The demo game's map browser (demo_start, then "Karte").
+demo_browser() {
+  demo_start
   keys k
   wait_text "GUB 1/0; Teamwork (+); Spezialfeatures: +"
 }
@@ -194,4 +200,58 @@ quit_from_browser() {
   wait_text "Wirklich (j/N)?"
   keys j
   wait_text "EXIT=0"
+}
+
+# demo_start (the arguments after the first passed on), "Zelvorns
+# Sekretär" → "Sonstige Datei", and F3 loading the text file $1 that the
+# script put into $work.
+secretary_text() {
+  local name=$1
+  shift
+  demo_start "$@"
+  keys s
+  wait_text "Editieren:"
+  keys s
+  wait_text "DUMMY.TXT"
+  keys F3
+  wait_text "Laden - Name oder Maske:"
+  keys -l "$name"
+  keys Enter
+  loaded() { sed -n 1p <<<"$1" | grep -qE "^   Z:    1 S:  1 .* $name"; }
+  wait_for "$name in the editor" loaded
+}
+
+# The editor's text rows 2..$2+1 of the pane text $1, trailing blanks cut.
+text_rows() { sed -n "2,$(($2 + 1))p" <<<"$1" | sed 's/ *$//'; }
+
+# From the editor: Esc to the shell's main menu, Quit (the save question,
+# if asked, answered with $1), the game's main menu, the program quit.
+quit_from_secretary() {
+  keys Escape
+  wait_text "Zelvorns Sekretär - V 2.13"
+  keys q
+  if [ -n "${1:-}" ]; then
+    wait_text "Text speichern (J/n)?"
+    keys "$1"
+  fi
+  wait_text "Spiel 1   Jahr 0"
+  keys Escape
+  wait_text "Wirklich (j/N)?"
+  keys j
+  wait_text "EXIT=0"
+}
+
+# In the editor: ^Q A replaces every $1 by $2 without questions (the
+# options GN).
+replace_all() {
+  keys C-q a
+  wait_text "Suchen nach (Einleitungszeichen #):"
+  keys -l "$1"
+  keys Enter
+  wait_text "Ersetzen durch (Einleitungszeichen #):"
+  keys -l "$2"
+  keys Enter
+  wait_text "Optionen:"
+  keys -l "GN"
+  keys Enter
 }

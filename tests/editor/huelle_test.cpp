@@ -28,6 +28,7 @@
 #include "support/list_texts.h"
 #include "support/temp_dir.h"
 #include "ui/dirwahl.h"
+#include "ui/druckjob.h"
 #include "ui/help.h"
 #include "ui/inp.h"
 #include "ui/listtool.h"
@@ -525,6 +526,44 @@ TEST_F(HuelleTest, ResourceFiles) {
   for (TextZeile* n = l; n != nullptr; n = n->Vor) marked.push_back((n->Switch & (1 << 9)) != 0);
   EXPECT_EQ(marked, (std::vector<bool>{false, true, false, true, false}));
   EraseList(l);
+}
+
+TEST_F(HuelleTest, AConversionFileConvertsWhatTheEditorPrints) {
+  env_.Set("GUB_PRINTER", Path("lpt.out"));
+  ResetDruckjob();
+  // 132 is "ä", 148 "ö", 129 "ü", 141 "ì" in the printer's code page; the
+  // first line of a code wins, 397 is 141 in its low byte, '=' before ':'.
+  Put("QX.CNV",
+      "132=97 101\n148:111 101\n  129 = 117 101 ; ue\n132=88\n397=120\nkeine\n"
+      "65:66=67\n66=xy\n");
+  ASSERT_EQ(Cnvdateiladen(Path("QX.CNV")), 0);
+  bool convert = true, quit = false;
+  for (char c : std::string("\x84\x94\x81\x8D" "ABz")) DruckZeichen(c, convert, quit);
+  convert = false;
+  DruckZeichen('\x84', convert, quit);
+  ASSERT_TRUE(DruckjobAbschicken());
+  EXPECT_FALSE(quit);
+  EXPECT_EQ(Get("lpt.out"), "aeoeuexCxyz\x84");
+  ResetDruckjob();
+  EraseList(Konvertierungsliste);
+}
+
+TEST_F(HuelleTest, DruckenInTheMainMenuPrintsTheShellsTextUnderItsName) {
+  env_.Set("GUB_PRINTER", Path("lpt.out"));
+  Put("P.TXT", "eins\r\nzwei");
+  EdKfg.Kopflaenge = 1;
+  EdKfg.KopfAufErsterSeite = true;
+  EdKfg.Kopfzeile = "@D";
+  // The editor left; in the main menu "Speichern" under a new name, then
+  // "Drucken" and "Starten Druck" (S, Enter); the dialog left, "Quit". No
+  // key is waiting while the text prints.
+  rec_.reset();
+  rec_ = std::make_unique<WaitingKeys>("\x1B" "S" "kopie.txt\r" "D" "S\r" "\x1B" "Q");
+  QXHuelle(false, dir_ + "/P.TXT", 1, 1, 1, true);
+  ASSERT_EQ(Textname.str(), dir_ + "/KOPIE.TXT");
+  EXPECT_TRUE(Showed("- Kopfzeilentext: @D"));
+  // The printer's defaults: line end 13 10, page break 12.
+  EXPECT_EQ(Get("lpt.out"), dir_ + "/KOPIE.TXT\r\neins\r\nzwei\r\n\f");
 }
 
 TEST_F(HuelleTest, AProgramWithPlusAsksForItsParameters) {
