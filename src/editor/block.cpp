@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/absatz.h"
+#include "editor/dateien.h"
 #include "editor/ed.h"
 #include "editor/edmove.h"
 #include "editor/edprim.h"
@@ -88,41 +89,6 @@ void TopMessage(const std::string& text, bool bell, bool esc) {
     WarteaufTaste();
   }
   MachFensterZu();
-}
-
-// A typed file name: its directory (without a final separator but for the
-// root) and names; code 0 one plain name, 4 a name with wildcards, 8
-// wildcards in the directory, 16 several names.
-struct Analysed {
-  std::string dir;
-  std::string names;
-  int code = 0;
-};
-
-Analysed AnalysiereNamen(const std::string& input) {
-  Analysed a;
-  const std::vector<std::string> words = [&] {
-    std::vector<std::string> w;
-    std::string rest = TrimStr(input);
-    while (!rest.empty()) {
-      w.push_back(LinkerTeil(rest));
-      rest = TrimStr(RechterTeil(rest));
-    }
-    return w;
-  }();
-  if (words.size() > 1) a.code = 16;
-  for (const std::string& w : words) {
-    const std::string full = platform::UpperFileName(platform::FExpand(w));
-    const std::size_t cut = full.find_last_of('/');
-    const std::string dir = cut == std::string::npos ? std::string() : full.substr(0, cut);
-    std::string name = cut == std::string::npos ? full : full.substr(cut + 1);
-    if (dir.find_first_of("*?") != std::string::npos) return Analysed{"", "", 8};
-    if (a.dir.empty()) a.dir = dir.empty() ? "/" : dir;
-    if (name.empty()) name = "*.*";
-    if (name.find_first_of("*?") != std::string::npos && a.code == 0) a.code = 4;
-    a.names += (a.names.empty() ? "" : " ") + name;
-  }
-  return a;
 }
 
 std::string InDir(const std::string& dir, const std::string& name) {
@@ -430,9 +396,11 @@ void BlockSchreiben() {
   if (!LegalBlock()) return;
   Aktualisiere();
   if (!AskName("Schreiben in:", std::string())) return;
-  const Analysed a = AnalysiereNamen(fn);
-  if (a.code != 0) return;
-  fn = InDir(a.dir, a.names);
+  std::string dir, names;
+  uint16_t code = 0;
+  AnalysiereNamen(fn, dir, names, code);
+  if (code != kNameEinfach) return;
+  fn = InDir(dir, names);
   if (platform::FileExists(fn)) {
     SmallTopWindow();
     platform::Write("Datei existiert - überschreiben? (J/N)");
@@ -457,25 +425,27 @@ void BlockSchreiben() {
 void BlockLesen() {
   Aktualisiere();
   if (!AskName("Lesen aus:", "Einfügen")) return;
-  const Analysed a = AnalysiereNamen(fn);
-  if (a.code == 8) {
+  std::string dir, names;
+  uint16_t code = 0;
+  AnalysiereNamen(fn, dir, names, code);
+  if (code == kNameUngueltig) {
     Fehlermeldung("Falsche Angabe von Maske/Name.");
     return;
   }
   const std::string home = platform::GetDir();
   platform::IOResult();
-  platform::ChDir(a.dir);
+  platform::ChDir(dir);
   if (platform::IOResult() != 0) {
     Fehlermeldung("Pfad nicht gefunden.");
     return;
   }
   auto read = [&] {
-    if (a.code == 4 || a.code == 16) {
-      Filer(true, true, a.names);
+    if (code == kNameMaske || code == kNameMehrere) {
+      Filer(true, true, names);
       if (EscPressed() || std::string(ChosenFullFile).empty()) return;
       fn = std::string(ChosenFullFile);
     } else {
-      fn = InDir(a.dir, a.names);
+      fn = InDir(dir, names);
     }
     platform::TextFile f;
     platform::Assign(f, fn);
