@@ -55,64 +55,60 @@ void PreiseZiehen(SpielerTyp& sp) {
   }
 }
 
+// What both built-in templates share; its price profile is drawn here.
+SpielerTyp Grundvorlage() {
+  SpielerTyp sp{};
+  sp.Rang = 1;
+  sp.PV[HolzCode] = 30;
+  sp.Sklaven = 100;
+  sp.Gesundheitsindex = 50;
+  sp.Kaufleute = 100;
+  sp.Priester = 1;
+  sp.Glaube = 1;
+  sp.Steuersatz = 20;
+  sp.Wirtschaftsindex = 40;
+  PreiseZiehen(sp);
+  sp.Warnungen = 3;
+  return sp;
+}
+
+FeldTyp Grundfeld() {
+  FeldTyp f{};
+  f.Burgklasse = 1;
+  f.Kampfburgklasse = 1.0;
+  f.Durchzugstatus = 2;
+  f.Moral = 50;
+  return f;
+}
+
 void StandardvorlagenSetzen() {
-  StandardSp = SpielerTyp{};
-  StandardSp.Rang = 1;
+  StandardSp = Grundvorlage();
   StandardSp.Gold = 3000;
-  StandardSp.PV[HolzCode] = 30;
   StandardSp.PV[LECode] = 1000;
   StandardSp.PV[NatternblutCode] = 3;
   StandardSp.Schweine = 50;
   StandardSp.Bauern = 500;
-  StandardSp.Sklaven = 100;
-  StandardSp.Gesundheitsindex = 50;
   StandardSp.Wissenschaftler = 1;
-  StandardSp.Kaufleute = 100;
   StandardSp.Magier = 0;
-  StandardSp.Priester = 1;
   StandardSp.WN = 1;
   StandardSp.MN = 0;
-  StandardSp.Glaube = 1;
-  StandardSp.Steuersatz = 20;
-  StandardSp.Wirtschaftsindex = 40;
-  PreiseZiehen(StandardSp);
-  StandardSp.Warnungen = 3;
 
-  HighKingSp = SpielerTyp{};
-  HighKingSp.Rang = 1;
+  HighKingSp = Grundvorlage();
   HighKingSp.Gold = 4000;
-  HighKingSp.PV[HolzCode] = 30;
   HighKingSp.PV[LECode] = 1200;
   HighKingSp.PV[NatternblutCode] = 5;
   HighKingSp.Schweine = 100;
   HighKingSp.Bauern = 600;
-  HighKingSp.Sklaven = 100;
-  HighKingSp.Gesundheitsindex = 50;
   HighKingSp.Wissenschaftler = 30;
-  HighKingSp.Kaufleute = 100;
   HighKingSp.Magier = 1;
-  HighKingSp.Priester = 1;
   HighKingSp.WN = 10;
   HighKingSp.MN = 10;
-  HighKingSp.Glaube = 1;
-  HighKingSp.Steuersatz = 20;
-  HighKingSp.Wirtschaftsindex = 40;
-  PreiseZiehen(HighKingSp);
-  HighKingSp.Warnungen = 3;
 
-  StandardFeld = FeldTyp{};
-  StandardFeld.Burgklasse = 1;
-  StandardFeld.Kampfburgklasse = 1.0;
-  StandardFeld.Durchzugstatus = 2;
+  StandardFeld = Grundfeld();
   StandardFeld.Soldaten = 100;
-  StandardFeld.Moral = 50;
 
-  HighKingFeld = FeldTyp{};
-  HighKingFeld.Burgklasse = 1;
-  HighKingFeld.Kampfburgklasse = 1.0;
-  HighKingFeld.Durchzugstatus = 2;
+  HighKingFeld = Grundfeld();
   HighKingFeld.Soldaten = 150;
-  HighKingFeld.Moral = 50;
   HighKingFeld.Ruestung = 10;
   HighKingFeld.Waffen = 10;
 }
