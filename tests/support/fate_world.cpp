@@ -99,6 +99,17 @@ void FateTest::RunCasts(const std::vector<CastCase>& table) {
   }
 }
 
+std::string TopicsText(const std::vector<Topic>& topics, bool bracketed) {
+  std::string text;
+  for (const Topic& t : topics) {
+    text += std::string("@") + t.keyword + "\n";
+    text += bracketed ? std::string("[") + t.keyword + "]" : std::string(t.keyword);
+    for (int i = 1; i <= t.parameters; ++i) text += " &" + std::to_string(i);
+    text += "\n";
+  }
+  return text;
+}
+
 std::string GrinLine(int sp) { return std::to_string(sp) + " " + Grins; }
 std::string FrownLine(int sp) { return std::to_string(sp) + " " + Heul; }
 

@@ -54,6 +54,17 @@ class FateTest : public HandlerCaseTest {
   std::string topicDir_;
 };
 
+// A topic of a generated explanation file: its keyword and how many
+// parameters its line shows.
+struct Topic {
+  const char* keyword;
+  int parameters;
+};
+
+// The file's text: per topic "@keyword", then a line of the keyword (in
+// square brackets when bracketed) and " &1" .. " &n".
+std::string TopicsText(const std::vector<Topic>& topics, bool bracketed);
+
 // The thirteen grins and frowns as the message lines of tribe sp.
 std::string GrinLine(int sp);
 std::string FrownLine(int sp);

@@ -11,12 +11,7 @@ namespace {
 
 // Keyword and number of parameters of every topic the random events and
 // the routines they call explain.
-struct Topic {
-  const char* keyword;
-  int parameters;
-};
-
-constexpr Topic kTopics[] = {
+const std::vector<Topic> kTopics = {
     {"Keinen solchen Befehl", 1}, {"Orden", 0}, {"Ordensverleihung", 1}, {"Killfaktor", 0},
     {"Kurzkillfaktor", 1}, {"Knipphals", 1}, {"Wieder Knipphals", 1},
     {"Pflugscharen zu Schwertern", 1}, {"Goldgeruch", 1}, {"Minister tauchen", 1},
@@ -32,20 +27,10 @@ constexpr Topic kTopics[] = {
     {"Ökonomische Auguren", 0}, {"Zischende Nattern", 1},
 };
 
-std::string TopicsText() {
-  std::string text;
-  for (const Topic& t : kTopics) {
-    text += std::string("@") + t.keyword + "\n" + t.keyword;
-    for (int i = 1; i <= t.parameters; ++i) text += " &" + std::to_string(i);
-    text += "\n";
-  }
-  return text;
-}
-
 }  // namespace
 
 void ZufallTest::SetUp() {
-  topics_ = std::make_unique<ExplanationFile>(TopicsText());
+  topics_ = std::make_unique<ExplanationFile>(TopicsText(kTopics, false));
   topicDir_ = GubProgrammPfad;
   FateTest::SetUp();
 }

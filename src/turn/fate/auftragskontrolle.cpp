@@ -8,6 +8,7 @@
 #include "game/rout1.h"
 #include "game/vasall.h"
 #include "platform/runtime.h"
+#include "turn/fate/zaub.h"
 #include "ui/bastool.h"
 
 namespace gub {
@@ -91,9 +92,9 @@ void AuftrBlutzollKontrolle() {
           " Durch eine freundliche Beschwörung des Erzpriesters von nebenan, wie sich Davova ab "
           "und zu gerne tituliert, erscheinen 500 Bauern und Soldaten, die ihre LE gleich "
           "mitbringen.");
-  Add(t.Bauern, 500);
-  Add(t.PV[LECode], 1000);
-  Add(feld[t.Feldnr].Soldaten, 500);
+  AddSaturated(t.Bauern, 500);
+  AddSaturated(t.PV[LECode], 1000);
+  AddSaturated(feld[t.Feldnr].Soldaten, 500);
   SetzeSpSch(h, Schaedelamulett);
   Auftragloeschen(AuftrBlutzoll, h);
 }

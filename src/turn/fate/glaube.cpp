@@ -1,7 +1,7 @@
 #include "turn/fate/glaube.h"
 
+#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/comptool.h"
@@ -10,6 +10,7 @@
 #include "game/md.h"
 #include "game/rout1.h"
 #include "platform/runtime.h"
+#include "turn/fate/neid.h"
 #include "ui/bastool.h"
 
 namespace gub {
@@ -22,15 +23,6 @@ struct Glaubzeile {
   int16_t Kh = 0;
   int16_t Ex = 0;
 };
-
-// The rankings' exchange sort of the first n rows: rows p and l swap when
-// higher(row l, row p), so equal rows keep the order the scan leaves them.
-void Tauschsortierung(std::vector<Glaubzeile>& Tab, std::size_t n,
-                      bool (*higher)(const Glaubzeile&, const Glaubzeile&)) {
-  for (std::size_t p = 0; p + 1 < n; ++p)
-    for (std::size_t l = n - 1; l > p; --l)
-      if (higher(Tab[l], Tab[p])) std::swap(Tab[l], Tab[p]);
-}
 
 // The faith table: every tribe slot in a random order, the existing tribes
 // moved to the front, then the first Zahl rows ranked by faith and envy
@@ -47,12 +39,13 @@ std::vector<Glaubzeile> Glaubensrangfolge(int32_t Zahl, int64_t& Gesglauben) {
     z.Ex = Existenz(z.Spnr) ? 1 : 0;
     if (z.Ex == 1) Gesglauben += z.Kh;
   }
-  Tauschsortierung(Tab, Tab.size(),
-                   [](const Glaubzeile& l, const Glaubzeile& p) { return l.Ex == 1 && p.Ex == 0; });
-  Tauschsortierung(Tab, static_cast<std::size_t>(Zahl), [](const Glaubzeile& l, const Glaubzeile& p) {
-    return l.Ex == 1 &&
-           (l.Kh > p.Kh || (l.Kh == p.Kh && spi[l.Spnr].Gollumpunktzahl > spi[p.Spnr].Gollumpunktzahl));
-  });
+  Tauschsortierung(std::span<Glaubzeile>(Tab),
+                   [](const Glaubzeile& p, const Glaubzeile& l) { return l.Ex == 1 && p.Ex == 0; });
+  Tauschsortierung(std::span<Glaubzeile>(Tab).first(static_cast<std::size_t>(Zahl)),
+                   [](const Glaubzeile& p, const Glaubzeile& l) {
+                     return l.Ex == 1 && (l.Kh > p.Kh || (l.Kh == p.Kh && spi[l.Spnr].Gollumpunktzahl >
+                                                                              spi[p.Spnr].Gollumpunktzahl));
+                   });
   return Tab;
 }
 

@@ -14,6 +14,7 @@
 #include "game/tally.h"
 #include "platform/crt.h"
 #include "platform/runtime.h"
+#include "turn/fate/zaub.h"
 #include "ui/bastool.h"
 
 namespace gub {
@@ -76,7 +77,7 @@ double Burgenstreuung(int32_t sp) {
 }
 
 void AddWare(int32_t sp, int Code, int64_t n) {
-  spi[sp].PV[Code] = Saturate<int32_t>(static_cast<int64_t>(spi[sp].PV[Code]) + n);
+  AddSaturated(spi[sp].PV[Code], n);
 }
 
 // ---- Rules with more than a switch and a text ------------------------------------------

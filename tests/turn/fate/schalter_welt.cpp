@@ -2,17 +2,14 @@
 
 #include "game/dekl.h"
 #include "game/rout1.h"
+#include "support/fate_world.h"
 
 namespace gub::test {
 
 namespace {
 
 // Keywords and how many parameter words each shows.
-struct Thema {
-  const char* Begriff;
-  int Parameter;
-};
-const Thema kThemen[] = {
+const std::vector<Topic> kThemen = {
     {"Keinen solchen Befehl", 1},
     {"Doppelextrabauern für Goldminen", 0},
     {"Knappe Zaubersprüche", 0},
@@ -95,20 +92,10 @@ const Thema kThemen[] = {
     {"Zombiemeister", 1},
 };
 
-std::string Themen() {
-  std::string text;
-  for (const Thema& t : kThemen) {
-    text += std::string("@") + t.Begriff + "\n[" + t.Begriff + "]";
-    for (int n = 1; n <= t.Parameter; ++n) text += " &" + std::to_string(n);
-    text += "\n";
-  }
-  return text;
-}
-
 }  // namespace
 
 void SchalterWelt::SetUp() {
-  topics_ = std::make_unique<ExplanationFile>(Themen());
+  topics_ = std::make_unique<ExplanationFile>(TopicsText(kThemen, true));
   HandlerCaseTest::SetUp();
 }
 
