@@ -202,6 +202,11 @@ void SmallTopWindow() {
                       static_cast<uint8_t>(ScreenOg));
 }
 
+void TwoRowTopWindow() {
+  OpenFramelessWindow(1, static_cast<uint8_t>(ScreenOg), static_cast<uint8_t>(Spalten),
+                      static_cast<uint8_t>(ScreenOg + 1));
+}
+
 void MachFensterZu() {
   CloseWindow();
   EditWindow();

@@ -57,6 +57,8 @@ void Strichcursor();
 
 // A frameless window over row ScreenOg, columns 1..Spalten.
 void SmallTopWindow();
+// The same over rows ScreenOg and ScreenOg + 1.
+void TwoRowTopWindow();
 // Closes the top window; the editing window is current again.
 void MachFensterZu();
 // The editing window (all columns of its rows) becomes the current window.
