@@ -529,12 +529,8 @@ void Blocknachrechts(int n) {
 }
 
 void Blockspaltenweise() {
-  SmallTopWindow();
-  platform::Write("Versatz: ");
-  const int32_t n = GiveNumber(Defaultversatz, -255, 255);
-  const bool esc = EscPressed();
-  MachFensterZu();
-  if (esc) return;
+  const int32_t n = ZahlOben("Versatz: ", Defaultversatz, -255, 255);
+  if (EscPressed()) return;
   Defaultversatz = static_cast<int16_t>(n);
   Blocknachrechts(n);
 }
