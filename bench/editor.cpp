@@ -23,6 +23,7 @@
 #include "editor/ed.h"
 #include "editor/lad.h"
 #include "editor/shell.h"
+#include "editor_orders.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -34,10 +35,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kTribes = 1024;
-constexpr int kOrders = 40;  // per tribe
-// Order codes, two letters each.
-constexpr std::string_view kCodes = "VKSTKLSVPLBXBSKVVWBMVBTETDEMKSASSMPHWZ";
+using gub::bench::kOrders;
+using gub::bench::kTribes;
 
 double Since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -59,9 +58,7 @@ std::string Orders(int tribes) {
   for (int sp = 1; sp <= tribes; ++sp) {
     text += "#BEF 5 9 " + std::to_string(sp) + "\n";
     for (int i = 0; i < kOrders; ++i) {
-      const std::size_t code = static_cast<std::size_t>(2 * ((sp + i) % (kCodes.size() / 2)));
-      text += std::string(kCodes.substr(code, 2)) + " " + std::to_string(i + 1) + " " +
-              std::to_string(sp * 37 % 5000) + " ; Zeile " + std::to_string(i) + "\n";
+      text += gub::bench::OrderLine(sp, i) + "\n";
     }
   }
   return text;

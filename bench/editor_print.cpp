@@ -11,6 +11,7 @@
 
 #include "editor/druck.h"
 #include "editor/glob.h"
+#include "editor_orders.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -22,9 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kTribes = 1024;
-constexpr int kOrders = 40;  // per tribe
-constexpr std::string_view kCodes = "VKSTKLSVPLBXBSKVVWBMVBTETDEMKSASSMPHWZ";
+using gub::bench::kOrders;
+using gub::bench::kTribes;
 
 double Since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -37,10 +37,7 @@ gub::TextListe Orders(int copies) {
     for (int sp = 1; sp <= kTribes; ++sp) {
       gub::AppendLine(list, "#BEF 5 9 " + std::to_string(sp));
       for (int i = 0; i < kOrders; ++i) {
-        const std::size_t code = static_cast<std::size_t>(2 * ((sp + i) % (kCodes.size() / 2)));
-        gub::AppendLine(list, std::string(kCodes.substr(code, 2)) + " " + std::to_string(i + 1) +
-                                  " " + std::to_string(sp * 37 % 5000) + " ; Zeile " +
-                                  std::to_string(i));
+        gub::AppendLine(list, gub::bench::OrderLine(sp, i));
       }
       gub::AppendLine(list, "");
     }

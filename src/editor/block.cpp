@@ -53,16 +53,10 @@ std::vector<std::string> BlockPieces(bool finalBreak) {
   return pieces;
 }
 
-// A one-row or two-row window over the text's top rows.
-void TopWindow(int rows) {
-  OpenFramelessWindow(1, static_cast<uint8_t>(ScreenOg), static_cast<uint8_t>(Spalten),
-                      static_cast<uint8_t>(ScreenOg + rows - 1));
-}
-
 // The text typed for fn on row 2 of a two-row window headed by question;
 // false after Esc or for an empty name.
 bool AskName(const std::string& question, const std::string& help) {
-  TopWindow(2);
+  TwoRowTopWindow();
   platform::Write(question);
   platform::GotoXY(1, 2);
   ReadLtdStrHlp(fn, 79, static_cast<uint8_t>(std::max<int32_t>(Spalten - 1, 1)), help);
@@ -72,7 +66,7 @@ bool AskName(const std::string& question, const std::string& help) {
 
 // A two-row window showing what happens to which file.
 void ShowFileStep(const std::string& what) {
-  TopWindow(2);
+  TwoRowTopWindow();
   platform::Write(what);
   platform::GotoXY(1, 2);
   platform::Write(std::string(fn).substr(0, static_cast<std::size_t>(std::max<int32_t>(Spalten - 1, 0))));
@@ -535,12 +529,8 @@ void Blocknachrechts(int n) {
 }
 
 void Blockspaltenweise() {
-  SmallTopWindow();
-  platform::Write("Versatz: ");
-  const int32_t n = GiveNumber(Defaultversatz, -255, 255);
-  const bool esc = EscPressed();
-  MachFensterZu();
-  if (esc) return;
+  const int32_t n = ZahlOben("Versatz: ", Defaultversatz, -255, 255);
+  if (EscPressed()) return;
   Defaultversatz = static_cast<int16_t>(n);
   Blocknachrechts(n);
 }

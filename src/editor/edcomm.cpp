@@ -114,15 +114,6 @@ void BisZeilenendeLoeschen() {
   ShowCursorLine();
 }
 
-// A number asked for in a one-row window over the text.
-int32_t ZahlOben(const std::string& Frage, int32_t Wert, int32_t Minimum, int32_t Maximum) {
-  SmallTopWindow();
-  platform::Write(Frage);
-  const int32_t n = GiveNumber(Wert, Minimum, Maximum);
-  MachFensterZu();
-  return n;
-}
-
 void TabStatus() {
   SchrStatzl(25, EdKfg.Autotab ? "Autotab" : "Tab=" + LeadingBlanks(Strg(EdKfg.TabSchrittWeite), 3));
 }

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "ui/bastool.h"
 #include "ui/help.h"
+#include "ui/inp.h"
 #include "ui/stztool.h"
 #include "ui/windows.h"
 
@@ -200,6 +201,19 @@ void Strichcursor() { CursorForm(FarbGrafik ? 8 : 11, FarbGrafik ? 9 : 12); }
 void SmallTopWindow() {
   OpenFramelessWindow(1, static_cast<uint8_t>(ScreenOg), static_cast<uint8_t>(Spalten),
                       static_cast<uint8_t>(ScreenOg));
+}
+
+void TwoRowTopWindow() {
+  OpenFramelessWindow(1, static_cast<uint8_t>(ScreenOg), static_cast<uint8_t>(Spalten),
+                      static_cast<uint8_t>(ScreenOg + 1));
+}
+
+int32_t ZahlOben(const std::string& Frage, int32_t Wert, int32_t Minimum, int32_t Maximum) {
+  SmallTopWindow();
+  platform::Write(Frage);
+  const int32_t n = GiveNumber(Wert, Minimum, Maximum);
+  MachFensterZu();
+  return n;
 }
 
 void MachFensterZu() {

@@ -57,6 +57,10 @@ void Strichcursor();
 
 // A frameless window over row ScreenOg, columns 1..Spalten.
 void SmallTopWindow();
+// The same over rows ScreenOg and ScreenOg + 1.
+void TwoRowTopWindow();
+// A number asked for with Frage in a one-row window over the text.
+int32_t ZahlOben(const std::string& Frage, int32_t Wert, int32_t Minimum, int32_t Maximum);
 // Closes the top window; the editing window is current again.
 void MachFensterZu();
 // The editing window (all columns of its rows) becomes the current window.

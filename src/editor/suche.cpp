@@ -39,8 +39,7 @@ int32_t Len(const std::string& s) { return static_cast<int32_t>(s.size()); }
 // The question on row 1 of a two-row window over the text, the text edited
 // on row 2; false after Esc.
 bool AskText(const std::string& question, PathStr& text) {
-  OpenFramelessWindow(1, static_cast<uint8_t>(ScreenOg), static_cast<uint8_t>(Spalten),
-                      static_cast<uint8_t>(ScreenOg + 1));
+  TwoRowTopWindow();
   platform::Write(question);
   platform::GotoXY(1, 2);
   const uint8_t width = static_cast<uint8_t>(std::max<int32_t>(Spalten - 1, 1));
@@ -339,8 +338,7 @@ void ReplaceMacro() {
   platform::Assign(f, name);
   platform::Reset(f);
   if (platform::IOResult() != 0) {
-    OpenFramelessWindow(1, static_cast<uint8_t>(ScreenOg), static_cast<uint8_t>(Spalten),
-                        static_cast<uint8_t>(ScreenOg + 1));
+    TwoRowTopWindow();
     platform::Write("Konnte Makrodatei nicht öffnen: <Taste>");
     platform::GotoXY(1, 2);
     platform::Write(name.substr(0, static_cast<std::size_t>(std::max<int32_t>(Spalten - 1, 0))));
