@@ -28,11 +28,6 @@ vt=$(line '^4 Ihr stellt 10 Verteidiger')
 kopf=$(line '^4 .FTEuer Heer aus <77>')
 maut=$(line '^4 Für den Durchzug durch <74>')
 [ "$vt" -lt "$kopf" ] && [ "$kopf" -lt "$maut" ] || fail "the march's lines are out of order"
-keys Escape
-wait_text "Gub-Befehlshilfe"
-keys Escape
-wait_text "Wirklich (j/N)?"
-keys j
-wait_text "EXIT=0"
+quit_from_print_menu
 echo "ok"
 exit 0

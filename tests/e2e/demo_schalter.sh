@@ -36,11 +36,6 @@ grep -qx -- '4 Ein Spion berichtet aus <12>:' <<<"$text" || fail "no spy report 
 grep -A3 -x -- '4 Ein Spion berichtet aus <12>:' <<<"$text" | grep -q '^4 In dem Landstrich wohnt ' ||
   fail "the spy report does not name the home tribe of field 12"
 
-keys Escape
-wait_text "Gub-Befehlshilfe"
-keys Escape
-wait_text "Wirklich (j/N)?"
-keys j
-wait_text "EXIT=0"
+quit_from_print_menu
 echo "ok"
 exit 0

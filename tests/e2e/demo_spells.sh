@@ -39,11 +39,6 @@ first=$(LC_ALL=C grep -anF "1 KANINCHEN ist erfolgreich." "$mld" | cut -d: -f1)
 scroll=$(LC_ALL=C grep -anE '^1 (Ihr habt eine Spruchrolle|Eure Magier haben Natternblut)' "$mld" | head -1 | cut -d: -f1)
 [ "$first" -lt "$scroll" ] || fail "the scroll stands before the casts"
 
-keys Escape
-wait_text "Gub-Befehlshilfe"
-keys Escape
-wait_text "Wirklich (j/N)?"
-keys j
-wait_text "EXIT=0"
+quit_from_print_menu
 echo "ok"
 exit 0
