@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -79,17 +80,25 @@ std::unordered_map<std::string, std::vector<std::size_t>> Kopfindex;
 
 // ---- The message file per recipient ----
 
-using Meldungsliste = std::vector<std::string_view>;  // pieces of Meldungsdatei
-
 platform::MappedFile Meldungsdatei;
-// The lists of recipients 0..9999 (the tribes, the game master, all) by
+// The message file's lines in file order, each linked to the next line of
+// its recipient.
+struct Meldungszeile {
+  std::string_view text;      // a piece of Meldungsdatei
+  std::size_t naechste = 0;   // the recipient's next line + 1; 0 after its last
+};
+std::vector<Meldungszeile> Meldungszeilen;
+struct Meldungskette {
+  std::size_t erste = 0, letzte = 0;  // line + 1; 0 for none
+};
+// The chains of recipients 0..9999 (the tribes, the game master, all) by
 // number, those of other numbers in a map.
-constexpr int64_t kListenNachNummer = 10000;
-std::vector<Meldungsliste> Meldungen;
-std::unordered_map<int64_t, Meldungsliste> WeitereMeldungen;
+constexpr int64_t kKettenNachNummer = 10000;
+std::vector<Meldungskette> Meldungen;
+std::unordered_map<int64_t, Meldungskette> WeitereMeldungen;
 
-Meldungsliste& MeldungenAn(int64_t r) {
-  return r >= 0 && r < kListenNachNummer ? Meldungen[static_cast<std::size_t>(r)]
+Meldungskette& MeldungenAn(int64_t r) {
+  return r >= 0 && r < kKettenNachNummer ? Meldungen[static_cast<std::size_t>(r)]
                                          : WeitereMeldungen[r];
 }
 
@@ -99,7 +108,8 @@ struct Kontenstand {
   bool geladen = false;
   bool offen = false;
   platform::MappedFile Datei;  // the entries' lines are pieces of it
-  std::vector<std::vector<std::string_view>> Eintraege;  // each without its end line
+  std::vector<std::string_view> Zeilen;  // the entries' lines, each without its end line
+  std::vector<std::pair<std::size_t, std::size_t>> Eintraege;  // first line, behind the last
   std::unordered_map<std::string, std::size_t> Index;   // game mark "g/sp" → first entry
 };
 Kontenstand Konten;
@@ -147,38 +157,36 @@ void KontenLaden() {
     return;
   }
   Konten.offen = true;
-  std::vector<std::string_view> eintrag;
-  auto abschliessen = [&eintrag]() {
-    const std::size_t nr = Konten.Eintraege.size();
-    for (std::string_view z : eintrag) {
-      if (!KontonrZeile(z)) continue;
-      for (std::string_view m : Spielmarken(z)) Konten.Index.emplace(m, nr);
-    }
-    Konten.Eintraege.push_back(std::move(eintrag));
-    eintrag.clear();
-  };
+  std::size_t anfang = 0;  // the first line of the entry being read
   std::string_view rest = Konten.Datei.Bytes(), z;
   while (platform::NextLine(rest, z)) {
     z = z.substr(0, kMaxText);
     if (Eintragende(z)) {
-      abschliessen();
-    } else {
-      eintrag.push_back(z);
+      Konten.Eintraege.emplace_back(anfang, Konten.Zeilen.size());
+      anfang = Konten.Zeilen.size();
+      continue;
     }
+    if (KontonrZeile(z)) {
+      for (std::string_view m : Spielmarken(z)) Konten.Index.emplace(m, Konten.Eintraege.size());
+    }
+    Konten.Zeilen.push_back(z);
   }
-  if (!eintrag.empty()) abschliessen();
+  if (anfang < Konten.Zeilen.size()) Konten.Eintraege.emplace_back(anfang, Konten.Zeilen.size());
 }
 
-// Tribe sp's entry of the accounts file; nullptr when it has none. A file
-// that cannot be opened is shown.
-const std::vector<std::string_view>* KontenEintrag(int32_t g, int32_t sp) {
+// The lines of tribe sp's entry of the accounts file; none when it has no
+// entry (an entry has at least its account line). A file that cannot be
+// opened is shown.
+std::span<const std::string_view> KontenEintrag(int32_t g, int32_t sp) {
   if (!Konten.geladen) KontenLaden();
   if (!Konten.offen) {
     Fehlermeldung("Kann " + KontenDatei() + " nicht öffnen.");
-    return nullptr;
+    return {};
   }
   const auto it = Konten.Index.find(Strg(g) + "/" + Strg(sp));
-  return it == Konten.Index.end() ? nullptr : &Konten.Eintraege[it->second];
+  if (it == Konten.Index.end()) return {};
+  const auto [erste, ende] = Konten.Eintraege[it->second];
+  return std::span<const std::string_view>(Konten.Zeilen).subspan(erste, ende - erste);
 }
 
 // A remark line: its first word (up to a blank or ':') in capitals is
@@ -422,13 +430,14 @@ std::string GubbefsDLaden(platform::MappedFile datei) {
   while (leser.Naechste(roh)) {
     const std::string_view z = TrimView(roh);
     if (nachZ) fristNachZ = z;
-    nachZ = !zGesehen && ist(z, "#Z");
+    const bool ueberschrift = !z.empty() && z[0] == '#';
+    nachZ = ueberschrift && !zGesehen && ist(z, "#Z");
     zGesehen = zGesehen || nachZ;
-    if (!zatGesehen && ist(z, "#ZAT")) {
+    if (ueberschrift && !zatGesehen && ist(z, "#ZAT")) {
       zatGesehen = true;
       fristZAT = TrimView(z.substr(4));
     }
-    if (!z.empty() && z[0] == '#') {
+    if (ueberschrift) {
       Bloecke.push_back(Befehlsblock{UpString(NormalisiereKommando(std::string(z))), {}});
       const std::size_t nr = Bloecke.size() - 1;
       const std::string& kopf = Bloecke.back().Kopf;
@@ -443,11 +452,19 @@ std::string GubbefsDLaden(platform::MappedFile datei) {
 
 void MdLaden(platform::MappedFile datei, std::size_t ab) {
   Meldungsdatei = std::move(datei);
-  Meldungen.assign(kListenNachNummer, {});
+  Meldungen.assign(kKettenNachNummer, {});
   WeitereMeldungen.clear();
+  Meldungszeilen.clear();
+  Meldungszeilen.reserve(Meldungsdatei.Bytes().size() / 32 + 1);  // lines are rarely shorter
   Zeilenleser leser{Meldungsdatei.Bytes().substr(ab)};
   std::string_view z;
-  while (leser.Naechste(z)) MeldungenAn(LeadingInteger(z)).push_back(RechterTeilVon(z));
+  while (leser.Naechste(z)) {
+    Meldungskette& k = MeldungenAn(LeadingInteger(z));
+    Meldungszeilen.push_back({RechterTeilVon(z), 0});
+    const std::size_t nr = Meldungszeilen.size();
+    (k.letzte == 0 ? k.erste : Meldungszeilen[k.letzte - 1].naechste) = nr;
+    k.letzte = nr;
+  }
 }
 
 void DruckdateienVergessen() {
@@ -456,6 +473,7 @@ void DruckdateienVergessen() {
   Befehlsdatei.Close();
   Meldungen.clear();
   WeitereMeldungen.clear();
+  Meldungszeilen.clear();
   Meldungsdatei.Close();
   MeldOffen = false;
   GubbefsDOffen = false;
@@ -520,12 +538,12 @@ void Gubkopfdrucken() {
 }
 
 void Adresse(int32_t g, int32_t sp) {
-  const std::vector<std::string_view>* e = KontenEintrag(g, sp);
-  if (e == nullptr) return;
+  const std::span<const std::string_view> e = KontenEintrag(g, sp);
+  if (e.empty()) return;
   bool gedruckt = false;
   std::string text;
-  for (std::size_t i = 1; i < e->size(); ++i) {
-    const std::string_view z = (*e)[i];
+  for (std::size_t i = 1; i < e.size(); ++i) {
+    const std::string_view z = e[i];
     if (KontonrZeile(z)) {
       Stringdruck("");
       break;
@@ -539,22 +557,22 @@ void Adresse(int32_t g, int32_t sp) {
 }
 
 void Konto(int32_t g, int32_t sp) {
-  const std::vector<std::string_view>* e = KontenEintrag(g, sp);
-  if (e == nullptr) return;
-  std::size_t erste = e->size(), letzte = e->size();
-  for (std::size_t i = 1; i < e->size(); ++i) {
-    if (!KontonrZeile((*e)[i])) continue;
-    if (erste == e->size()) erste = i;
+  const std::span<const std::string_view> e = KontenEintrag(g, sp);
+  if (e.empty()) return;
+  std::size_t erste = e.size(), letzte = e.size();
+  for (std::size_t i = 1; i < e.size(); ++i) {
+    if (!KontonrZeile(e[i])) continue;
+    if (erste == e.size()) erste = i;
     letzte = i;
   }
-  const int64_t n = letzte == e->size() ? 0 : static_cast<int64_t>(e->size() - 1 - letzte);
+  const int64_t n = letzte == e.size() ? 0 : static_cast<int64_t>(e.size() - 1 - letzte);
   Stringdruck("");
   std::string text;
   for (std::size_t i = 1; i < erste; ++i) {
-    if (Bemerkung((*e)[i], text)) Stringdruck(text);
+    if (Bemerkung(e[i], text)) Stringdruck(text);
   }
-  for (std::size_t i = erste; i < e->size(); ++i) {
-    const std::string_view z = (*e)[i];
+  for (std::size_t i = erste; i < e.size(); ++i) {
+    const std::string_view z = e[i];
     const bool kopf = KontonrZeile(z);
     const int64_t nummer = static_cast<int64_t>(i - erste);
     if (!kopf && nummer >= 1 && n > 10 && nummer < n - 9) continue;
@@ -709,9 +727,9 @@ void EuerBeraterBerichtet(int32_t r) {
     Stringdruck("");
   }
   if (Meldungen.empty()) return;
-  for (std::string_view z : MeldungenAn(r)) {
+  for (std::size_t i = MeldungenAn(r).erste; i != 0; i = Meldungszeilen[i - 1].naechste) {
     if (Druckbreak) break;
-    Stringdruck(z);
+    Stringdruck(Meldungszeilen[i - 1].text);
   }
 }
 
