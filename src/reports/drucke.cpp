@@ -81,24 +81,15 @@ std::unordered_map<std::string, std::vector<std::size_t>> Kopfindex;
 // ---- The message file per recipient ----
 
 platform::MappedFile Meldungsdatei;
-// The message file's lines in file order, each linked to the next line of
-// its recipient.
-struct Meldungszeile {
-  std::string_view text;      // a piece of Meldungsdatei
-  std::size_t naechste = 0;   // the recipient's next line + 1; 0 after its last
-};
-std::vector<Meldungszeile> Meldungszeilen;
-struct Meldungskette {
-  std::size_t erste = 0, letzte = 0;  // line + 1; 0 for none
-};
-// The chains of recipients 0..9999 (the tribes, the game master, all) by
+using Meldungsliste = std::vector<std::string_view>;  // pieces of Meldungsdatei, in file order
+// The lists of recipients 0..9999 (the tribes, the game master, all) by
 // number, those of other numbers in a map.
-constexpr int64_t kKettenNachNummer = 10000;
-std::vector<Meldungskette> Meldungen;
-std::unordered_map<int64_t, Meldungskette> WeitereMeldungen;
+constexpr int64_t kListenNachNummer = 10000;
+std::vector<Meldungsliste> Meldungen;
+std::unordered_map<int64_t, Meldungsliste> WeitereMeldungen;
 
-Meldungskette& MeldungenAn(int64_t r) {
-  return r >= 0 && r < kKettenNachNummer ? Meldungen[static_cast<std::size_t>(r)]
+Meldungsliste& MeldungenAn(int64_t r) {
+  return r >= 0 && r < kListenNachNummer ? Meldungen[static_cast<std::size_t>(r)]
                                          : WeitereMeldungen[r];
 }
 
@@ -452,19 +443,11 @@ std::string GubbefsDLaden(platform::MappedFile datei) {
 
 void MdLaden(platform::MappedFile datei, std::size_t ab) {
   Meldungsdatei = std::move(datei);
-  Meldungen.assign(kKettenNachNummer, {});
+  Meldungen.assign(kListenNachNummer, {});
   WeitereMeldungen.clear();
-  Meldungszeilen.clear();
-  Meldungszeilen.reserve(Meldungsdatei.Bytes().size() / 32 + 1);  // lines are rarely shorter
   Zeilenleser leser{Meldungsdatei.Bytes().substr(ab)};
   std::string_view z;
-  while (leser.Naechste(z)) {
-    Meldungskette& k = MeldungenAn(LeadingInteger(z));
-    Meldungszeilen.push_back({RechterTeilVon(z), 0});
-    const std::size_t nr = Meldungszeilen.size();
-    (k.letzte == 0 ? k.erste : Meldungszeilen[k.letzte - 1].naechste) = nr;
-    k.letzte = nr;
-  }
+  while (leser.Naechste(z)) MeldungenAn(LeadingInteger(z)).push_back(RechterTeilVon(z));
 }
 
 void DruckdateienVergessen() {
@@ -473,7 +456,6 @@ void DruckdateienVergessen() {
   Befehlsdatei.Close();
   Meldungen.clear();
   WeitereMeldungen.clear();
-  Meldungszeilen.clear();
   Meldungsdatei.Close();
   MeldOffen = false;
   GubbefsDOffen = false;
@@ -727,9 +709,9 @@ void EuerBeraterBerichtet(int32_t r) {
     Stringdruck("");
   }
   if (Meldungen.empty()) return;
-  for (std::size_t i = MeldungenAn(r).erste; i != 0; i = Meldungszeilen[i - 1].naechste) {
+  for (std::string_view z : MeldungenAn(r)) {
     if (Druckbreak) break;
-    Stringdruck(Meldungszeilen[i - 1].text);
+    Stringdruck(z);
   }
 }
 
