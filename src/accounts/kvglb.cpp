@@ -302,10 +302,10 @@ void ResetKvGlb() {
 
 // ---- Line parsers --------------------------------------------------------------
 
-bool Eintragende(const std::string& a) { return TrimStr(a) == "*"; }
+bool Eintragende(std::string_view a) { return TrimView(a) == "*"; }
 
-bool KontonrZeile(const std::string& a) {
-  const std::string t = TrimStr(a);
+bool KontonrZeile(std::string_view a) {
+  const std::string_view t = TrimView(a);
   return !t.empty() && t[0] == '#';
 }
 

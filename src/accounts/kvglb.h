@@ -58,8 +58,8 @@ void ResetKvGlb();
 
 // ---- Line parsers --------------------------------------------------------------
 
-bool Eintragende(const std::string& a);   // trimmed, exactly "*"
-bool KontonrZeile(const std::string& a);  // trimmed, begins with "#"
+bool Eintragende(std::string_view a);   // trimmed, exactly "*"
+bool KontonrZeile(std::string_view a);  // trimmed, begins with "#"
 // The integer after the first "#" (blanks before it skipped, saturating at
 // the 32-bit bound); 0 when there is none.
 int32_t Kontonummer(const std::string& a);

@@ -25,10 +25,10 @@ namespace gub {
 
 bool FileTestingAbgebrochen = false;
 
-int64_t LeadingInteger(const std::string& s) {
+int64_t LeadingInteger(std::string_view s) {
   constexpr int64_t kCap = 1000000000000000LL;
   std::size_t i = s.find_first_not_of(' ');
-  if (i == std::string::npos) return 0;
+  if (i == std::string_view::npos) return 0;
   int64_t sign = 1;
   if (s[i] == '+' || s[i] == '-') {
     if (s[i] == '-') sign = -1;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ui/listtool.h"
 
@@ -74,7 +75,7 @@ int16_t BefehlseinleitungSpieler(const std::string& a);
 // sign), in 64 bits and held at +-10^15, so that no number written in an
 // orders file overflows and none opens a window as StringWert does for long
 // ones; 0 when there is none.
-int64_t LeadingInteger(const std::string& s);
+int64_t LeadingInteger(std::string_view s);
 
 // "#BEF" ("#CMP" when Bitgub), then all.Spielnr, Zugnr and sp, each after a
 // blank.

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -827,15 +828,24 @@ void Assign(TextFile& f, const std::string& name) {
   f.name = name;
 }
 
+// A text file's bytes as Reset reads them, from the file found for name
+// (target).
+static bool LoadTextFile(const std::string& name, std::string& target, std::string& bytes) {
+  bytes.clear();
+  if (IsPrinterName(name)) {
+    SetIOResult(kIoAccessDenied);
+    return false;
+  }
+  target = ResolveExisting(name);
+  if (!LoadFile(target, bytes)) return false;
+  if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
+  return true;
+}
+
 void Reset(TextFile& f) {
   CloseIfOpen(f);
-  if (IsPrinterName(f.name)) {
-    SetIOResult(kIoAccessDenied);
-    return;
-  }
-  std::string target = ResolveExisting(f.name);
-  if (!LoadFile(target, f.data)) return;
-  if (!f.data.empty() && f.data.back() == '\x1A') f.data.pop_back();
+  std::string target;
+  if (!LoadTextFile(f.name, target, f.data)) return;
   f.mode = TextFile::Mode::Input;
   f.pos = 0;
   f.target = target;
@@ -877,20 +887,36 @@ void Append(TextFile& f) {
   f.target = target;
 }
 
+bool NextLine(std::string_view& rest, std::string_view& line) {
+  if (rest.empty()) return false;
+  // The first LF, then the first CR before it.
+  const char* const b = rest.data();
+  const void* lf = std::memchr(b, '\n', rest.size());
+  std::size_t end = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - b)
+                                  : rest.size();
+  if (const void* cr = std::memchr(b, '\r', end)) {
+    end = static_cast<std::size_t>(static_cast<const char*>(cr) - b);
+  }
+  if (end == rest.size()) {
+    line = rest;
+    rest = {};
+    return true;
+  }
+  line = rest.substr(0, end);
+  const bool crlf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
+  rest.remove_prefix(end + (crlf ? 2 : 1));
+  return true;
+}
+
 std::string ReadLn(TextFile& f) {
   if (f.mode != TextFile::Mode::Input) {
     SetIOResult(f.mode == TextFile::Mode::Closed ? kIoNotOpen : kIoNotOpenForInput);
     return std::string();
   }
-  std::size_t end = f.data.find_first_of("\r\n", f.pos);
-  if (end == std::string::npos) end = f.data.size();
-  std::string line = f.data.substr(f.pos, std::min<std::size_t>(end - f.pos, kMaxText));
-  f.pos = end;
-  if (f.pos < f.data.size()) {
-    bool crlf = f.data[f.pos] == '\r' && f.pos + 1 < f.data.size() && f.data[f.pos + 1] == '\n';
-    f.pos += crlf ? 2 : 1;
-  }
-  return line;
+  std::string_view rest = std::string_view(f.data).substr(f.pos), line;
+  NextLine(rest, line);
+  f.pos = f.data.size() - rest.size();
+  return std::string(line.substr(0, kMaxText));
 }
 
 bool Eof(const TextFile& f) {
@@ -1067,6 +1093,127 @@ std::string ReadAllBytes(const std::string& path) {
   std::string bytes;
   LoadFile(ResolveExisting(path), bytes);
   return bytes;
+}
+
+// ---- Mapped files ----------------------------------------------------------
+
+namespace {
+
+// The live maps, for the bus-error handler: a file shortened under a map
+// makes its pages past the end fault.
+struct LiveMap {
+  char* begin = nullptr;
+  std::size_t size = 0;  // whole pages
+};
+constexpr int kLiveMaps = 16;
+LiveMap liveMaps[kLiveMaps];
+uintptr_t pageSize = 4096;
+struct sigaction previousBusAction;
+
+// A fault in a live map: zero pages from the faulting page to the map's
+// end, and the access is made again. Any other fault goes to the handler
+// there was before.
+void OnBusError(int, siginfo_t* info, void*) {
+  char* const at = static_cast<char*>(info->si_addr);
+  for (const LiveMap& m : liveMaps) {
+    if (m.begin == nullptr || at < m.begin || at >= m.begin + m.size) continue;
+    char* const page = reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(at) & ~(pageSize - 1));
+    if (mmap(page, static_cast<std::size_t>(m.begin + m.size - page), PROT_READ,
+             MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED) {
+      return;
+    }
+    break;
+  }
+  sigaction(SIGBUS, &previousBusAction, nullptr);
+}
+
+bool Watch(void* map, std::size_t size) {
+  static bool installed = false;
+  if (!installed) {
+    pageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    struct sigaction a = {};
+    a.sa_sigaction = OnBusError;
+    a.sa_flags = SA_SIGINFO;
+    sigemptyset(&a.sa_mask);
+    if (sigaction(SIGBUS, &a, &previousBusAction) != 0) return false;
+    installed = true;
+  }
+  for (LiveMap& m : liveMaps) {
+    if (m.begin != nullptr) continue;
+    m.size = (size + pageSize - 1) & ~(pageSize - 1);
+    m.begin = static_cast<char*>(map);
+    return true;
+  }
+  return false;
+}
+
+void Unwatch(void* map) {
+  for (LiveMap& m : liveMaps) {
+    if (m.begin == map) m = LiveMap{};
+  }
+}
+
+}  // namespace
+
+MappedFile::MappedFile(MappedFile&& other) noexcept { *this = std::move(other); }
+
+MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
+  if (this == &other) return *this;
+  Close();
+  const std::size_t n = other.bytes_.size();
+  map_ = other.map_;
+  mapped_ = other.mapped_;
+  read_ = std::move(other.read_);
+  bytes_ = std::string_view(map_ != nullptr ? static_cast<const char*>(map_) : read_.data(), n);
+  other.map_ = nullptr;
+  other.Close();
+  return *this;
+}
+
+MappedFile::~MappedFile() { Close(); }
+
+bool MappedFile::Open(const std::string& name) {
+  Close();
+  if (IsPrinterName(name)) {
+    SetIOResult(kIoAccessDenied);
+    return false;
+  }
+  const std::string target = ResolveExisting(name);
+  int fd = -1;
+  if (!OpenToRead(target, fd)) return false;
+  if (fd < 0) return true;  // ignored: nothing to read
+  struct stat st;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    const std::size_t size = static_cast<std::size_t>(st.st_size);
+    void* map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (map != MAP_FAILED && !Watch(map, size)) {
+      munmap(map, size);
+      map = MAP_FAILED;
+    }
+    if (map != MAP_FAILED) {
+      map_ = map;
+      mapped_ = size;
+      bytes_ = std::string_view(static_cast<const char*>(map), size);
+    }
+  }
+  close(fd);
+  if (map_ == nullptr) {
+    if (!LoadFile(target, read_)) return false;
+    bytes_ = read_;
+  }
+  if (!bytes_.empty() && bytes_.back() == '\x1A') bytes_.remove_suffix(1);
+  return true;
+}
+
+void MappedFile::Close() {
+  if (map_ != nullptr) {
+    Unwatch(map_);
+    munmap(map_, mapped_);
+  }
+  map_ = nullptr;
+  mapped_ = 0;
+  read_.clear();
+  bytes_ = {};
 }
 
 // ---- Reading in pieces -----------------------------------------------------

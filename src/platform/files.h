@@ -221,8 +221,39 @@ std::string BackupName(const std::string& path);
 // All bytes of a file; empty with the code pending on failure.
 std::string ReadAllBytes(const std::string& path);
 
+// The first line of rest as ReadLn reads it, but whole (ended by CR LF, LF
+// or CR), taken off rest; false when rest is empty.
+bool NextLine(std::string_view& rest, std::string_view& line);
+
 // Replaces a file's contents through the safe rewrite of Rewrite/Close.
 void WriteAllBytes(const std::string& path, const std::string& bytes, bool keepBackup = false);
+
+// A text file's bytes as Reset reads them (the printer names refused, a
+// final ^Z dropped), mapped read-only instead of copied: pieces of them stay
+// valid until the map is closed or opened again. Bytes that another program
+// cuts off the file meanwhile read as zero bytes. A file that cannot be
+// mapped (a pipe, a device) is read into memory.
+class MappedFile {
+ public:
+  MappedFile() = default;
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  MappedFile(MappedFile&& other) noexcept;  // other is left closed
+  MappedFile& operator=(MappedFile&& other) noexcept;
+  ~MappedFile();
+
+  // False with the code pending when the file cannot be read; an ignored
+  // error reads as an empty file.
+  bool Open(const std::string& name);
+  void Close();
+  std::string_view Bytes() const { return bytes_; }
+
+ private:
+  void* map_ = nullptr;
+  std::size_t mapped_ = 0;
+  std::string read_;  // the bytes of a file that could not be mapped
+  std::string_view bytes_;
+};
 
 // ---- Reading in pieces -----------------------------------------------------
 

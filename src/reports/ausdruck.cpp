@@ -168,28 +168,6 @@ std::string GepackteDatei(int32_t sp) {
   return Spielerdateiname(sp, 'G', false) + "." + std::string(ModemAusgWerte.Packerextension);
 }
 
-// ---- The turn's files ----
-
-// The rest of a file as RNC reads it line by line to its end: each line cut
-// to 255, comment lines skipped, comment lines at the end read as one
-// empty line.
-std::vector<std::string> OhneKommentare(platform::LineReader& r) {
-  std::vector<std::string> zeilen;
-  bool kommentar = false;  // comment lines since the last line kept
-  std::string_view z;
-  while (r.Next(z)) {
-    z = z.substr(0, kMaxText);
-    if (z.substr(0, 2) == Kommentar) {
-      kommentar = true;
-      continue;
-    }
-    zeilen.emplace_back(z);
-    kommentar = false;
-  }
-  if (kommentar) zeilen.emplace_back();
-  return zeilen;
-}
-
 // ---- Tagging ----
 
 bool Markiert(int32_t sp) { return LiesSpSch(sp, Getagged); }
@@ -327,9 +305,9 @@ void AusdruckInit(bool& Erfolg) {
   DateiZeit(befname, GubbefsDZeit);
   DateiZeit(mdname, MdZeit);
 
-  std::vector<std::string> befehle;
-  platform::LineReader f;
-  f.Open(befname);
+  std::string frist;  // the deadline the orders file names
+  platform::MappedFile befehle;
+  befehle.Open(befname);
   if (Diskfehler()) {
     OpenWindow(1, 10, 80, 14);
     platform::WriteLn("Es existiert keine Befehlsdatei!");
@@ -338,16 +316,13 @@ void AusdruckInit(bool& Erfolg) {
     WarteaufTaste();
     CloseWindow();
   } else {
-    befehle = OhneKommentare(f);
-    platform::IOResult();
-    for (std::string& z : befehle) z = TrimStr(z);
-    GubbefsDLaden(befehle);
+    frist = GubbefsDLaden(std::move(befehle));
     GubbefsDOffen = true;
   }
 
   if (!NurDerStartzug) {
-    platform::LineReader m;
-    const bool offen = m.Open(mdname);
+    platform::MappedFile meldungen;
+    const bool offen = meldungen.Open(mdname);
     if (platform::IOResult() != 0 || !offen) {
       OpenWindow(5, 5, 76, 16);
       for (const char* z : {"Es existiert keine Datei mit Meldungen - jedenfalls wurde"}) {
@@ -371,38 +346,21 @@ void AusdruckInit(bool& Erfolg) {
         Erfolg = false;
       }
     } else {
-      std::string_view kopf;
-      const std::string erste = m.Next(kopf) ? std::string(kopf.substr(0, kMaxText)) : "";
+      std::string_view rest = meldungen.Bytes(), kopf;
+      const std::string erste =
+          platform::NextLine(rest, kopf) ? std::string(kopf.substr(0, kMaxText)) : "";
       if (LeadingInteger(LinkerTeil(erste)) != 9997 ||
           LeadingInteger(MittelTeil(erste, 2)) != all.Zugnr) {
         Fehlermeldung("Die Zugnummer von Datensatz und Meldungsdatei stimmen nicht überein.");
       } else {
-        MdLaden(OhneKommentare(m));
+        const std::size_t ab = meldungen.Bytes().size() - rest.size();
+        MdLaden(std::move(meldungen), ab);
         MeldOffen = true;
       }
-      platform::IOResult();
     }
   }
 
-  if (ZAT.empty() && !LiesAllSch(SpielIstZuende) && GubbefsDOffen) {
-    auto passt = [](const std::string& z, const std::string& key) {
-      const std::string u = UpString(z);
-      return u.compare(0, key.size(), key) == 0 && (u.size() == key.size() || u[key.size()] == ' ');
-    };
-    for (std::size_t i = 0; i < befehle.size(); ++i) {
-      if (!passt(befehle[i], "#Z")) continue;
-      if (i + 1 < befehle.size()) ZAT = befehle[i + 1];
-      break;
-    }
-    if (ZAT.empty()) {
-      for (const std::string& z : befehle) {
-        if (passt(z, "#ZAT")) {
-          ZAT = TrimStr(z.substr(4));
-          break;
-        }
-      }
-    }
-  }
+  if (ZAT.empty() && !LiesAllSch(SpielIstZuende) && GubbefsDOffen) ZAT = frist;
 }
 
 void AusdruckExit() { DruckdateienVergessen(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -43,28 +44,64 @@ constexpr int32_t AlleEmpfaenger = 9999;
 constexpr int32_t GMEmpfaenger = 9998;
 constexpr std::size_t kIndexWoerter = 6;  // headings are indexed by up to this many words
 
+// ---- The turn's files as read ----
+
+// The lines of a text as the print step reads the orders and message
+// files: each cut to 255, comment lines skipped, comment lines at the end
+// read as one empty line.
+struct Zeilenleser {
+  std::string_view rest;
+  bool kommentar = false;  // comment lines since the last line given
+
+  bool Naechste(std::string_view& z) {
+    while (platform::NextLine(rest, z)) {
+      z = z.substr(0, kMaxText);
+      kommentar = z.substr(0, 2) == Kommentar;
+      if (!kommentar) return true;
+    }
+    if (!kommentar) return false;
+    kommentar = false;
+    z = {};
+    return true;
+  }
+};
+
 // ---- The orders file in blocks ----
 
 struct Befehlsblock {
-  std::string Kopf;                  // the heading, normalised and in capitals
-  std::vector<std::string> Zeilen;   // the lines up to the next heading, trimmed
+  std::string Kopf;                       // the heading, normalised and in capitals
+  std::vector<std::string_view> Zeilen;   // the lines up to the next heading, trimmed
 };
 
+platform::MappedFile Befehlsdatei;  // the blocks' lines are pieces of it
 std::vector<Befehlsblock> Bloecke;
 // The first k words of every heading (k = 1..kIndexWoerter) → its blocks.
 std::unordered_map<std::string, std::vector<std::size_t>> Kopfindex;
 
 // ---- The message file per recipient ----
 
-std::unordered_map<int64_t, std::vector<std::string>> Meldungen;
+platform::MappedFile Meldungsdatei;
+using Meldungsliste = std::vector<std::string_view>;  // pieces of Meldungsdatei, in file order
+// The lists of recipients 0..9999 (the tribes, the game master, all) by
+// number, those of other numbers in a map.
+constexpr int64_t kListenNachNummer = 10000;
+std::vector<Meldungsliste> Meldungen;
+std::unordered_map<int64_t, Meldungsliste> WeitereMeldungen;
+
+Meldungsliste& MeldungenAn(int64_t r) {
+  return r >= 0 && r < kListenNachNummer ? Meldungen[static_cast<std::size_t>(r)]
+                                         : WeitereMeldungen[r];
+}
 
 // ---- The accounts file ----
 
 struct Kontenstand {
   bool geladen = false;
   bool offen = false;
-  std::vector<std::vector<std::string>> Eintraege;  // each without its end line
-  std::unordered_map<std::string, std::size_t> Index;  // game mark "g/sp" → first entry
+  platform::MappedFile Datei;  // the entries' lines are pieces of it
+  std::vector<std::string_view> Zeilen;  // the entries' lines, each without its end line
+  std::vector<std::pair<std::size_t, std::size_t>> Eintraege;  // first line, behind the last
+  std::unordered_map<std::string, std::size_t> Index;   // game mark "g/sp" → first entry
 };
 Kontenstand Konten;
 
@@ -72,9 +109,7 @@ bool Ziffer(char c) { return c >= '0' && c <= '9'; }
 
 // RechterTeil, as a piece of z.
 std::string_view RechterTeilVon(std::string_view z) {
-  const std::size_t a = z.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  z = z.substr(a, z.find_last_not_of(' ') - a + 1);
+  z = TrimView(z);
   const std::size_t p = z.find(' ');
   if (p == std::string_view::npos) return {};
   z.remove_prefix(p);
@@ -83,8 +118,8 @@ std::string_view RechterTeilVon(std::string_view z) {
 
 // The game marks "a/b" of a line that have neither a digit nor '/'
 // directly before or after them.
-std::vector<std::string> Spielmarken(const std::string& z) {
-  std::vector<std::string> marken;
+std::vector<std::string_view> Spielmarken(std::string_view z) {
+  std::vector<std::string_view> marken;
   std::size_t i = 0;
   while (i < z.size()) {
     if (!Ziffer(z[i]) || (i > 0 && (Ziffer(z[i - 1]) || z[i - 1] == '/'))) {
@@ -108,53 +143,50 @@ std::vector<std::string> Spielmarken(const std::string& z) {
 void KontenLaden() {
   Konten = Kontenstand{};
   Konten.geladen = true;
-  platform::TextFile f;
-  platform::Assign(f, KontenDatei());
-  platform::Reset(f);
-  if (platform::IOResult() != 0) return;
-  Konten.offen = true;
-  std::vector<std::string> eintrag;
-  auto abschliessen = [&eintrag]() {
-    const std::size_t nr = Konten.Eintraege.size();
-    for (const std::string& z : eintrag) {
-      if (!KontonrZeile(z)) continue;
-      for (const std::string& m : Spielmarken(z)) Konten.Index.emplace(m, nr);
-    }
-    Konten.Eintraege.push_back(std::move(eintrag));
-    eintrag.clear();
-  };
-  while (!platform::Eof(f)) {
-    std::string z = platform::ReadLn(f);
-    if (Eintragende(z)) {
-      abschliessen();
-    } else {
-      eintrag.push_back(std::move(z));
-    }
+  if (!Konten.Datei.Open(KontenDatei())) {
+    platform::IOResult();
+    return;
   }
-  if (!eintrag.empty()) abschliessen();
-  platform::Close(f);
-  platform::IOResult();
+  Konten.offen = true;
+  std::size_t anfang = 0;  // the first line of the entry being read
+  std::string_view rest = Konten.Datei.Bytes(), z;
+  while (platform::NextLine(rest, z)) {
+    z = z.substr(0, kMaxText);
+    if (Eintragende(z)) {
+      Konten.Eintraege.emplace_back(anfang, Konten.Zeilen.size());
+      anfang = Konten.Zeilen.size();
+      continue;
+    }
+    if (KontonrZeile(z)) {
+      for (std::string_view m : Spielmarken(z)) Konten.Index.emplace(m, Konten.Eintraege.size());
+    }
+    Konten.Zeilen.push_back(z);
+  }
+  if (anfang < Konten.Zeilen.size()) Konten.Eintraege.emplace_back(anfang, Konten.Zeilen.size());
 }
 
-// Tribe sp's entry of the accounts file; nullptr when it has none. A file
-// that cannot be opened is shown.
-const std::vector<std::string>* KontenEintrag(int32_t g, int32_t sp) {
+// The lines of tribe sp's entry of the accounts file; none when it has no
+// entry (an entry has at least its account line). A file that cannot be
+// opened is shown.
+std::span<const std::string_view> KontenEintrag(int32_t g, int32_t sp) {
   if (!Konten.geladen) KontenLaden();
   if (!Konten.offen) {
     Fehlermeldung("Kann " + KontenDatei() + " nicht öffnen.");
-    return nullptr;
+    return {};
   }
   const auto it = Konten.Index.find(Strg(g) + "/" + Strg(sp));
-  return it == Konten.Index.end() ? nullptr : &Konten.Eintraege[it->second];
+  if (it == Konten.Index.end()) return {};
+  const auto [erste, ende] = Konten.Eintraege[it->second];
+  return std::span<const std::string_view>(Konten.Zeilen).subspan(erste, ende - erste);
 }
 
 // A remark line: its first word (up to a blank or ':') in capitals is
 // "BEM"; Text gets what follows the word and its separator, trimmed.
-bool Bemerkung(const std::string& zeile, std::string& Text) {
-  const std::string t = TrimStr(zeile);
+bool Bemerkung(std::string_view zeile, std::string& Text) {
+  const std::string_view t = TrimView(zeile);
   const std::size_t p = std::min(t.find(' '), t.find(':'));
-  if (UpString(t.substr(0, p)) != "BEM") return false;
-  Text = p == std::string::npos ? std::string() : TrimStr(t.substr(p + 1));
+  if (UpString(std::string(t.substr(0, p))) != "BEM") return false;
+  Text = p == std::string_view::npos ? std::string() : std::string(TrimView(t.substr(p + 1)));
   return true;
 }
 
@@ -371,13 +403,33 @@ std::string NormalisiereKommando(const std::string& zeile) {
   return TrimStr(r);
 }
 
-void GubbefsDLaden(const std::vector<std::string>& zeilen) {
+std::string GubbefsDLaden(platform::MappedFile datei) {
+  Befehlsdatei = std::move(datei);
   Bloecke.clear();
   Kopfindex.clear();
-  for (const std::string& roh : zeilen) {
-    const std::string z = TrimStr(roh);
-    if (!z.empty() && z[0] == '#') {
-      Bloecke.push_back(Befehlsblock{UpString(NormalisiereKommando(z)), {}});
+  // The deadline: the line after the first "#Z" line, else what follows
+  // the first "#ZAT".
+  auto ist = [](std::string_view z, std::string_view key) {
+    return z.size() >= key.size() && UpString(std::string(z.substr(0, key.size()))) == key &&
+           (z.size() == key.size() || z[key.size()] == ' ');
+  };
+  bool zGesehen = false, nachZ = false;
+  std::string_view fristNachZ, fristZAT;
+  bool zatGesehen = false;
+  Zeilenleser leser{Befehlsdatei.Bytes()};
+  std::string_view roh;
+  while (leser.Naechste(roh)) {
+    const std::string_view z = TrimView(roh);
+    if (nachZ) fristNachZ = z;
+    const bool ueberschrift = !z.empty() && z[0] == '#';
+    nachZ = ueberschrift && !zGesehen && ist(z, "#Z");
+    zGesehen = zGesehen || nachZ;
+    if (ueberschrift && !zatGesehen && ist(z, "#ZAT")) {
+      zatGesehen = true;
+      fristZAT = TrimView(z.substr(4));
+    }
+    if (ueberschrift) {
+      Bloecke.push_back(Befehlsblock{UpString(NormalisiereKommando(std::string(z))), {}});
       const std::size_t nr = Bloecke.size() - 1;
       const std::string& kopf = Bloecke.back().Kopf;
       const std::size_t woerter = std::min<std::size_t>(AnzTeile(kopf), kIndexWoerter);
@@ -386,17 +438,25 @@ void GubbefsDLaden(const std::vector<std::string>& zeilen) {
       Bloecke.back().Zeilen.push_back(z);
     }
   }
+  return std::string(fristNachZ.empty() ? fristZAT : fristNachZ);
 }
 
-void MdLaden(const std::vector<std::string>& zeilen) {
-  Meldungen.clear();
-  for (const std::string& z : zeilen) Meldungen[LeadingInteger(z)].emplace_back(RechterTeilVon(z));
+void MdLaden(platform::MappedFile datei, std::size_t ab) {
+  Meldungsdatei = std::move(datei);
+  Meldungen.assign(kListenNachNummer, {});
+  WeitereMeldungen.clear();
+  Zeilenleser leser{Meldungsdatei.Bytes().substr(ab)};
+  std::string_view z;
+  while (leser.Naechste(z)) MeldungenAn(LeadingInteger(z)).push_back(RechterTeilVon(z));
 }
 
 void DruckdateienVergessen() {
   Bloecke.clear();
   Kopfindex.clear();
+  Befehlsdatei.Close();
   Meldungen.clear();
+  WeitereMeldungen.clear();
+  Meldungsdatei.Close();
   MeldOffen = false;
   GubbefsDOffen = false;
 }
@@ -460,18 +520,18 @@ void Gubkopfdrucken() {
 }
 
 void Adresse(int32_t g, int32_t sp) {
-  const std::vector<std::string>* e = KontenEintrag(g, sp);
-  if (e == nullptr) return;
+  const std::span<const std::string_view> e = KontenEintrag(g, sp);
+  if (e.empty()) return;
   bool gedruckt = false;
   std::string text;
-  for (std::size_t i = 1; i < e->size(); ++i) {
-    const std::string& z = (*e)[i];
+  for (std::size_t i = 1; i < e.size(); ++i) {
+    const std::string_view z = e[i];
     if (KontonrZeile(z)) {
       Stringdruck("");
       break;
     }
     if (Bemerkung(z, text)) continue;
-    Stringdruck(ExpandKtZeile(z, Kontenbreite()));
+    Stringdruck(ExpandKtZeile(std::string(z), Kontenbreite()));
     gedruckt = true;
   }
   if (!gedruckt) return;
@@ -479,27 +539,27 @@ void Adresse(int32_t g, int32_t sp) {
 }
 
 void Konto(int32_t g, int32_t sp) {
-  const std::vector<std::string>* e = KontenEintrag(g, sp);
-  if (e == nullptr) return;
-  std::size_t erste = e->size(), letzte = e->size();
-  for (std::size_t i = 1; i < e->size(); ++i) {
-    if (!KontonrZeile((*e)[i])) continue;
-    if (erste == e->size()) erste = i;
+  const std::span<const std::string_view> e = KontenEintrag(g, sp);
+  if (e.empty()) return;
+  std::size_t erste = e.size(), letzte = e.size();
+  for (std::size_t i = 1; i < e.size(); ++i) {
+    if (!KontonrZeile(e[i])) continue;
+    if (erste == e.size()) erste = i;
     letzte = i;
   }
-  const int64_t n = letzte == e->size() ? 0 : static_cast<int64_t>(e->size() - 1 - letzte);
+  const int64_t n = letzte == e.size() ? 0 : static_cast<int64_t>(e.size() - 1 - letzte);
   Stringdruck("");
   std::string text;
   for (std::size_t i = 1; i < erste; ++i) {
-    if (Bemerkung((*e)[i], text)) Stringdruck(text);
+    if (Bemerkung(e[i], text)) Stringdruck(text);
   }
-  for (std::size_t i = erste; i < e->size(); ++i) {
-    const std::string& z = (*e)[i];
+  for (std::size_t i = erste; i < e.size(); ++i) {
+    const std::string_view z = e[i];
     const bool kopf = KontonrZeile(z);
     const int64_t nummer = static_cast<int64_t>(i - erste);
     if (!kopf && nummer >= 1 && n > 10 && nummer < n - 9) continue;
     if (kopf) Stringdruck("");
-    Stringdruck(ExpandKtZeile(z, Kontenbreite()));
+    Stringdruck(ExpandKtZeile(std::string(z), Kontenbreite()));
   }
 }
 
@@ -648,9 +708,8 @@ void EuerBeraterBerichtet(int32_t r) {
     Stringdruck(BR + FT + UN + "Euer Berater berichtet:" + br + ft + un);
     Stringdruck("");
   }
-  const auto it = Meldungen.find(r);
-  if (it == Meldungen.end()) return;
-  for (const std::string& z : it->second) {
+  if (Meldungen.empty()) return;
+  for (std::string_view z : MeldungenAn(r)) {
     if (Druckbreak) break;
     Stringdruck(z);
   }
@@ -683,8 +742,8 @@ void TexteausGubbefsD(const std::vector<std::string>& Schluessel, bool Grossbuch
   std::vector<std::string> gesammelt;
   for (std::size_t b : treffer) {
     bool erste = true;
-    for (const std::string& roh : Bloecke[b].Zeilen) {
-      std::string z = roh;
+    for (std::string_view roh : Bloecke[b].Zeilen) {
+      std::string z(roh);
       if (Grossbuchstaben) {
         z = UpString(StripColons(z.substr(0, z.find(';'))));
         if (z.empty()) continue;

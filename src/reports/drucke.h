@@ -11,9 +11,12 @@
 // (KontenVergessen makes the next report read it again).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace gub {
 
@@ -29,12 +32,14 @@ extern bool VerwaltungsdateiGescheitert;
 
 // ---- The turn's files ------------------------------------------------------------
 
-// The lines of the orders file (comments skipped, each trimmed) become its
-// blocks: every line beginning with '#' heads the lines up to the next one.
-void GubbefsDLaden(const std::vector<std::string>& zeilen);
-// The lines of the message file (comments skipped) become per-recipient
-// lists: the leading number of a line is its recipient.
-void MdLaden(const std::vector<std::string>& zeilen);
+// The lines of the orders file (comments skipped, each trimmed)
+// become its blocks: every line beginning with '#' heads the lines up to
+// the next one. Returns the deadline the file names: the line after its
+// first "#Z" line, else what follows its first "#ZAT"; empty when neither.
+std::string GubbefsDLaden(platform::MappedFile datei);
+// The lines of the message file from byte ab on (comments skipped) become
+// per-recipient lists: the leading number of a line is its recipient.
+void MdLaden(platform::MappedFile datei, std::size_t ab);
 // Both forgotten, MeldOffen and GubbefsDOffen cleared.
 void DruckdateienVergessen();
 // The accounts file is read again by the next report that needs it.

@@ -190,8 +190,8 @@ void DiskZeile(std::string_view s) {
 
 // ---- Report output -------------------------------------------------------------
 
-void Stringdruck(const std::string& zeile) {
-  if (Aufnahme != nullptr) Aufnahme->push_back({zeile, GiveRechterRand()});
+void Stringdruck(std::string_view zeile) {
+  if (Aufnahme != nullptr) Aufnahme->push_back({std::string(zeile), GiveRechterRand()});
   std::string_view s(zeile.data(), std::min<std::size_t>(zeile.size(), kMaxText));
   const std::size_t erstes = s.find_first_not_of(' ');
   if (erstes == std::string::npos) {

@@ -49,7 +49,7 @@ inline constexpr const char* SonderausgabeStr = "\x07\x08\x0A";
 // Prints one logical line (cut to 255) on the current medium: maybe
 // several physical lines (wrapped), maybe none (a dropped blank line, a
 // dot command other than ".PA" and ".RC").
-void Stringdruck(const std::string& s);
+void Stringdruck(std::string_view s);
 
 // s in narrow print: enclosed in the control words SM and sm (s cut so
 // that all fits in 255 bytes), printed with the right margin

@@ -471,7 +471,13 @@ int MLastPos(const std::string& suchi, const std::string& findi) {
 
 void TrimStrProc(std::string& c) { c = TrimStr(c); }
 
-std::string TrimStr(const std::string& c) { return ShortenStr(c, " "); }
+std::string TrimStr(const std::string& c) { return std::string(TrimView(c)); }
+
+std::string_view TrimView(std::string_view c) {
+  const std::size_t first = c.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return c.substr(first, c.find_last_not_of(' ') - first + 1);
+}
 
 std::string BlankFuellen(const std::string& a, uint8_t Stellen, bool Schalter) {
   if (a.size() >= Stellen) return a;

@@ -212,6 +212,7 @@ int MLastPos(const std::string& suchi, const std::string& findi);
 
 void TrimStrProc(std::string& c);         // leading and trailing blanks removed in place
 std::string TrimStr(const std::string& c);
+std::string_view TrimView(std::string_view c);  // TrimStr as a piece of c
 // a filled with blanks to Stellen, behind it (Schalter true) or in front;
 // a longer text stays uncut.
 std::string BlankFuellen(const std::string& a, uint8_t Stellen, bool Schalter);

@@ -30,6 +30,16 @@ std::vector<std::string> ReadLines(const std::string& path) {
   return lines;
 }
 
+// The lines of a mapped file, each cut as ReadLn cuts it.
+std::vector<std::string> MappedLines(const std::string& path) {
+  MappedFile f;
+  EXPECT_TRUE(f.Open(path));
+  std::vector<std::string> lines;
+  std::string_view rest = f.Bytes(), line;
+  while (NextLine(rest, line)) lines.emplace_back(line.substr(0, 255));
+  return lines;
+}
+
 std::string Rewritten(const std::string& path, const std::vector<std::string>& lines,
                       bool keepBackup = false, LineEnd lineEnd = LineEnd::Lf) {
   TextFile f;
@@ -115,6 +125,7 @@ TEST_F(FilesTest, ReadersAcceptEveryLineEnd) {
   for (const Case& c : cases) {
     Put("T.TXT", c.bytes);
     EXPECT_EQ(ReadLines(Path("T.TXT")), c.lines) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(MappedLines(Path("t.txt")), c.lines) << testing::PrintToString(c.bytes);
     EXPECT_EQ(IOResult(), 0);
   }
 }
@@ -168,6 +179,55 @@ TEST_F(FilesTest, ReadingInPiecesAMissingFileOrADirectoryLeavesItsCode) {
     EXPECT_EQ(IOResult(), code) << name;
     std::string_view line;
     EXPECT_FALSE(in.Next(line)) << name;
+  }
+}
+
+TEST_F(FilesTest, MappingAMissingFileADirectoryOrThePrinterLeavesItsCode) {
+  std::filesystem::create_directory(Path("DIR"));
+  const std::pair<std::string, uint16_t> cases[] = {
+      {Path("NONE.TXT"), kIoFileNotFound}, {Path("DIR"), kIoAccessDenied}, {"PRN", kIoAccessDenied}};
+  for (const auto& [name, code] : cases) {
+    MappedFile f;
+    EXPECT_FALSE(f.Open(name)) << name;
+    EXPECT_EQ(IOResult(), code) << name;
+    EXPECT_TRUE(f.Bytes().empty()) << name;
+  }
+}
+
+TEST_F(FilesTest, BytesCutOffAMappedFileReadAsZeroBytes) {
+  const std::string bytes(3 * 4096 + 10, 'x');
+  Put("T.TXT", bytes);
+  MappedFile f;
+  ASSERT_TRUE(f.Open(Path("T.TXT")));
+  const std::string_view v = f.Bytes();
+  ASSERT_EQ(v, bytes);
+  std::filesystem::resize_file(Path("T.TXT"), 100);  // another program shortens it
+  EXPECT_EQ(v[99], 'x');
+  EXPECT_EQ(v[100], '\0');
+  EXPECT_EQ(v[2 * 4096], '\0');
+  EXPECT_EQ(v[v.size() - 1], '\0');
+  f.Close();
+  EXPECT_TRUE(f.Open(Path("T.TXT")));
+  EXPECT_EQ(f.Bytes(), std::string(100, 'x'));
+}
+
+TEST_F(FilesTest, AMovedMapKeepsItsBytes) {
+  Put("T.TXT", "mapped\x1A");
+  // A file of the process table has no size: it is read, and short enough
+  // to be held inside its string.
+  const std::string comm = ReadAllBytes("/proc/self/comm");
+  ASSERT_FALSE(comm.empty());
+  const std::pair<std::string, std::string> cases[] = {{Path("T.TXT"), "mapped"},
+                                                       {"/proc/self/comm", comm}};
+  for (const auto& [name, expected] : cases) {
+    MappedFile a;
+    ASSERT_TRUE(a.Open(name)) << name;
+    MappedFile b(std::move(a));
+    EXPECT_EQ(b.Bytes(), expected) << name;
+    EXPECT_TRUE(a.Bytes().empty()) << name;
+    MappedFile c;
+    c = std::move(b);
+    EXPECT_EQ(c.Bytes(), expected) << name;
   }
 }
 

@@ -97,9 +97,8 @@ TEST_F(DruckeTest, OrdersInCapitalsTwoShortLinesSideBySide) {
 }
 
 TEST_F(DruckeTest, AdviserAndWorldNewsFromTheMessageFile) {
-  MdLaden({"1 Ihr erntet.", "2 Fremd", "9999 Alle hoeren", "1", "1   eingerueckt  ",
-           "9998 Spielleiter"});
-  MeldOffen = true;
+  Messages({"1 Ihr erntet.", "2 Fremd", "9999 Alle hoeren", "1", "1   eingerueckt  ",
+            "9998 Spielleiter"});
   EXPECT_EQ(Printed([] { EuerBeraterBerichtet(1); }),
             Lines({".pa 5", "", BR + FT + UN + "Euer Berater berichtet:" + br + ft + un, "",
                    "Ihr erntet.", "", "eingerueckt"}));
@@ -315,8 +314,7 @@ TEST_F(DruckeTest, GoldenReportOfTribeOne) {
   for (int s : {Kpf, Tit, PB, Bf, EBB, AAW, BAA, StD}) SetzeAusdruckteil(s);
   ZAT = "Freitag";
   Orders({"#BEF 7/5/1", "hb 1", "#M1 2", "Gruss", "", "", "#A", "an alle", "#BEF 7 5 2", "x 1"});
-  MdLaden({"1 Ihr erntet.", "1", "1", "9999 Neues.", "2 Fremd"});
-  MeldOffen = true;
+  Messages({"1 Ihr erntet.", "1", "1", "9999 Neues.", "2 Fremd"});
   const std::string von2 = FT + "Von " + FullSbnMitNr(2, 3) + ": " + ft;
   const std::string SM = "\x1C" "SM", sm = "\x1C" "sm";
   ScriptRandom({0.25});  // the climate sentence: the first text

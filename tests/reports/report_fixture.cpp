@@ -96,9 +96,23 @@ void ReportTest::Welt(int breit, int hoch, int tribes) {
   GubProgrammPfad = dir_;
 }
 
+namespace {
+platform::MappedFile Mapped(const std::string& path, const std::string& bytes) {
+  platform::WriteAllBytes(path, bytes);
+  platform::MappedFile f;
+  f.Open(path);
+  return f;
+}
+}  // namespace
+
 void ReportTest::Orders(const std::vector<std::string>& lines) {
-  GubbefsDLaden(lines);
+  GubbefsDLaden(Mapped(Path("ORDERS.TXT"), Lines(lines)));
   GubbefsDOffen = true;
+}
+
+void ReportTest::Messages(const std::vector<std::string>& lines) {
+  MdLaden(Mapped(Path("MESSAGES.TXT"), Lines(lines)), 0);
+  MeldOffen = true;
 }
 
 }  // namespace gub::test

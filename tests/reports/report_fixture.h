@@ -25,6 +25,8 @@ class ReportTest : public TempDirTest {
   void Welt(int breit, int hoch, int tribes);
   // The orders file of the game directory, read as the print step reads it.
   void Orders(const std::vector<std::string>& lines);
+  // The message file, read as the print step reads the lines after its head.
+  void Messages(const std::vector<std::string>& lines);
 
  private:
   std::string oldPrinter_;
