@@ -936,8 +936,10 @@ static bool OpenForOutput(const TextFile& f) {
 
 void Write(TextFile& f, std::string_view text) {
   if (!OpenForOutput(f)) return;
-  // A piece's worth goes to the file as it is, without a copy.
-  if (f.data.empty() && text.size() >= kFlushSize && !f.printer) {
+  // A piece's worth goes to the file as it is, behind the pending bytes,
+  // without a copy.
+  if (text.size() >= kFlushSize && !f.printer) {
+    FlushOutput(f);
     WriteOut(f, text);
     return;
   }

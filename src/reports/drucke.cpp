@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -305,6 +306,9 @@ struct Laufteil {
 
 bool LaufAktiv = false;
 std::vector<Laufteil> Laufteile;
+// The strangers' blocks of the administration files: taken once per print
+// run, outside a run for each file.
+std::optional<Fremdbloecke> LaufFremdbloecke;
 
 // Section teil: in a print run built once per layout and replayed.
 template <typename F>
@@ -465,11 +469,13 @@ void KontenVergessen() { Konten = Kontenstand{}; }
 
 void DruckdurchlaufBeginnen() {
   Laufteile.clear();
+  LaufFremdbloecke.reset();
   LaufAktiv = true;
 }
 
 void DruckdurchlaufBeenden() {
   Laufteile.clear();
+  LaufFremdbloecke.reset();
   LaufAktiv = false;
 }
 
@@ -804,8 +810,8 @@ void Verwaltungsdatei(int32_t sp) {
     a = Ergaenze(v, a, "Budget " + Strg(Budget(sp)));
     if (!a.empty()) platform::WriteLn(v, a);
   }
-  for (int32_t t = 1; t <= Kfg.SpielerOg; ++t) VerwSpSchreiben(v, t, sp);
-  for (int32_t f = 1; f <= Kfg.FeldOg; ++f) VerwFeldSchreiben(v, f, sp);
+  if (!LaufAktiv || !LaufFremdbloecke) LaufFremdbloecke = FremdbloeckeNehmen();
+  VerwBloeckeSchreiben(v, *LaufFremdbloecke, sp);
   platform::Close(v);
   if (Diskfehler()) VerwaltungsdateiGescheitert = true;
 }

@@ -50,8 +50,9 @@ void KontenVergessen();
 // While a print run lasts, the sections that are the same in every report
 // (the tribe directory, the GM map, the overview table) are built once
 // per print layout (margins, page length, frame style, medium) and their
-// lines replayed in the later reports. Outside a run they are built for
-// each report.
+// lines replayed in the later reports, and the administration files'
+// blocks as a stranger sees them are taken once. Outside a run they are
+// built for each report.
 void DruckdurchlaufBeginnen();
 void DruckdurchlaufBeenden();
 

@@ -235,6 +235,89 @@ TEST_F(DruckeTest, AdministrationFileHeadLines) {
             0u);
 }
 
+// Every byte of two tribes' files: each sees its own tribe and the fields
+// it controls whole, the rest as a stranger. In a print run the files are
+// the same, and a change made after the run shows in the next file.
+TEST_F(DruckeTest, AdministrationFilesOfTwoViewersByteForByte) {
+  spi[1].Gold = 2500;
+  spi[1].Bauern = 1200;
+  spi[1].Erzmagier.Name = "Der Alte";
+  spi[1].Erzmagier.Angriff = 4;
+  spi[1].Spruchrolle[3] = 2;
+  spi[2].Clan = 1;
+  spi[2].Gollumpunktzahl = 15;
+  spi[2].Kopfgeld = 300;
+  spi[3].Gollumpunktzahl = 9;  // computer-led: not shown
+  LoescheSpSch(3, Menschschalter);
+  feld[1].Gubhortbesitzer = 1;
+  feld[1].Gubhortstaerke = 50;
+  feld[1].Gubhortqualitaet = 0.5;
+  feld[2].Kontrolleur = 1;
+  feld[2].Soldaten = 40;
+  feld[2].Moral = 50;
+  feld[7].Kontrolleur = 2;
+  feld[7].Landname = "Hohe Warte";
+  feld[7].Burgklasse = 2;
+  const auto leer = [](int von, int bis) {
+    std::vector<std::string> z;
+    for (int f = von; f <= bis; ++f) z.push_back("#Feld " + std::to_string(f));
+    return z;
+  };
+  const auto datei = [](const std::vector<std::vector<std::string>>& teile) {
+    std::vector<std::string> z;
+    for (const auto& t : teile) z.insert(z.end(), t.begin(), t.end());
+    return Lines(z);
+  };
+  const std::string kopf2 = "Feldbreite 4 Feldhöhe 4 Spielerzahl 3 MaxBefs 12";
+  const std::vector<std::string> stamm3 = {"#Spieler 3 Name Stamm_3 Stammesart Bitgub Rang 0"};
+  const std::string eins = datei({
+      {"Spieler 1 Stammeslandstrich 1", kopf2, " Budget 0",
+       "#Spieler 1 Name Stamm_1 Stammesart Echtspieler Rang 0 Gold 2500 Schweine 0",
+       "Bauern 1200 Erzmagiername Der_Alte Erzmagier-Angriff 4 Rolle-3 2",
+       "#Spieler 2 Name Stamm_2 Stammesart Echtspieler Clan 1 Rang 0 Gollum 15",
+       "Kopfgeld 300"},
+      stamm3,
+      {"#Feld 1-1 Name Land_1 Stamm 1 Terrain Ebene Gubhortbesitzer 1 Gubhortstärke 50",
+       "Gubhortqualität 0.5000 DZ 0", "#Feld 2-1 Terrain Ebene DZ 0 Soldaten 40 Moral 50"},
+      leer(3, 5),
+      {"#Feld 6-2 Name Land_6 Stamm 2", "#Feld 7 Name Hohe_Warte Burg 2"},
+      leer(8, 15),
+      {"#Feld 16-3 Name Land_16 Stamm 3"},
+  });
+  const std::string zwei = datei({
+      {"Spieler 2 Stammeslandstrich 6", kopf2, " Budget 0",
+       "#Spieler 1 Name Stamm_1 Stammesart Echtspieler Rang 0",
+       "#Spieler 2 Name Stamm_2 Stammesart Echtspieler Clan 1 Rang 0 Gollum 15",
+       "Kopfgeld 300 Gold 0 Schweine 0"},
+      stamm3,
+      {"#Feld 1-1 Name Land_1 Stamm 1", "#Feld 2"},
+      leer(3, 5),
+      {"#Feld 6-2 Name Land_6 Stamm 2 Terrain Ebene DZ 0",
+       "#Feld 7-2 Name Hohe_Warte Burg 2 Terrain Ebene DZ 0"},
+      leer(8, 15),
+      {"#Feld 16-3 Name Land_16 Stamm 3"},
+  });
+  const auto beide = [this](const std::string& a, const std::string& b) {
+    Verwaltungsdatei(1);
+    Verwaltungsdatei(2);
+    EXPECT_EQ(Get("V007S001.Z05"), a);
+    EXPECT_EQ(Get("V007S002.Z05"), b);
+  };
+  beide(eins, zwei);
+  DruckdurchlaufBeginnen();
+  beide(eins, zwei);
+  beide(eins, zwei);
+  DruckdurchlaufBeenden();
+  feld[4].Burgklasse = 1;
+  const auto burg = [](std::string s) {
+    const std::size_t p = s.find("#Feld 4\n");
+    return s.replace(p, 8, "#Feld 4 Burg 1\n");
+  };
+  DruckdurchlaufBeginnen();
+  beide(burg(eins), burg(zwei));
+  DruckdurchlaufBeenden();
+}
+
 TEST_F(DruckeTest, AdministrationFileThatCannotBeWrittenIsReported) {
   Kfg.PfadSpielD = Path("fehlt");
   test::ScreenAtKey keys;
