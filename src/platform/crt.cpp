@@ -1,11 +1,11 @@
 #include "platform/crt.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
-#include <string>
-#include <vector>
 #include <thread>
 
+#include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
@@ -76,51 +76,61 @@ bool Steuerzeichen(char c) { return kSteuerbytes.ist[static_cast<unsigned char>(
 // each older one would be scrolled away by them. Drawn, they give the cells
 // that writing every line at once gives; the cursor stays where it is.
 struct Wartezeile {
-  std::string text;
+  std::array<char, kScreenColumns> text;
+  std::size_t laenge = 0;
   uint8_t attr = 7;
 };
-std::vector<Wartezeile> wartend;  // a ring, its texts' memory kept
-std::size_t erste = 0;            // the oldest line held back
-std::size_t anzahl = 0;           // lines held back
+constexpr std::size_t kRing = 64;  // a power of two above every window height
+static_assert(kRing >= kMaxScreenRows);
+std::array<Wartezeile, kRing> wartend;
+std::size_t erste = 0;   // the oldest line held back
+std::size_t anzahl = 0;  // lines held back
 
+// Whether a line of s without bytes 7, 8, 10 and 13 may be held back.
 bool Zurueckhaltbar(std::string_view s) {
-  if (minX != 1 || maxX != kScreenColumns || maxY > ScreenRows() || curX != 1 ||
-      minY + curY - 1 != maxY || s.size() >= static_cast<std::size_t>(kScreenColumns)) {
-    return false;
-  }
-  return std::none_of(s.begin(), s.end(), Steuerzeichen);
+  return minX == 1 && maxX == kScreenColumns && maxY <= ScreenRows() && curX == 1 &&
+         minY + curY - 1 == maxY && s.size() < static_cast<std::size_t>(kScreenColumns);
 }
 
 void Zurueckhalten(std::string_view s) {
   const std::size_t hoehe = static_cast<std::size_t>(maxY - minY + 1);
-  if (wartend.size() < hoehe) wartend.resize(hoehe);
   if (anzahl == hoehe) {  // the oldest scrolls away
-    erste = (erste + 1) % wartend.size();
+    erste = (erste + 1) % kRing;
     --anzahl;
   }
-  Wartezeile& z = wartend[(erste + anzahl) % wartend.size()];
-  z.text.assign(s);
+  Wartezeile& z = wartend[(erste + anzahl) % kRing];
+  std::copy(s.begin(), s.end(), z.text.begin());
+  z.laenge = s.size();
   z.attr = TextAttr;
   ++anzahl;
 }
 
-void WriteText(std::string_view s);
-
-// Draws the lines held back.
+// Draws the lines held back in one move. Written one by one, each line
+// goes into the bottom row, over what that row holds, and scrolls the
+// window by one row, which brings in blanks in the line's attribute: the
+// first one lands on the old bottom row, each later one on the blanks of
+// the one before, and the bottom row is left blank in the last one's.
 void Zeichnen() {
   if (anzahl == 0) return;
   const std::size_t n = anzahl;
-  anzahl = 0;  // drawing them writes through the screen, which asks again
-  const uint8_t alt = TextAttr;
+  anzahl = 0;
+  const std::size_t hoehe = static_cast<std::size_t>(maxY - minY + 1);
+  Cell* zeile0 = VideoMemory() + (minY - 1) * kScreenColumns;  // the window's top row
+  const auto Reihe = [zeile0](std::size_t r) { return zeile0 + r * kScreenColumns; };
+  if (n < hoehe) std::copy(Reihe(n), Reihe(hoehe), zeile0);
+  uint8_t fuellung = 0;  // the blanks the line before brought in
   for (std::size_t k = 0; k < n; ++k) {
-    const Wartezeile& z = wartend[(erste + k) % wartend.size()];
-    TextAttr = z.attr;
-    WriteText(z.text);
-    WriteChar('\r');
-    WriteChar('\n');
+    const Wartezeile& z = wartend[(erste + k) % kRing];
+    if (k + hoehe > n) {  // the line's row is still in the window
+      Cell* c = Reihe(hoehe - 1 - n + k);
+      for (std::size_t x = 0; x < z.laenge; ++x) c[x] = MakeCell(static_cast<unsigned char>(z.text[x]), z.attr);
+      if (k > 0) std::fill(c + z.laenge, c + kScreenColumns, MakeCell(' ', fuellung));
+    }
+    fuellung = z.attr;
   }
+  std::fill_n(Reihe(hoehe - 1), kScreenColumns, MakeCell(' ', fuellung));
   erste = 0;
-  TextAttr = alt;
+  SyncCursor();
 }
 
 struct HookSetzen {
@@ -266,17 +276,31 @@ void Write(std::string_view s) {
   FlushSoon();
 }
 
-void WriteLn(std::string_view s) {
-  if (Zurueckhaltbar(s)) {
+namespace {
+
+// WriteLn of s; schlicht: s holds no byte 7, 8, 10 or 13.
+void ZeileSchreiben(std::string_view s, bool schlicht) {
+  if (schlicht && Zurueckhaltbar(s)) {
     Zurueckhalten(s);
-    FlushSoon();
-    return;
+  } else {
+    Zeichnen();
+    WriteText(s);
+    WriteChar('\r');
+    WriteChar('\n');
   }
-  Zeichnen();
-  WriteText(s);
-  WriteChar('\r');
-  WriteChar('\n');
   FlushSoon();
+}
+
+}  // namespace
+
+void WriteLn(std::string_view s) {
+  ZeileSchreiben(s, OhneBytesUnter32(s) || std::none_of(s.begin(), s.end(), Steuerzeichen));
+}
+
+bool WriteLnOhneBytesUnter32(std::string_view s) {
+  if (!OhneBytesUnter32(s)) return false;
+  ZeileSchreiben(s, true);
+  return true;
 }
 
 bool KeyPressed() { return pendingScan >= 0 || KeyWaiting(); }

@@ -40,6 +40,9 @@ void DelLine(); // the cursor row removed, the rows below move up
 void Write(std::string_view s);
 void WriteChar(char c);
 void WriteLn(std::string_view s = {});
+// WriteLn(s) when no byte of s lies below 32 (so none is one the screen
+// acts on); false, with nothing written, otherwise.
+bool WriteLnOhneBytesUnter32(std::string_view s);
 
 // Scrolls the current window by one line, filling the new line in
 // TextAttr.

@@ -99,21 +99,34 @@ const Sonderbytes kSonderbytes;
 
 bool Sonderzeichen(char c) { return kSonderbytes.ist[static_cast<unsigned char>(c)]; }
 
-// What Screenausg shows of s when that is plain text in one colour: its
-// control words hidden and no byte 7, 8 or 10 in it; false otherwise.
-bool OhneVerborgeneSteuerworte(std::string_view s, std::string& zeile) {
-  if (BildschirmMitStz) return false;
-  zeile.clear();
-  for (std::size_t i = 0; i < s.size();) {
-    if (s[i] == Steuer) {
-      i += Steuerlaenge;
-    } else if (Sonderzeichen(s[i])) {
-      return false;
-    } else {
-      zeile += s[i++];
-    }
+char Echozeile[kBildschirmstueck];  // a piece of the echo without its control words
+
+// s without its control words (byte 28 and the two bytes behind it), as
+// Screenausg hides them: s itself when it has none, else in Echozeile.
+std::string_view OhneSteuerworte(std::string_view s) {
+  std::size_t steuer = s.find(Steuer);
+  if (steuer == std::string_view::npos) return s;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < s.size(); steuer = s.find(Steuer, i)) {
+    const std::size_t ende = std::min(steuer, s.size());
+    n += s.copy(Echozeile + n, ende - i, i);
+    i = ende + Steuerlaenge;
   }
-  return true;
+  return {Echozeile, n};
+}
+
+// A piece of the echo as Screenausg shows it, and a line end; the screen
+// library may hold back a line it shows in one row.
+void Echostueck(std::string_view stueck) {
+  if (platform::WriteLnOhneBytesUnter32(stueck)) return;
+  const std::string_view zeile = BildschirmMitStz ? stueck : OhneSteuerworte(stueck);
+  if (platform::WriteLnOhneBytesUnter32(zeile)) return;
+  if (std::none_of(zeile.begin(), zeile.end(), Sonderzeichen)) {
+    platform::WriteLn(zeile);  // plain text in one colour
+  } else {
+    Screenausg(stueck);
+    platform::WriteLn();
+  }
 }
 
 void DruckerZeile(std::string_view s, uint16_t L) {
@@ -381,17 +394,8 @@ void Screenausg(std::string_view s) { Screenausgabe(s, BildschirmMitStz); }
 void Bildschirmmitdrucken(std::string_view s) {
   if (!Monitoring) return;
   std::size_t pos = 0;
-  std::string zeile;
   do {
-    const std::string_view stueck = s.substr(pos, kBildschirmstueck);
-    if (std::none_of(stueck.begin(), stueck.end(), Sonderzeichen)) {
-      platform::WriteLn(stueck);  // the screen library may hold it back
-    } else if (OhneVerborgeneSteuerworte(stueck, zeile)) {
-      platform::WriteLn(zeile);
-    } else {
-      Screenausg(stueck);
-      platform::WriteLn();
-    }
+    Echostueck(s.substr(pos, kBildschirmstueck));
     pos += kBildschirmstueck;
   } while (pos < s.size());
 }
