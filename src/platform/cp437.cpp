@@ -1,9 +1,6 @@
 #include "platform/cp437.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
 namespace gub::platform {
@@ -127,27 +124,6 @@ std::string Utf8ToCp437(std::string_view s) {
     out += c < 0 ? '?' : static_cast<char>(c);
   }
   return out;
-}
-
-bool OhneBytesUnter32(std::string_view s) {
-  const std::size_t n = s.size();
-  if (n < 8) {
-    return std::none_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 32; });
-  }
-  // A byte below 32 sets its top bit in (w - 32 per byte) & ~w; bytes of 32
-  // and more borrow nothing, so they set none. The last word may overlap
-  // the one before.
-  constexpr uint64_t kJeByte = 0x0101010101010101ULL;
-  const auto Unter32 = [&s](std::size_t i) {
-    uint64_t w;
-    std::memcpy(&w, s.data() + i, 8);
-    return (w - 32 * kJeByte) & ~w & (0x80 * kJeByte);
-  };
-  uint64_t unter = Unter32(n - 8);
-  std::size_t i = 0;
-  for (; i + 16 <= n; i += 16) unter |= Unter32(i) | Unter32(i + 8);
-  if (i + 8 <= n) unter |= Unter32(i);
-  return unter == 0;
 }
 
 }  // namespace gub::platform

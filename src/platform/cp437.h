@@ -20,8 +20,4 @@ std::string Cp437ToUtf8(std::string_view s);
 // UTF-8 text as code page 437 bytes; characters without one become '?'.
 std::string Utf8ToCp437(std::string_view s);
 
-// Whether no byte of s lies below 32, where the bytes the screen and the
-// printer act on lie (7, 8, 10, 13, 28); tested eight bytes at a time.
-bool OhneBytesUnter32(std::string_view s);
-
 }  // namespace gub::platform

@@ -40,9 +40,14 @@ void DelLine(); // the cursor row removed, the rows below move up
 void Write(std::string_view s);
 void WriteChar(char c);
 void WriteLn(std::string_view s = {});
-// WriteLn(s) when no byte of s lies below 32 (so none is one the screen
-// acts on); false, with nothing written, otherwise.
-bool WriteLnOhneBytesUnter32(std::string_view s);
+// What zeige(s) writes, and a line end. zeige writes at the cursor with
+// Write, WriteChar and WriteLn only, leaves the window and the attribute as
+// they were, rings no bell for a text without byte 7 and shows a text
+// without bytes below 32 as Write does. At the bottom of a window as wide
+// as the screen a line of s may be held back, and zeige called when it is
+// drawn, before the screen is next read, changed or shown: every frame and
+// the screen at the end are those of writing it at once (so are WriteLn's).
+void WriteLnDurch(std::string_view s, void (*zeige)(std::string_view));
 
 // Scrolls the current window by one line, filling the new line in
 // TextAttr.

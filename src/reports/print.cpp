@@ -87,47 +87,9 @@ void Saeubern(std::string& s, int flags) {
   if ((flags & ascii) == ascii) AsciiErsetzen(s);
 }
 
-// The bytes of SonderausgabeStr and the start of a control word.
-struct Sonderbytes {
-  bool ist[256] = {};
-  Sonderbytes() {
-    for (const char* c = SonderausgabeStr; *c != 0; ++c) ist[static_cast<unsigned char>(*c)] = true;
-    ist[static_cast<unsigned char>(Steuer)] = true;
-  }
-};
-const Sonderbytes kSonderbytes;
-
-bool Sonderzeichen(char c) { return kSonderbytes.ist[static_cast<unsigned char>(c)]; }
-
-char Echozeile[kBildschirmstueck];  // a piece of the echo without its control words
-
-// s without its control words (byte 28 and the two bytes behind it), as
-// Screenausg hides them: s itself when it has none, else in Echozeile.
-std::string_view OhneSteuerworte(std::string_view s) {
-  std::size_t steuer = s.find(Steuer);
-  if (steuer == std::string_view::npos) return s;
-  std::size_t n = 0;
-  for (std::size_t i = 0; i < s.size(); steuer = s.find(Steuer, i)) {
-    const std::size_t ende = std::min(steuer, s.size());
-    n += s.copy(Echozeile + n, ende - i, i);
-    i = ende + Steuerlaenge;
-  }
-  return {Echozeile, n};
-}
-
-// A piece of the echo as Screenausg shows it, and a line end; the screen
-// library may hold back a line it shows in one row.
-void Echostueck(std::string_view stueck) {
-  if (platform::WriteLnOhneBytesUnter32(stueck)) return;
-  const std::string_view zeile = BildschirmMitStz ? stueck : OhneSteuerworte(stueck);
-  if (platform::WriteLnOhneBytesUnter32(zeile)) return;
-  if (std::none_of(zeile.begin(), zeile.end(), Sonderzeichen)) {
-    platform::WriteLn(zeile);  // plain text in one colour
-  } else {
-    Screenausg(stueck);
-    platform::WriteLn();
-  }
-}
+// A piece of the echo as Screenausg shows it, control words hidden or shown.
+void ZeigeOhneSteuerworte(std::string_view s) { Screenausgabe(s, false); }
+void ZeigeMitSteuerworten(std::string_view s) { Screenausgabe(s, true); }
 
 void DruckerZeile(std::string_view s, uint16_t L) {
   if (EscWartet()) Druckbreak = true;
@@ -393,9 +355,11 @@ void Screenausg(std::string_view s) { Screenausgabe(s, BildschirmMitStz); }
 
 void Bildschirmmitdrucken(std::string_view s) {
   if (!Monitoring) return;
+  // The screen library may hold a piece back and show it when it is drawn.
+  const auto zeige = BildschirmMitStz ? ZeigeMitSteuerworten : ZeigeOhneSteuerworte;
   std::size_t pos = 0;
   do {
-    Echostueck(s.substr(pos, kBildschirmstueck));
+    platform::WriteLnDurch(s.substr(pos, kBildschirmstueck), zeige);
     pos += kBildschirmstueck;
   } while (pos < s.size());
 }

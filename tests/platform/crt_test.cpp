@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -127,8 +128,23 @@ struct Frames final : Presenter {
   void Resume() override {}
 };
 
-// Writes the lines: each at once (Write of the text and of CR LF), or with
-// WriteLn and WriteLnOhneBytesUnter32; after each step, after(step) is
+// Shows a text as Write does, but each byte below 32 as '^' and a letter
+// in a colour of its own.
+void Zeige(std::string_view s) {
+  for (const char c : s) {
+    if (static_cast<unsigned char>(c) >= 32) {
+      Write(std::string_view(&c, 1));
+      continue;
+    }
+    const uint8_t alt = TextAttr;
+    TextAttr = 0x4F;
+    Write(std::string{'^', static_cast<char>(c + 64)});
+    TextAttr = alt;
+  }
+}
+
+// Writes the lines: each at once (Write, or Zeige, of the text and Write of
+// CR LF), or with WriteLn and WriteLnDurch; after each step, after(step) is
 // called.
 void Lines(bool each, const std::function<void(int)>& after) {
   schritt = 0;
@@ -142,14 +158,19 @@ void Lines(bool each, const std::function<void(int)>& after) {
     std::string text = "Zeile " + std::to_string(i) + std::string(static_cast<std::size_t>(i * 7 % 90), '.');
     if (i % 50 == 7) text += "\x08!";
     if (i % 50 == 20) text += "\x10\x1E";  // shown as they are
+    if (i % 30 == 0) text += "\nzweite Zeile";
+    if (i % 50 == 33) text += "\a";
+    const bool durch = i % 3 == 0;  // shown by a routine of its own
     ++schritt;
     if (each) {
-      Write(text);
+      if (durch) {
+        Zeige(text);
+      } else {
+        Write(text);
+      }
       Write("\r\n");
-    } else if (i % 3 == 0) {
-      const bool ohne = i % 50 != 7 && i % 50 != 20;  // no byte below 32
-      EXPECT_EQ(WriteLnOhneBytesUnter32(text), ohne) << i;
-      if (!ohne) WriteLn(text);
+    } else if (durch) {
+      WriteLnDurch(text, Zeige);
     } else {
       WriteLn(text);
     }
@@ -187,6 +208,7 @@ TEST_F(CrtTest, HeldBackLinesShowEveryFrameAndTheEndAsLineByLine) {
     if (step % 37 == 0 || step % 11 == 4 || step % 29 == 1 || step == 302) Flush();
   });
   const std::string ende = test::ScreenImage();
+  const int glocken = BellCount();
   SetPresenter(old);
   ASSERT_GE(frames.shown.size(), 20u);
 
@@ -196,6 +218,7 @@ TEST_F(CrtTest, HeldBackLinesShowEveryFrameAndTheEndAsLineByLine) {
   echo::Lines(true, [&nach](int step) { nach[step] = test::ScreenImage(); });
   for (const auto& [step, bild] : frames.shown) EXPECT_TRUE(bild == nach[step]) << "frame in step " << step;
   EXPECT_TRUE(ende == test::ScreenImage());
+  EXPECT_EQ(glocken, BellCount());
 }
 
 }  // namespace
