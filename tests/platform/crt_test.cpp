@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -219,6 +221,26 @@ TEST_F(CrtTest, HeldBackLinesShowEveryFrameAndTheEndAsLineByLine) {
   for (const auto& [step, bild] : frames.shown) EXPECT_TRUE(bild == nach[step]) << "frame in step " << step;
   EXPECT_TRUE(ende == test::ScreenImage());
   EXPECT_EQ(glocken, BellCount());
+}
+
+// A routine that shows a held-back line slowly does not bring a frame in
+// the middle of drawing: only the frames asked for are shown.
+TEST_F(CrtTest, NoFrameIsShownWhileHeldBackLinesAreDrawn) {
+  echo::Frames frames;
+  Presenter* old = SetPresenter(&frames);
+  GotoXY(1, 25);
+  Flush();
+  WriteLnDurch("lang\x10sam", [](std::string_view s) {  // not plain: shown through the routine
+    std::this_thread::sleep_for(std::chrono::milliseconds(35));
+    Write(s);
+  });
+  WriteLn("danach");
+  Flush();
+  SetPresenter(old);
+  ASSERT_EQ(frames.shown.size(), 2u);
+  EXPECT_TRUE(frames.shown.back().second == test::ScreenImage());
+  EXPECT_EQ(RowText(23).substr(0, 8), "lang\x10sam");
+  EXPECT_EQ(RowText(24).substr(0, 6), "danach");
 }
 
 }  // namespace
