@@ -1,9 +1,8 @@
 #include "platform/crt.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
-#include <string>
-#include <vector>
 #include <thread>
 
 #include "platform/keyboard.h"
@@ -69,58 +68,113 @@ const Steuerbytes kSteuerbytes;
 
 bool Steuerzeichen(char c) { return kSteuerbytes.ist[static_cast<unsigned char>(c)]; }
 
-// Lines of plain text that WriteLn writes at the bottom of a window as wide
-// as the screen (each fills one row and scrolls the window by one) are held
-// back with their attributes until the screen is next read, changed or
-// shown. Of a run of them only the last ones the window can show are kept:
-// each older one would be scrolled away by them. Drawn, they give the cells
-// that writing every line at once gives; the cursor stays where it is.
+// Lines that WriteLn and WriteLnDurch write at the bottom of a window as
+// wide as the screen are held back with their attribute and the routine
+// that shows them until the screen is next read, changed or shown. Each
+// ends with a line end, which scrolls the window by a row at least, so of
+// a run of them only the last ones the window can show are kept: each
+// older one, all its rows, would be scrolled away by them. Drawn one after
+// the other, they give the cells that writing every line at once gives;
+// the cursor stays where it is.
 struct Wartezeile {
-  std::string text;
+  std::array<char, kScreenColumns> text;
+  std::size_t laenge = 0;
   uint8_t attr = 7;
+  void (*zeige)(std::string_view) = nullptr;
 };
-std::vector<Wartezeile> wartend;  // a ring, its texts' memory kept
-std::size_t erste = 0;            // the oldest line held back
-std::size_t anzahl = 0;           // lines held back
+constexpr std::size_t kRing = 64;  // a power of two above every window height
+static_assert(kRing >= kMaxScreenRows);
+std::array<Wartezeile, kRing> wartend;
+std::size_t erste = 0;    // the oldest line held back
+std::size_t anzahl = 0;   // lines held back
+bool zeichnend = false;   // they are being drawn: no line is held, no frame shown
 
+// Whether a line of s may be held back.
 bool Zurueckhaltbar(std::string_view s) {
-  if (minX != 1 || maxX != kScreenColumns || maxY > ScreenRows() || curX != 1 ||
-      minY + curY - 1 != maxY || s.size() >= static_cast<std::size_t>(kScreenColumns)) {
-    return false;
-  }
-  return std::none_of(s.begin(), s.end(), Steuerzeichen);
+  return !zeichnend && minX == 1 && maxX == kScreenColumns && maxY <= ScreenRows() && curX == 1 &&
+         minY + curY - 1 == maxY && s.size() < static_cast<std::size_t>(kScreenColumns) &&
+         s.find('\a') == std::string_view::npos;  // the bell rings at once
 }
 
-void Zurueckhalten(std::string_view s) {
+void Zurueckhalten(std::string_view s, void (*zeige)(std::string_view)) {
   const std::size_t hoehe = static_cast<std::size_t>(maxY - minY + 1);
-  if (wartend.size() < hoehe) wartend.resize(hoehe);
   if (anzahl == hoehe) {  // the oldest scrolls away
-    erste = (erste + 1) % wartend.size();
+    erste = (erste + 1) % kRing;
     --anzahl;
   }
-  Wartezeile& z = wartend[(erste + anzahl) % wartend.size()];
-  z.text.assign(s);
+  Wartezeile& z = wartend[(erste + anzahl) % kRing];
+  std::copy(s.begin(), s.end(), z.text.begin());
+  z.laenge = s.size();
   z.attr = TextAttr;
+  z.zeige = zeige;
   ++anzahl;
 }
 
-void WriteText(std::string_view s);
+const Wartezeile& Gehalten(std::size_t k) { return wartend[(erste + k) % kRing]; }
 
-// Draws the lines held back.
+// Whether zeige shows a line held back as Write shows its text: no byte
+// below 32 in it.
+bool Schlicht(const Wartezeile& z) {
+  return std::none_of(z.text.begin(), z.text.begin() + z.laenge,
+                      [](char c) { return static_cast<unsigned char>(c) < 32; });
+}
+
+// The lines held back von..bis-1, shown as their texts, into their rows in
+// one move. Written one by one, each goes into the bottom row, over what
+// that row holds, and scrolls the window by one row, which brings in blanks
+// in the line's attribute: the first lands on the bottom row as it is,
+// each later one on the blanks of the one before, and the bottom row is
+// left blank in the last one's.
+void ZeilenSetzen(std::size_t von, std::size_t bis) {
+  const std::size_t n = bis - von;
+  const std::size_t hoehe = static_cast<std::size_t>(maxY - minY + 1);
+  Cell* oben = VideoMemory() + (minY - 1) * kScreenColumns;
+  const auto Reihe = [oben](std::size_t r) { return oben + r * kScreenColumns; };
+  if (n < hoehe) std::copy(Reihe(n), Reihe(hoehe), oben);
+  uint8_t fuellung = 0;  // the blanks the line before brought in
+  for (std::size_t k = 0; k < n; ++k) {
+    const Wartezeile& z = Gehalten(von + k);
+    if (k + hoehe > n) {  // the line's row is still in the window
+      Cell* c = Reihe(hoehe - 1 - n + k);
+      for (std::size_t x = 0; x < z.laenge; ++x) c[x] = MakeCell(static_cast<unsigned char>(z.text[x]), z.attr);
+      if (k > 0) std::fill(c + z.laenge, c + kScreenColumns, MakeCell(' ', fuellung));
+    }
+    fuellung = z.attr;
+  }
+  std::fill_n(Reihe(hoehe - 1), kScreenColumns, MakeCell(' ', fuellung));
+}
+
+// Draws the lines held back: runs of plain ones in one move, each other
+// one through its routine.
 void Zeichnen() {
   if (anzahl == 0) return;
   const std::size_t n = anzahl;
   anzahl = 0;  // drawing them writes through the screen, which asks again
+  zeichnend = true;
   const uint8_t alt = TextAttr;
-  for (std::size_t k = 0; k < n; ++k) {
-    const Wartezeile& z = wartend[(erste + k) % wartend.size()];
+  for (std::size_t k = 0; k < n;) {
+    std::size_t bis = k;
+    while (bis < n && Schlicht(Gehalten(bis))) ++bis;
+    if (bis > k) {
+      ZeilenSetzen(k, bis);
+      k = bis;
+      continue;
+    }
+    const Wartezeile& z = Gehalten(k++);
     TextAttr = z.attr;
-    WriteText(z.text);
+    z.zeige(std::string_view(z.text.data(), z.laenge));
     WriteChar('\r');
     WriteChar('\n');
   }
   erste = 0;
   TextAttr = alt;
+  zeichnend = false;
+  SyncCursor();
+}
+
+// FlushSoon, but not while the lines held back are drawn.
+void BaldZeigen() {
+  if (!zeichnend) FlushSoon();
 }
 
 struct HookSetzen {
@@ -263,21 +317,22 @@ void WriteChar(char c) {
 void Write(std::string_view s) {
   Zeichnen();
   WriteText(s);
-  FlushSoon();
+  BaldZeigen();
 }
 
-void WriteLn(std::string_view s) {
+void WriteLnDurch(std::string_view s, void (*zeige)(std::string_view)) {
   if (Zurueckhaltbar(s)) {
-    Zurueckhalten(s);
-    FlushSoon();
-    return;
+    Zurueckhalten(s, zeige);
+  } else {
+    Zeichnen();
+    zeige(s);
+    WriteChar('\r');
+    WriteChar('\n');
   }
-  Zeichnen();
-  WriteText(s);
-  WriteChar('\r');
-  WriteChar('\n');
-  FlushSoon();
+  BaldZeigen();
 }
+
+void WriteLn(std::string_view s) { WriteLnDurch(s, WriteText); }
 
 bool KeyPressed() { return pendingScan >= 0 || KeyWaiting(); }
 

@@ -40,6 +40,15 @@ void DelLine(); // the cursor row removed, the rows below move up
 void Write(std::string_view s);
 void WriteChar(char c);
 void WriteLn(std::string_view s = {});
+// What zeige(s) writes, and a line end. zeige writes at the cursor with
+// Write, WriteChar and WriteLn only, leaves the window and the attribute as
+// they were, rings no bell for a text without byte 7, shows a text without
+// bytes below 32 as Write does, and shows s alike whenever it is called.
+// At the bottom of a window as wide as the screen a line of s may be held
+// back, and zeige called when it is drawn, before the screen is next read,
+// changed or shown: every frame and the screen at the end are those of
+// writing it at once (so are WriteLn's).
+void WriteLnDurch(std::string_view s, void (*zeige)(std::string_view));
 
 // Scrolls the current window by one line, filling the new line in
 // TextAttr.

@@ -1,5 +1,7 @@
 #include "platform/screen.h"
 
+#include <time.h>
+
 #include <array>
 #include <chrono>
 
@@ -25,12 +27,20 @@ int cursorY = 1;
 uint8_t shapeFirst = 6;
 uint8_t shapeLast = 7;
 int bells = 0;
-std::chrono::steady_clock::time_point lastShow;
+std::chrono::nanoseconds lastShow{0};
 
 void (*drawPending)() = nullptr;
 
 void DrawPending() {
   if (drawPending != nullptr) drawPending();
+}
+
+// The time frames are counted by: the coarse monotonic clock, fine enough
+// for 30 ms and far cheaper to read, as FlushSoon does for every line.
+std::chrono::nanoseconds Jetzt() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
 void Blank() { video.fill(MakeCell(' ', 7)); }
@@ -96,13 +106,12 @@ Presenter* SetPresenter(Presenter* p) {
 void Flush() {
   DrawPending();
   presenter->Show();
-  lastShow = std::chrono::steady_clock::now();
+  lastShow = Jetzt();
 }
 
 void FlushSoon() {
   if (presenter == &headless) return;
-  auto now = std::chrono::steady_clock::now();
-  if (now - lastShow >= std::chrono::milliseconds(30)) Flush();
+  if (Jetzt() - lastShow >= std::chrono::milliseconds(30)) Flush();
 }
 
 void Bell() {

@@ -87,34 +87,9 @@ void Saeubern(std::string& s, int flags) {
   if ((flags & ascii) == ascii) AsciiErsetzen(s);
 }
 
-// The bytes of SonderausgabeStr and the start of a control word.
-struct Sonderbytes {
-  bool ist[256] = {};
-  Sonderbytes() {
-    for (const char* c = SonderausgabeStr; *c != 0; ++c) ist[static_cast<unsigned char>(*c)] = true;
-    ist[static_cast<unsigned char>(Steuer)] = true;
-  }
-};
-const Sonderbytes kSonderbytes;
-
-bool Sonderzeichen(char c) { return kSonderbytes.ist[static_cast<unsigned char>(c)]; }
-
-// What Screenausg shows of s when that is plain text in one colour: its
-// control words hidden and no byte 7, 8 or 10 in it; false otherwise.
-bool OhneVerborgeneSteuerworte(std::string_view s, std::string& zeile) {
-  if (BildschirmMitStz) return false;
-  zeile.clear();
-  for (std::size_t i = 0; i < s.size();) {
-    if (s[i] == Steuer) {
-      i += Steuerlaenge;
-    } else if (Sonderzeichen(s[i])) {
-      return false;
-    } else {
-      zeile += s[i++];
-    }
-  }
-  return true;
-}
+// A piece of the echo as Screenausg shows it, control words hidden or shown.
+void ZeigeOhneSteuerworte(std::string_view s) { Screenausgabe(s, false); }
+void ZeigeMitSteuerworten(std::string_view s) { Screenausgabe(s, true); }
 
 void DruckerZeile(std::string_view s, uint16_t L) {
   if (EscWartet()) Druckbreak = true;
@@ -380,18 +355,11 @@ void Screenausg(std::string_view s) { Screenausgabe(s, BildschirmMitStz); }
 
 void Bildschirmmitdrucken(std::string_view s) {
   if (!Monitoring) return;
+  // The screen library may hold a piece back and show it when it is drawn.
+  const auto zeige = BildschirmMitStz ? ZeigeMitSteuerworten : ZeigeOhneSteuerworte;
   std::size_t pos = 0;
-  std::string zeile;
   do {
-    const std::string_view stueck = s.substr(pos, kBildschirmstueck);
-    if (std::none_of(stueck.begin(), stueck.end(), Sonderzeichen)) {
-      platform::WriteLn(stueck);  // the screen library may hold it back
-    } else if (OhneVerborgeneSteuerworte(stueck, zeile)) {
-      platform::WriteLn(zeile);
-    } else {
-      Screenausg(stueck);
-      platform::WriteLn();
-    }
+    platform::WriteLnDurch(s.substr(pos, kBildschirmstueck), zeige);
     pos += kBildschirmstueck;
   } while (pos < s.size());
 }

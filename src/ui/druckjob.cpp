@@ -70,14 +70,12 @@ std::string Steuername(const std::string& wort) {
 }
 
 void Screenausgabe(std::string_view s, bool MitStz) {
-  static constexpr const char* kSonder = "\x07\x08\x0A";
+  const auto Sonder = [](char c) { return c == 7 || c == 8 || c == 10 || c == Steuer; };
   std::size_t pos = 0;
   while (pos < s.size()) {
-    const std::size_t sonder = s.find_first_of(kSonder, pos);
-    const std::size_t steuer = s.find(Steuer, pos);
-    const std::size_t p = std::min(sonder, steuer);
-    if (p == std::string::npos) break;
-    platform::Write(s.substr(pos, p - pos));
+    const std::size_t p = static_cast<std::size_t>(std::find_if(s.begin() + pos, s.end(), Sonder) - s.begin());
+    if (p == s.size()) break;
+    if (p > pos) platform::Write(s.substr(pos, p - pos));
     if (s[p] == Steuer) {
       if (MitStz) Screenctrl(std::string(1, SteuerZch) + std::string(s.substr(p + 1, 2)));
       pos = p + Steuerlaenge;

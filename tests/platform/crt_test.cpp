@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -119,29 +122,32 @@ namespace echo {
 
 int schritt = 0;  // the writing step under way
 
-// The cells and the cursor.
-std::string Image() {
-  std::string s;
-  for (int y = 1; y <= ScreenRows(); ++y) {
-    for (int x = 1; x <= kScreenColumns; ++x) {
-      const Cell c = GetCell(x, y);
-      s += static_cast<char>(CellChar(c));
-      s += static_cast<char>(CellAttr(c));
-    }
-  }
-  return s + std::to_string(CursorX()) + "," + std::to_string(CursorY());
-}
-
 struct Frames final : Presenter {
   std::vector<std::pair<int, std::string>> shown;  // the step, the image
-  void Show() override { shown.emplace_back(schritt, Image()); }
+  void Show() override { shown.emplace_back(schritt, test::ScreenImage()); }
   void Bell() override {}
   void Suspend() override {}
   void Resume() override {}
 };
 
-// Writes the lines: each at once (Write of the text and of CR LF), or with
-// WriteLn; after each step, after(step) is called.
+// Shows a text as Write does, but each byte below 32 as '^' and a letter
+// in a colour of its own.
+void Zeige(std::string_view s) {
+  for (const char c : s) {
+    if (static_cast<unsigned char>(c) >= 32) {
+      Write(std::string_view(&c, 1));
+      continue;
+    }
+    const uint8_t alt = TextAttr;
+    TextAttr = 0x4F;
+    Write(std::string{'^', static_cast<char>(c + 64)});
+    TextAttr = alt;
+  }
+}
+
+// Writes the lines: each at once (Write, or Zeige, of the text and Write of
+// CR LF), or with WriteLn and WriteLnDurch; after each step, after(step) is
+// called.
 void Lines(bool each, const std::function<void(int)>& after) {
   schritt = 0;
   Window(1, 3, 80, 22);
@@ -149,14 +155,24 @@ void Lines(bool each, const std::function<void(int)>& after) {
   ClrScr();
   Write("Kopf");
   after(schritt);
-  for (int i = 0; i < 700; ++i) {
-    TextAttr = static_cast<uint8_t>(i % 9 == 0 ? 0x1F : 0x07);
+  for (int i = 0; i < 760; ++i) {
+    TextAttr = static_cast<uint8_t>(i % 9 == 0 ? 0x1F : i % 4 == 1 ? 0x4E : 0x07);
     std::string text = "Zeile " + std::to_string(i) + std::string(static_cast<std::size_t>(i * 7 % 90), '.');
     if (i % 50 == 7) text += "\x08!";
+    if (i % 50 == 20) text += "\x10\x1E";  // shown as they are
+    if (i % 30 == 0) text += "\nzweite Zeile";
+    if (i % 50 == 33) text += "\a";
+    const bool durch = i % 3 == 0;  // shown by a routine of its own
     ++schritt;
     if (each) {
-      Write(text);
+      if (durch) {
+        Zeige(text);
+      } else {
+        Write(text);
+      }
       Write("\r\n");
+    } else if (durch) {
+      WriteLnDurch(text, Zeige);
     } else {
       WriteLn(text);
     }
@@ -167,9 +183,20 @@ void Lines(bool each, const std::function<void(int)>& after) {
       Write("mitten");
       after(schritt);
     }
+    if (i == 200 || i == 450) {
+      // Lines start on a bottom row that holds text.
+      ++schritt;
+      const int unten = WindMaxY() - WindMinY() + 1;
+      GotoXY(1, unten);
+      Write("Was in der untersten Zeile stand, bevor die Zeilen kamen.");
+      GotoXY(1, unten);
+      after(schritt);
+    }
     if (i == 400) Window(1, 1, 80, 25);
     if (i == 500) Window(1, 5, 80, 20);
     if (i == 600) Window(3, 5, 70, 20);
+    if (i == 650) Window(1, 20, 80, 21);
+    if (i == 700) Window(1, 25, 80, 25);
   }
 }
 
@@ -179,18 +206,41 @@ TEST_F(CrtTest, HeldBackLinesShowEveryFrameAndTheEndAsLineByLine) {
   echo::Frames frames;
   Presenter* old = SetPresenter(&frames);
   echo::Lines(false, [](int step) {
-    if (step % 37 == 0 || step == 302) Flush();
+    // Frames after runs of lines shorter and longer than the window.
+    if (step % 37 == 0 || step % 11 == 4 || step % 29 == 1 || step == 302) Flush();
   });
-  const std::string ende = echo::Image();
+  const std::string ende = test::ScreenImage();
+  const int glocken = BellCount();
   SetPresenter(old);
   ASSERT_GE(frames.shown.size(), 20u);
 
   ResetScreen();
   ResetCrt();
   std::map<int, std::string> nach;  // the image after each step
-  echo::Lines(true, [&nach](int step) { nach[step] = echo::Image(); });
+  echo::Lines(true, [&nach](int step) { nach[step] = test::ScreenImage(); });
   for (const auto& [step, bild] : frames.shown) EXPECT_TRUE(bild == nach[step]) << "frame in step " << step;
-  EXPECT_TRUE(ende == echo::Image());
+  EXPECT_TRUE(ende == test::ScreenImage());
+  EXPECT_EQ(glocken, BellCount());
+}
+
+// A routine that shows a held-back line slowly does not bring a frame in
+// the middle of drawing: only the frames asked for are shown.
+TEST_F(CrtTest, NoFrameIsShownWhileHeldBackLinesAreDrawn) {
+  echo::Frames frames;
+  Presenter* old = SetPresenter(&frames);
+  GotoXY(1, 25);
+  Flush();
+  WriteLnDurch("lang\x10sam", [](std::string_view s) {  // not plain: shown through the routine
+    std::this_thread::sleep_for(std::chrono::milliseconds(35));
+    Write(s);
+  });
+  WriteLn("danach");
+  Flush();
+  SetPresenter(old);
+  ASSERT_EQ(frames.shown.size(), 2u);
+  EXPECT_TRUE(frames.shown.back().second == test::ScreenImage());
+  EXPECT_EQ(RowText(23).substr(0, 8), "lang\x10sam");
+  EXPECT_EQ(RowText(24).substr(0, 6), "danach");
 }
 
 }  // namespace

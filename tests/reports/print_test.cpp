@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "game/dekl.h"
 #include "game/konst.h"
+#include "game/vokabel.h"
+#include "platform/crt.h"
 #include "platform/files.h"
 #include "support/key_recorder.h"
+#include "support/screen_fixture.h"
 #include "support/temp_dir.h"
 #include "ui/listtool.h"
 #include "ui/stztool.h"
@@ -228,6 +233,61 @@ TEST_F(PrintTest, ScreenPromptsOnceTheCountReaches22) {
   EXPECT_TRUE(keys.Showed(0, ">>> TASTE <<<"));
   EXPECT_EQ(Bildschirmzeile, 0);
   EXPECT_FALSE(Druckbreak);
+}
+
+// The echo of printed lines shows each piece of 79 as Screenausg shows it,
+// with a line end: whatever lines the screen library holds back, the
+// screen read at any step is that of writing each piece at once.
+TEST_F(PrintTest, EchoShowsEachPieceAsScreenausgWithALineEnd) {
+  const std::vector<std::string> zeilen = {
+      "schlicht",
+      "In " + M + "FTLandstrich 7" + M + "ft wurden Bauern geboren.",
+      std::string(77, 'a') + M + "FTweiter" + M + "ft",  // a control word cut by the piece's end
+      "Glocke\x07 und Rück\x08schritt",
+      "zwei\nZeilen " + M + "FTfett" + M + "ft",
+      "Wagen\rRücklauf",
+      "Zeichen \x10\x1E unter 32 " + M + "FT",
+      std::string(200, 'x'),
+      std::string(79, 'y'),
+      "",
+      std::string(70, 'z') + M + "FT" + M + "ft" + M + "FT" + M + "ft",
+  };
+  // Each line in its colour into the lower ten rows; after(step) after each.
+  const auto Echo = [&zeilen](bool jeStueck, const std::function<void(int)>& after) {
+    platform::ResetScreen();
+    platform::ResetCrt();
+    platform::Window(1, 11, 80, 20);
+    platform::GotoXY(1, 10);
+    platform::Write("Was unten stand");
+    platform::GotoXY(1, 10);
+    for (int schritt = 0; schritt < 60; ++schritt) {
+      platform::TextAttr = static_cast<uint8_t>(schritt % 3 == 0 ? 0x1E : 0x07);
+      const std::string& z = zeilen[static_cast<std::size_t>(schritt * 7) % zeilen.size()];
+      if (!jeStueck) {
+        Bildschirmmitdrucken(z);
+      } else {
+        for (std::size_t pos = 0; pos == 0 || pos < z.size(); pos += 79) {
+          Screenausg(std::string_view(z).substr(pos, 79));
+          platform::Write("\r\n");
+        }
+      }
+      after(schritt);
+    }
+  };
+  Monitoring = true;
+  for (const bool mitStz : {false, true}) {
+    BildschirmMitStz = mitStz;
+    std::map<int, std::string> gelesen;  // at some steps, after runs of lines short and long
+    Echo(false, [&gelesen](int schritt) {
+      if (schritt % 17 == 0 || schritt % 7 == 3) gelesen[schritt] = test::ScreenImage();
+    });
+    const std::string ende = test::ScreenImage();
+    std::map<int, std::string> jeder;
+    Echo(true, [&jeder](int schritt) { jeder[schritt] = test::ScreenImage(); });
+    for (const auto& [schritt, bild] : gelesen) EXPECT_TRUE(bild == jeder[schritt]) << mitStz << " step " << schritt;
+    EXPECT_TRUE(ende == test::ScreenImage()) << mitStz;
+  }
+  BildschirmMitStz = false;
 }
 
 TEST_F(PrintTest, NarrowPrintUsesTheNarrowMarginAndRestoresIt) {

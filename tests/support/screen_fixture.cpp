@@ -49,6 +49,18 @@ void ScreenTest::TearDown() {
   platform::SetMemoryBudget(budget_);
 }
 
+std::string ScreenImage() {
+  std::string s;
+  for (int y = 1; y <= platform::ScreenRows(); ++y) {
+    for (int x = 1; x <= platform::kScreenColumns; ++x) {
+      const platform::Cell c = platform::GetCell(x, y);
+      s += static_cast<char>(platform::CellChar(c));
+      s += static_cast<char>(platform::CellAttr(c));
+    }
+  }
+  return s + std::to_string(platform::CursorX()) + "," + std::to_string(platform::CursorY());
+}
+
 std::string ScreenText() {
   std::string s;
   for (int y = 1; y <= 25; ++y) {

@@ -13,6 +13,10 @@ namespace gub::test {
 // The whole screen, rows 1..25 without trailing blanks, each ended by '\n'.
 std::string ScreenText();
 
+// Every cell of the screen (character and attribute) and the cursor, for
+// comparing two screens.
+std::string ScreenImage();
+
 // The fixture's file fault hook: flushes to disk count as made.
 int SkipFlushesToDisk(const char* what);
 
