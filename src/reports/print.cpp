@@ -193,8 +193,8 @@ void DiskZeile(std::string_view s) {
 void Stringdruck(const std::string& zeile) {
   if (Aufnahme != nullptr) Aufnahme->push_back({zeile, GiveRechterRand()});
   std::string_view s(zeile.data(), std::min<std::size_t>(zeile.size(), kMaxText));
-  const std::size_t erstes = s.find_first_not_of(' ');
-  if (erstes == std::string::npos) {
+  std::size_t vorn = s.find_first_not_of(' ');
+  if (vorn == std::string::npos) {
     if (LetzteZeileWarLeer && VermeideDoppelteLeerzeilen) return;
     LetzteZeileWarLeer = true;
   } else {
@@ -209,13 +209,15 @@ void Stringdruck(const std::string& zeile) {
       gesaeubert = s;
       Saeubern(gesaeubert, flags);
       s = gesaeubert;
+      vorn = s.find_first_not_of(' ');
     }
   }
+  // Control words and marks: a line without byte 28 is as long as it is.
+  const bool steuer = s.find(Steuer) != std::string_view::npos;
 
   // A dot command starts with '.' behind blanks and marks.
-  const std::size_t vorn = s.find_first_not_of(' ');
-  const bool punkt =
-      (vorn != std::string::npos && s[vorn] == '.') || s.find(Steuer) != std::string::npos;
+  const bool punkt = vorn != std::string::npos &&
+                     (s[vorn] == '.' || (steuer && s.find('.', vorn) != std::string_view::npos));
   if (punkt && PunktKommandoZeile(std::string(s))) {
     const std::string t = TrimStr(std::string(s));
     const std::string wort = UpString(t.substr(0, t.find(' ')));
@@ -237,7 +239,10 @@ void Stringdruck(const std::string& zeile) {
   }
 
   std::string_view rest = s;
-  while (std::min<std::size_t>(LaengeOhneSteuerzeichen(rest), 255) > W) {
+  auto sichtbar = [steuer](std::string_view t) {
+    return std::min<std::size_t>(steuer ? LaengeOhneSteuerzeichen(t) : t.size(), 255);
+  };
+  while (sichtbar(rest) > W) {
     const std::size_t p = rest.substr(0, W + 1).find_last_of("- ");
     if (p == std::string_view::npos) {
       GibZeileAus(rest.substr(0, W));
