@@ -182,7 +182,7 @@ void DiskZeile(std::string_view s) {
     ZeilenNr = 3;
   }
   platform::WriteLn(Ausgabe, s);
-  Bildschirmmitdrucken(s);
+  if (Monitoring) Bildschirmmitdrucken(s);
   Plus(ZeilenNr, 1);
 }
 
@@ -205,7 +205,7 @@ void Stringdruck(const std::string& zeile) {
   std::string gesaeubert;  // the line cleaned for the format, when that changes it
   if (MailDatei() || Kfg.ASCIIRahmen) {
     const int flags = Saeuberungsflags(AuchUmlaute);
-    if (PurifyAendert(s, flags)) {
+    if (flags != 0 && PurifyAendert(s, flags)) {
       gesaeubert = s;
       Saeubern(gesaeubert, flags);
       s = gesaeubert;
