@@ -915,13 +915,16 @@ static bool OpenForOutput(const TextFile& f) {
 
 void Write(TextFile& f, std::string_view text) {
   if (!OpenForOutput(f)) return;
-  // A piece's worth goes to the file as it is, without a copy.
-  if (f.data.empty() && text.size() >= kFlushSize && !f.printer) {
-    WriteOut(f, text);
-    return;
+  if (!f.printer && f.data.size() + text.size() >= kFlushSize) {
+    // What is held goes first; a piece's worth goes to the file as it is,
+    // without a copy.
+    FlushOutput(f);
+    if (text.size() >= kFlushSize) {
+      WriteOut(f, text);
+      return;
+    }
   }
   f.data += text;
-  if (f.data.size() >= kFlushSize) FlushOutput(f);
 }
 
 void WriteLn(TextFile& f, std::string_view text) {

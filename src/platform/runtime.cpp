@@ -1,5 +1,6 @@
 #include "platform/runtime.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -155,8 +156,10 @@ std::string StrReal(double x, int width, int decimals) {
 }
 
 std::string StrInt(long long i, int width) {
-  std::string text = std::to_string(i);
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  char digits[24];
+  const std::size_t n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, i).ptr - digits);
+  std::string text(width > static_cast<int>(n) ? static_cast<std::size_t>(width) - n : 0, ' ');
+  text.append(digits, n);
   return text;
 }
 

@@ -224,26 +224,34 @@ void Umbrechen(std::string_view s, std::size_t W, bool steuer) {
     return std::min<std::size_t>(steuer ? LaengeOhneSteuerzeichen(t) : t.size(), 255);
   };
   while (sichtbar(s) > W) {
-    const std::size_t p = s.substr(0, W + 1).find_last_of("- ");
-    if (p == std::string_view::npos) {
+    // The piece ends behind the last blank or hyphen of the first W + 1 bytes.
+    std::size_t ende = std::min(W + 1, s.size());
+    while (ende > 0 && s[ende - 1] != ' ' && s[ende - 1] != '-') --ende;
+    if (ende == 0) {
       GibZeileAus(s.substr(0, W));
       s.remove_prefix(W);
     } else {
-      GibZeileAus(OhneRandblanks(s.substr(0, p + 1)));
-      s.remove_prefix(p + 1);
+      GibZeileAus(OhneRandblanks(s.substr(0, ende)));
+      s.remove_prefix(ende);
     }
   }
   GibZeileAus(s);
 }
 
+// The first byte of s behind blanks and marks (byte 28 and the two after
+// it) is a dot: only then can s be a dot command.
+bool PunktVorn(std::string_view s, std::size_t vorn) {
+  std::size_t i = vorn;
+  while (i < s.size() && (s[i] == ' ' || s[i] == Steuer)) i += s[i] == Steuer ? Steuerlaenge : 1;
+  return i < s.size() && s[i] == '.';
+}
+
 // A line as cleaned for the format (vorn its first non-blank): a dot
 // command, or its physical lines in width W. A line without byte 28 is as
-// long as it is, and a dot command only where a dot leads or follows a mark.
+// long as it is.
 void Zeilendruck(std::string_view s, std::size_t vorn, std::size_t W) {
   const bool steuer = s.find(Steuer) != std::string_view::npos;
-  const bool punkt = vorn != std::string::npos &&
-                     (s[vorn] == '.' || (steuer && s.find('.', vorn) != std::string_view::npos));
-  if (punkt && Punktkommando(s, W)) return;
+  if (vorn != std::string::npos && PunktVorn(s, vorn) && Punktkommando(s, W)) return;
   if (std::min<std::size_t>(s.size(), 255) > W &&
       (!steuer || std::min<std::size_t>(LaengeOhneSteuerzeichen(s), 255) > W)) {
     Umbrechen(s, W, steuer);
@@ -307,8 +315,9 @@ void Abspielen(Aufnahme& a) {
     const auto m = std::find_if(a.Mitschnitte.begin(), a.Mitschnitte.end(),
                                 [&lage](const Mitschnitt& x) { return x.lage == lage; });
     if (m != a.Mitschnitte.end() && m->gueltig) {
-      for (uint32_t k = 0; k < m->Zeilen; ++k) {
-        if (EscWartet()) Druckbreak = true;
+      // The key test of each line; once none waits, none comes meanwhile.
+      for (uint32_t k = 0; k < m->Zeilen && platform::KeyPressed(); ++k) {
+        if (platform::ReadKey() == Esc) Druckbreak = true;
       }
       platform::Write(Ausgabe, m->Bytes);
       Plus(ZeilenNr, m->Zeilen);

@@ -114,6 +114,14 @@ TEST(StrRealTest, AgreesWithTheExactExpansionOverAllMagnitudes) {
   }
 }
 
+TEST(StrIntTest, RightAlignedInAtLeastTheWidth) {
+  EXPECT_EQ(StrInt(0), "0");
+  EXPECT_EQ(StrInt(-5, 4), "  -5");
+  EXPECT_EQ(StrInt(123, 2), "123");
+  EXPECT_EQ(StrInt(42, -3), "42");
+  EXPECT_EQ(StrInt(-9223372036854775807LL - 1, 21), " -9223372036854775808");
+}
+
 TEST(NarrowTest, KeepsValuesInRangeAndRefusesTheRest) {
   EXPECT_EQ(Narrow<int16_t>(32767, "x"), 32767);
   EXPECT_EQ(Narrow<int16_t>(-32768, "x"), -32768);
