@@ -1,5 +1,6 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -75,6 +76,17 @@ void AppendUtf8(std::string& out, char32_t u) {
   }
 }
 
+// Bytes 32..126 are the same characters in both.
+bool IsPrintableAscii(char c) { return c >= 32 && c < 127; }
+
+constexpr bool AsciiIsSame() {
+  for (char32_t c = 32; c < 127; ++c) {
+    if (kGlyphs[c] != c) return false;
+  }
+  return true;
+}
+static_assert(AsciiIsSame());
+
 }  // namespace
 
 char32_t Cp437ToUnicode(unsigned char c) { return kGlyphs[c]; }
@@ -86,6 +98,8 @@ int UnicodeToCp437(char32_t u) {
 }
 
 std::string Cp437ToUtf8(std::string_view s) {
+  // A file name or line of printable ASCII comes out as it is.
+  if (std::all_of(s.begin(), s.end(), IsPrintableAscii)) return std::string(s);
   std::string out;
   out.reserve(s.size());
   for (char c : s) {
@@ -101,6 +115,7 @@ std::string Cp437ToUtf8(std::string_view s) {
 }
 
 std::string Utf8ToCp437(std::string_view s) {
+  if (std::all_of(s.begin(), s.end(), IsPrintableAscii)) return std::string(s);
   std::string out;
   std::size_t i = 0;
   while (i < s.size()) {

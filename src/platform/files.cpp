@@ -483,6 +483,10 @@ bool SyncFile(int fd) {
 }
 
 constexpr std::size_t kFlushSize = 65536;
+// An output's buffer: a flush's worth and room for the line that passes it.
+// It is kept for the file's next output (a print run rewrites one file per
+// report); a larger one, a read file's bytes, is given back.
+constexpr std::size_t kOutputBuffer = kFlushSize + 4096;
 
 // Writes bytes to the file of f behind what it holds; the pending ones must
 // have gone before.
@@ -505,7 +509,7 @@ void FlushOutput(TextFile& f) {
 void ResetState(TextFile& f) {
   f.mode = TextFile::Mode::Closed;
   f.data.clear();
-  f.data.shrink_to_fit();
+  if (f.data.capacity() > kOutputBuffer) f.data.shrink_to_fit();
   f.pos = 0;
   f.fd = -1;
   f.target.clear();
@@ -694,6 +698,7 @@ void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::s
   }
   f.mode = TextFile::Mode::Output;
   f.target = target;
+  f.data.reserve(kOutputBuffer);
   if (exists && !S_ISREG(st.st_mode)) {
     std::string os = Os(target);
     Attempt([&] { return (f.fd = open(os.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)) >= 0; }, target,
@@ -936,21 +941,23 @@ static bool OpenForOutput(const TextFile& f) {
 
 void Write(TextFile& f, std::string_view text) {
   if (!OpenForOutput(f)) return;
-  // A piece's worth goes to the file as it is, behind the pending bytes,
-  // without a copy.
-  if (text.size() >= kFlushSize && !f.printer) {
+  if (!f.printer && f.data.size() + text.size() >= kFlushSize) {
+    // What is held goes first; a piece's worth goes to the file as it is,
+    // without a copy.
     FlushOutput(f);
-    WriteOut(f, text);
-    return;
+    if (text.size() >= kFlushSize) {
+      WriteOut(f, text);
+      return;
+    }
   }
   f.data += text;
-  if (f.data.size() >= kFlushSize) FlushOutput(f);
 }
 
 void WriteLn(TextFile& f, std::string_view text) {
   if (!OpenForOutput(f)) return;
-  f.data += text;
-  f.data += f.lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
+  f.data.append(text);
+  if (f.lineEnd == LineEnd::CrLf) f.data.push_back('\r');
+  f.data.push_back('\n');
   if (f.data.size() >= kFlushSize) FlushOutput(f);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/runtime.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -102,18 +104,38 @@ std::string RoundedDigits(double x, int decimals) {
   return kept;
 }
 
-// The kept digits when |x| * 10^decimals comes out as a whole number K below
-// 2^52: the product's rounding error is then below 0.5, so K is the exact
-// value rounded half away from zero (values with few decimals, the common
-// case, need no printing of guard digits). Empty otherwise.
-std::string WholeScaledDigits(double x, int decimals) {
-  constexpr double kLimit = 4503599627370496.0;  // 2^52
-  constexpr double kTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  if (decimals > 15) return std::string();
-  const double scaled = std::fabs(x) * kTen[decimals];
-  if (!(scaled < kLimit) || scaled != std::trunc(scaled)) return std::string();
-  std::string kept = std::to_string(static_cast<unsigned long long>(scaled));
+// The kept digits of |x| rounded half away from zero, computed exactly in
+// 128-bit whole numbers: |x| is m * 2^e with m below 2^53, so |x| *
+// 10^decimals is m * 10^decimals (below 2^117) times 2^e, and the bits
+// shifted out decide the rounding. Empty when that does not fit: more than
+// 19 decimals, or |x| * 10^decimals of 2^127 or more.
+std::string ScaledDigits(double x, int decimals) {
+  using U128 = unsigned __int128;
+  if (decimals > 19) return std::string();
+  int e = 0;
+  const double f = std::frexp(std::fabs(x), &e);
+  e -= 53;
+  U128 k = static_cast<uint64_t>(std::ldexp(f, 53));  // exact
+  for (int i = 0; i < decimals; ++i) k *= 10;
+  if (e >= 0) {
+    if (e > 10) return std::string();
+    k <<= e;
+  } else if (e < -120) {
+    k = 0;  // below 2^-4: rounds to nothing
+  } else {
+    const U128 half = U128{1} << (-e - 1);
+    const bool up = (k & ((half << 1) - 1)) >= half;
+    k >>= -e;
+    if (up) ++k;
+  }
+  constexpr uint64_t kE19 = 10000000000000000000ULL;
+  std::string kept;
+  if (k >> 64 == 0) {
+    kept = std::to_string(static_cast<uint64_t>(k));
+  } else {  // k / 10^19 is below 2^64
+    const std::string low = std::to_string(static_cast<uint64_t>(k % kE19));
+    kept = std::to_string(static_cast<uint64_t>(k / kE19)) + std::string(19 - low.size(), '0') + low;
+  }
   if (static_cast<int>(kept.size()) <= decimals) kept.insert(0, decimals + 1 - kept.size(), '0');
   return kept;
 }
@@ -123,7 +145,7 @@ std::string WholeScaledDigits(double x, int decimals) {
 std::string StrReal(double x, int width, int decimals) {
   if (decimals < 0) decimals = 0;
   if (!std::isfinite(x)) ThrowProgramError("Bereichsfehler: Str");
-  std::string kept = WholeScaledDigits(x, decimals);
+  std::string kept = ScaledDigits(x, decimals);
   if (kept.empty()) kept = RoundedDigits(x, decimals);
   std::string text = kept.substr(0, kept.size() - decimals);
   if (decimals > 0) text += "." + kept.substr(kept.size() - decimals);
@@ -134,8 +156,10 @@ std::string StrReal(double x, int width, int decimals) {
 }
 
 std::string StrInt(long long i, int width) {
-  std::string text = std::to_string(i);
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  char digits[24];
+  const std::size_t n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, i).ptr - digits);
+  std::string text(width > static_cast<int>(n) ? static_cast<std::size_t>(width) - n : 0, ' ');
+  text.append(digits, n);
   return text;
 }
 

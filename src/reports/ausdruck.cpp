@@ -1,6 +1,8 @@
 #include "reports/ausdruck.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -488,47 +490,122 @@ void SpielerTaggen(bool& AllesKlar) {
   Druckreihenfolgebilden();
 }
 
-void ZeigeDruckreihenfolge(int32_t sp) {
-  bool irgendeiner = false;
-  for (int32_t t = 1; t <= Kfg.SpielerOg && !irgendeiner; ++t) irgendeiner = Markiert(t);
-  if (!irgendeiner) return;
-  platform::WriteLn("*** Druckreihenfolge: ");
-  // The numbers in normal colour go out together; the column is followed
-  // as the screen library moves it (a character in the window's last
-  // column ends the row), so the line breaks fall where they fall when
-  // each number is written by itself.
-  const int breite = platform::WindMaxX() - platform::WindMinX() + 1;
-  int x = platform::WhereX();
+namespace {
+
+// The print order as the console shows it, for a window of one width.
+struct Reihenfolgeanzeige {
+  int breite = 0;   // the window width it was taken for; 0: not taken
+  bool leer = true; // no tribe is tagged
+  // The numbers of the tagged tribes in print order, each followed by a
+  // blank, "\r\n" before a number that would reach column 80.
   std::string text;
+  struct Nummer {
+    int32_t spieler = 0;
+    std::size_t stelle = 0;  // in text
+    std::size_t laenge = 0;
+  };
+  std::vector<Nummer> nummern;
+};
+
+// The print order held by the running print run (tags and order do not
+// change while it runs); nullptr outside a run.
+Reihenfolgeanzeige* laufendeReihenfolge = nullptr;
+
+struct LaufendeReihenfolge {
+  Reihenfolgeanzeige anzeige;
+  LaufendeReihenfolge() { laufendeReihenfolge = &anzeige; }
+  ~LaufendeReihenfolge() { laufendeReihenfolge = nullptr; }
+  LaufendeReihenfolge(const LaufendeReihenfolge&) = delete;
+  LaufendeReihenfolge& operator=(const LaufendeReihenfolge&) = delete;
+};
+
+// The print order for a window of width breite. The numbers start in the
+// first column, behind the line end of the heading; the column is followed
+// as the screen library moves it (a character in the window's last column
+// ends the row), so the line breaks fall where they fall when each number
+// is written by itself.
+void ReihenfolgeAufnehmen(Reihenfolgeanzeige& a, int breite) {
+  a = Reihenfolgeanzeige{};
+  a.breite = breite;
+  for (int32_t t = 1; t <= Kfg.SpielerOg && a.leer; ++t) a.leer = !Markiert(t);
+  if (a.leer) return;
+  int x = 1;
   auto weiter = [&](std::size_t n) {
     for (std::size_t k = 0; k < n; ++k) x = x >= breite ? 1 : x + 1;
-  };
-  auto schreibe = [&](const std::string& s) {
-    text += s;
-    weiter(s.size());
   };
   for (int32_t i = 1; i <= Kfg.SpielerOg; ++i) {
     const int32_t t = DruckRf[i];
     if (!IsTribeNumber(t) || !Markiert(t)) continue;
     const std::string nr = Strg(t);
     if (x + static_cast<int>(nr.size()) - 1 >= 80) {
-      text += "\r\n";
+      a.text += "\r\n";
       x = 1;
     }
-    if (t == sp) {
-      platform::Write(text);
-      text.clear();
-      const uint8_t alt = platform::TextAttr;
-      platform::TextAttr = static_cast<uint8_t>(alt ^ 8);
-      platform::Write(nr);
-      platform::TextAttr = alt;
-      weiter(nr.size());
-    } else {
-      schreibe(nr);
-    }
-    schreibe(" ");
+    a.nummern.push_back({t, a.text.size(), nr.size()});
+    a.text += nr;
+    a.text += ' ';
+    weiter(nr.size() + 1);
   }
-  platform::Write(text);
+}
+
+// Writes text at the cursor as Write does, row by row: a row that ends
+// before the window's edge goes out with WriteLn. A row that reaches the
+// edge ends in a blank; when it lies at the bottom and scrolled in blank
+// in the colour it is written in (frisch: the last line end was at the
+// bottom in that colour), that blank is already there and the row goes out
+// with WriteLn as well. So the screen library can hold back whole rows.
+void Reihenfolgezeilen(std::string_view text, bool& frisch) {
+  const int breite = platform::WindMaxX() - platform::WindMinX() + 1;
+  const int unten = platform::WindMaxY() - platform::WindMinY() + 1;
+  while (!text.empty()) {
+    const int frei = std::max(breite - platform::WhereX() + 1, 1);
+    const std::size_t platz = static_cast<std::size_t>(frei);
+    const bool amBoden = platform::WhereY() == unten;
+    const std::size_t umbruch = text.substr(0, platz).find('\r');
+    if (umbruch < platz) {
+      platform::WriteLn(text.substr(0, umbruch));
+      text.remove_prefix(std::min(umbruch + 2, text.size()));
+    } else if (text.size() >= platz) {
+      if (frisch && amBoden && text[platz - 1] == ' ') {
+        platform::WriteLn(text.substr(0, platz - 1));
+      } else {
+        platform::Write(text.substr(0, platz));
+      }
+      text.remove_prefix(platz);
+    } else {
+      platform::Write(text);
+      return;
+    }
+    frisch = amBoden;
+  }
+}
+
+}  // namespace
+
+void ZeigeDruckreihenfolge(int32_t sp) {
+  Reihenfolgeanzeige eigene;
+  Reihenfolgeanzeige& a = laufendeReihenfolge != nullptr ? *laufendeReihenfolge : eigene;
+  const int breite = platform::WindMaxX() - platform::WindMinX() + 1;
+  if (a.breite != breite) ReihenfolgeAufnehmen(a, breite);
+  if (a.leer) return;
+  constexpr std::string_view kKopf = "*** Druckreihenfolge: ";
+  // A heading begun at the bottom scrolls in the first row blank.
+  bool frisch = platform::WhereY() == platform::WindMaxY() - platform::WindMinY() + 1;
+  platform::WriteLn(kKopf);
+  std::size_t pos = 0;
+  for (const Reihenfolgeanzeige::Nummer& n : a.nummern) {
+    if (n.spieler != sp) continue;
+    Reihenfolgezeilen(std::string_view(a.text).substr(pos, n.stelle - pos), frisch);
+    const int x = platform::WhereX();
+    const uint8_t alt = platform::TextAttr;
+    platform::TextAttr = static_cast<uint8_t>(alt ^ 8);
+    platform::Write(std::string_view(a.text).substr(n.stelle, n.laenge));
+    platform::TextAttr = alt;
+    // A row begun by the number scrolled in in the brighter colour.
+    if (platform::WhereX() <= x) frisch = false;
+    pos = n.stelle + n.laenge;
+  }
+  Reihenfolgezeilen(std::string_view(a.text).substr(pos), frisch);
   platform::WriteLn();
 }
 
@@ -724,6 +801,7 @@ void Druckdurchfuehrung() {
   const bool einzeldatei = Kfg.Medium == Disk && !Kfg.ModemDisk && !Showtime;
   Druckbreak = false;
   const platform::ListingCache listings;  // thousands of files go into one directory
+  const LaufendeReihenfolge reihenfolge;
   DruckdurchlaufBeginnen();
   bool ersterBericht = true;
   for (int32_t i = 1; i <= Kfg.SpielerOg; ++i) {

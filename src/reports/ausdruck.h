@@ -48,7 +48,10 @@ void Druckdurchfuehrung();
 void SpielerTaggen(bool& AllesKlar);
 // The form "Spieler taggen": mail files, medium, print order.
 void AusgabeFormEinstellen();
-// The tagged tribes in print order on the console, sp highlighted.
+// The tagged tribes in print order on the console, sp highlighted: each
+// number followed by a blank, a new row where a number would reach column
+// 80; the same screen as writing every number by itself. A print run takes
+// the text once (for its window's width) and shows it before each report.
 void ZeigeDruckreihenfolge(int32_t sp);
 // DruckRf[i] := i, order 1.
 void Druckreihenfolgeinitialisierung();

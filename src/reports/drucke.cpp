@@ -301,7 +301,7 @@ Drucklayout AktuellesLayout() {
 struct Laufteil {
   int teil = 0;
   Drucklayout layout;
-  std::vector<Aufnahmezeile> zeilen;
+  Aufnahme zeilen;
 };
 
 bool LaufAktiv = false;
@@ -318,7 +318,7 @@ void EinmalProLauf(int teil, F bauen) {
     return;
   }
   const Drucklayout layout = AktuellesLayout();
-  for (const Laufteil& t : Laufteile) {
+  for (Laufteil& t : Laufteile) {
     if (t.teil == teil && t.layout == layout) {
       Abspielen(t.zeilen);
       return;
@@ -849,10 +849,11 @@ void Drucke(int32_t sp) {
   Abschnitt(Ausdruckteil(EBB) && MeldOffen, false, [sp] { EuerBeraterBerichtet(sp); });
   Abschnitt(Ausdruckteil(StD) && Kfg.SVA && existiert, false,
             [sp, mitStatus] { Stammesdaten(sp, mitStatus); });
-  Abschnitt(Ausdruckteil(AAW) && MeldOffen, false, [] { AusAllerWelt(); });
+  Abschnitt(Ausdruckteil(AAW) && MeldOffen, false, [] { EinmalProLauf(AAW, AusAllerWelt); });
   Abschnitt(Ausdruckteil(PET), false, [] { ProvisorischeEndTabelle(SpielerEndTabelle); });
   Abschnitt(Ausdruckteil(CAT), false, [] { ProvisorischeEndTabelle(ClanEndTabelle); });
-  Abschnitt(Ausdruckteil(BAA) && GubbefsDOffen, false, [] { BotschaftenAnAlle(); });
+  Abschnitt(Ausdruckteil(BAA) && GubbefsDOffen, false,
+            [] { EinmalProLauf(BAA, BotschaftenAnAlle); });
   Abschnitt(Ausdruckteil(StD) && !Kfg.SVA && existiert, false,
             [sp, mitStatus] { Stammesdaten(sp, mitStatus); });
   Abschnitt(Ausdruckteil(ErT), false, [] { EinmalProLauf(ErT, HalvoTabelle); });

@@ -36,7 +36,8 @@ namespace {
 constexpr std::size_t kBildschirmstueck = 79;  // echo pieces
 constexpr uint16_t kTastenzeilen = 22;         // screen lines between key prompts
 
-std::vector<Aufnahmezeile>* Aufnahme = nullptr;  // where Stringdruck keeps its lines
+Aufnahme* laufendeAufnahme = nullptr;       // where Stringdruck keeps its lines
+Mitschnitt* laufenderMitschnitt = nullptr;  // where DiskZeile keeps its lines
 
 void Plus(uint16_t& n, uint32_t d) { n = static_cast<uint16_t>(std::min<uint32_t>(n + d, 65535)); }
 
@@ -157,8 +158,88 @@ void DiskZeile(std::string_view s) {
     ZeilenNr = 3;
   }
   platform::WriteLn(Ausgabe, s);
-  Bildschirmmitdrucken(s);
+  if (laufenderMitschnitt != nullptr) {
+    const bool crlf = Ausgabe.lineEnd == platform::LineEnd::CrLf;
+    laufenderMitschnitt->Bytes.append(s).append(crlf ? "\r\n" : "\n");
+    ++laufenderMitschnitt->Zeilen;
+  }
+  if (Monitoring) Bildschirmmitdrucken(s);
   Plus(ZeilenNr, 1);
+}
+
+// A dot command line (behind blanks and marks a dot and a word of
+// PunktCmdStr): ".PA [n]" and ".RC c" act, any other is dropped. False
+// for any other line.
+bool Punktkommando(std::string_view s, std::size_t W) {
+  if (!PunktKommandoZeile(std::string(s))) return false;
+  const std::string t = TrimStr(std::string(s));
+  const std::string wort = UpString(t.substr(0, t.find(' ')));
+  const std::string rest = RechterTeil(t);
+  if (wort == ".PA") {
+    if (MailDatei() && AuchPA) {
+      GibZeileAus(s);
+      return true;
+    }
+    if (laufenderMitschnitt != nullptr) laufenderMitschnitt->gueltig = false;
+    const int64_t n = StringWert(rest);
+    if (n == 0 || ZeilenNr + n > Kfg.ZeilenProSeite) {
+      ZeilenNr = static_cast<uint16_t>(std::max<int16_t>(Kfg.ZeilenProSeite, 0));
+      GibZeileAus("");
+    }
+  } else if (wort == ".RC" && rest.size() == 1) {
+    GibZeileAus(std::string(W, rest[0]));
+  }
+  return true;
+}
+
+// The physical lines of s, wrapped at the last blank or hyphen that lets a
+// piece fit in W visible characters (cut at W without one).
+void Umbrechen(std::string_view s, std::size_t W, bool steuer) {
+  auto sichtbar = [steuer](std::string_view t) {
+    return std::min<std::size_t>(steuer ? LaengeOhneSteuerzeichen(t) : t.size(), 255);
+  };
+  while (sichtbar(s) > W) {
+    // The piece ends behind the last blank or hyphen of the first W + 1 bytes.
+    std::size_t ende = std::min(W + 1, s.size());
+    while (ende > 0 && s[ende - 1] != ' ' && s[ende - 1] != '-') --ende;
+    if (ende == 0) {
+      GibZeileAus(s.substr(0, W));
+      s.remove_prefix(W);
+    } else {
+      GibZeileAus(OhneRandblanks(s.substr(0, ende)));
+      s.remove_prefix(ende);
+    }
+  }
+  GibZeileAus(s);
+}
+
+// The first byte of s behind blanks and marks (byte 28 and the two after
+// it) is a dot: only then can s be a dot command.
+bool PunktVorn(std::string_view s, std::size_t vorn) {
+  std::size_t i = vorn;
+  while (i < s.size() && (s[i] == ' ' || s[i] == Steuer)) i += s[i] == Steuer ? Steuerlaenge : 1;
+  return i < s.size() && s[i] == '.';
+}
+
+// A line as cleaned for the format (vorn its first non-blank): a dot
+// command, or its physical lines in width W. A line without byte 28 is as
+// long as it is.
+void Zeilendruck(std::string_view s, std::size_t vorn, std::size_t W) {
+  const bool steuer = s.find(Steuer) != std::string_view::npos;
+  if (vorn != std::string::npos && PunktVorn(s, vorn) && Punktkommando(s, W)) return;
+  if (std::min<std::size_t>(s.size(), 255) > W &&
+      (!steuer || std::min<std::size_t>(LaengeOhneSteuerzeichen(s), 255) > W)) {
+    Umbrechen(s, W, steuer);
+    return;
+  }
+  GibZeileAus(s);
+}
+
+// s cleaned for the format first.
+void GesaeubertDrucken(std::string_view s, int flags, std::size_t W) {
+  std::string t(s);
+  Saeubern(t, flags);
+  Zeilendruck(t, t.find_first_not_of(' '), W);
 }
 
 }  // namespace
@@ -166,10 +247,12 @@ void DiskZeile(std::string_view s) {
 // ---- Report output -------------------------------------------------------------
 
 void Stringdruck(std::string_view zeile) {
-  if (Aufnahme != nullptr) Aufnahme->push_back({std::string(zeile), GiveRechterRand()});
-  std::string_view s(zeile.data(), std::min<std::size_t>(zeile.size(), kMaxText));
-  const std::size_t erstes = s.find_first_not_of(' ');
-  if (erstes == std::string::npos) {
+  if (laufendeAufnahme != nullptr) {
+    laufendeAufnahme->Zeilen.push_back({std::string(zeile), GiveRechterRand()});
+  }
+  const std::string_view s(zeile.data(), std::min<std::size_t>(zeile.size(), kMaxText));
+  const std::size_t vorn = s.find_first_not_of(' ');
+  if (vorn == std::string::npos) {
     if (LetzteZeileWarLeer && VermeideDoppelteLeerzeilen) return;
     LetzteZeileWarLeer = true;
   } else {
@@ -177,52 +260,14 @@ void Stringdruck(std::string_view zeile) {
   }
   const int32_t breite = static_cast<int32_t>(GiveRechterRand()) - GiveLinkerRand();
   const std::size_t W = static_cast<std::size_t>(std::max<int32_t>(breite, 1));
-  std::string gesaeubert;  // the line cleaned for the format, when that changes it
   if (MailDatei() || Kfg.ASCIIRahmen) {
     const int flags = Saeuberungsflags(AuchUmlaute);
-    if (PurifyAendert(s, flags)) {
-      gesaeubert = s;
-      Saeubern(gesaeubert, flags);
-      s = gesaeubert;
+    if (flags != 0 && PurifyAendert(s, flags)) {
+      GesaeubertDrucken(s, flags, W);
+      return;
     }
   }
-
-  // A dot command starts with '.' behind blanks and marks.
-  const std::size_t vorn = s.find_first_not_of(' ');
-  const bool punkt =
-      (vorn != std::string::npos && s[vorn] == '.') || s.find(Steuer) != std::string::npos;
-  if (punkt && PunktKommandoZeile(std::string(s))) {
-    const std::string t = TrimStr(std::string(s));
-    const std::string wort = UpString(t.substr(0, t.find(' ')));
-    const std::string rest = RechterTeil(t);
-    if (wort == ".PA") {
-      if (MailDatei() && AuchPA) {
-        GibZeileAus(s);
-        return;
-      }
-      const int64_t n = StringWert(rest);
-      if (n == 0 || ZeilenNr + n > Kfg.ZeilenProSeite) {
-        ZeilenNr = static_cast<uint16_t>(std::max<int16_t>(Kfg.ZeilenProSeite, 0));
-        GibZeileAus("");
-      }
-    } else if (wort == ".RC" && rest.size() == 1) {
-      GibZeileAus(std::string(W, rest[0]));
-    }
-    return;
-  }
-
-  std::string_view rest = s;
-  while (std::min<std::size_t>(LaengeOhneSteuerzeichen(rest), 255) > W) {
-    const std::size_t p = rest.substr(0, W + 1).find_last_of("- ");
-    if (p == std::string_view::npos) {
-      GibZeileAus(rest.substr(0, W));
-      rest.remove_prefix(W);
-    } else {
-      GibZeileAus(OhneRandblanks(rest.substr(0, p + 1)));
-      rest.remove_prefix(p + 1);
-    }
-  }
-  GibZeileAus(rest);
+  Zeilendruck(s, vorn, W);
 }
 
 void Schmaldruck(const std::string& s) {
@@ -234,12 +279,41 @@ void Schmaldruck(const std::string& s) {
   SetRechterRand(alt);
 }
 
-void Aufnehmen(std::vector<Aufnahmezeile>* a) { Aufnahme = a; }
+void Aufnehmen(Aufnahme* a) { laufendeAufnahme = a; }
 
-void Abspielen(const std::vector<Aufnahmezeile>& a) {
+void Abspielen(Aufnahme& a) {
+  const bool mitschneidbar = MailDatei() && !Monitoring && laufendeAufnahme == nullptr &&
+                             laufenderMitschnitt == nullptr;
+  Mitschnitt* neu = nullptr;
+  if (mitschneidbar) {
+    const Mitschnitt::Lage lage{GiveLinkerRand(), Saeuberungsflags(AuchUmlaute), AuchPA,
+                                VermeideDoppelteLeerzeilen, LetzteZeileWarLeer,
+                                Ausgabe.lineEnd == platform::LineEnd::CrLf};
+    const auto m = std::find_if(a.Mitschnitte.begin(), a.Mitschnitte.end(),
+                                [&lage](const Mitschnitt& x) { return x.lage == lage; });
+    if (m != a.Mitschnitte.end() && m->gueltig) {
+      // The key test of each line; once none waits, none comes meanwhile.
+      for (uint32_t k = 0; k < m->Zeilen && platform::KeyPressed(); ++k) {
+        if (platform::ReadKey() == Esc) Druckbreak = true;
+      }
+      platform::Write(Ausgabe, m->Bytes);
+      Plus(ZeilenNr, m->Zeilen);
+      LetzteZeileWarLeer = m->LetzteZeileWarLeer;
+      return;
+    }
+    if (m == a.Mitschnitte.end()) {
+      neu = &a.Mitschnitte.emplace_back();
+      neu->lage = lage;
+    }
+  }
+  // Cleared again however the lines end.
+  struct Mitschneiden {
+    explicit Mitschneiden(Mitschnitt* m) { laufenderMitschnitt = m; }
+    ~Mitschneiden() { laufenderMitschnitt = nullptr; }
+  } mitschneiden(neu);
   const uint16_t rand = GiveRechterRand();
   bool versetzt = false;
-  for (const Aufnahmezeile& z : a) {
+  for (const Aufnahmezeile& z : a.Zeilen) {
     if (z.RechterRand != GiveRechterRand()) {
       SetRechterRand(z.RechterRand);
       versetzt = true;
@@ -247,6 +321,7 @@ void Abspielen(const std::vector<Aufnahmezeile>& a) {
     Stringdruck(z.Text);
   }
   if (versetzt) SetRechterRand(rand);
+  if (neu != nullptr) neu->LetzteZeileWarLeer = LetzteZeileWarLeer;
 }
 
 uint8_t Laenge(const std::string& s) {
@@ -382,7 +457,8 @@ void ResetPrint() {
   RohausgabeName.clear();
   RohOffen = false;
   ResetDruckjob();
-  Aufnahme = nullptr;
+  laufendeAufnahme = nullptr;
+  laufenderMitschnitt = nullptr;
 }
 
 }  // namespace gub

@@ -93,14 +93,43 @@ struct Aufnahmezeile {
   uint16_t RechterRand = 0;
 };
 
+// What recorded lines gave in a mail report file, which has no pages: the
+// bytes of their physical lines and how many there were, for the print
+// state that decides them there.
+struct Mitschnitt {
+  struct Lage {
+    uint16_t LinkerRand = 0;
+    int Flags = 0;  // the cleaning of the format
+    bool AuchPA = false;
+    bool VermeideDoppelteLeerzeilen = false;
+    bool LetzteZeileWarLeer = false;
+    bool CrLf = false;  // the file's line end
+    bool operator==(const Lage&) const = default;
+  };
+  Lage lage;
+  bool gueltig = true;  // false when a line depended on the line count (".PA" not copied)
+  std::string Bytes;
+  uint32_t Zeilen = 0;
+  bool LetzteZeileWarLeer = false;  // afterwards
+};
+
+// Lines recorded from Stringdruck, and what they gave in mail report files.
+struct Aufnahme {
+  std::vector<Aufnahmezeile> Zeilen;
+  std::vector<Mitschnitt> Mitschnitte;
+};
+
 // While a recording is set, every line given to Stringdruck is also kept
 // in it; nullptr ends the recording.
-void Aufnehmen(std::vector<Aufnahmezeile>* Aufnahme);
+void Aufnehmen(Aufnahme* a);
 
 // Prints recorded lines again through Stringdruck, each under its right
 // margin (the margin in effect comes back afterwards): the same lines as
-// the section that gave them, paged for the report they go into.
-void Abspielen(const std::vector<Aufnahmezeile>& Aufnahme);
+// the section that gave them, paged for the report they go into. In a mail
+// report file without echo (and nothing recording) the lines they gave
+// there in the same print state are appended as they are, with the key
+// test of each line.
+void Abspielen(Aufnahme& a);
 
 // ---- Lower level ---------------------------------------------------------------
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace gub {
 namespace {
@@ -64,6 +67,59 @@ TEST(StrRealTest, HundredthsComeBackAsWritten) {
     ASSERT_EQ(StrReal(k / 100.0, 0, 2), Hundredths(k)) << k;
     ASSERT_EQ(StrReal(k / 4.0, 0, 2), Hundredths(k * 25)) << k;
   }
+}
+
+// The exact decimal expansion of |x| (every double has at most 1074
+// fractional digits), rounded half away from zero by hand.
+std::string ExactlyRounded(double x, int decimals) {
+  std::vector<char> buf(1500);
+  std::snprintf(buf.data(), buf.size(), "%.1080f", std::fabs(x));
+  std::string digits(buf.data());
+  const std::size_t point = digits.find('.');
+  std::string kept = digits.substr(0, point) + digits.substr(point + 1, decimals);
+  if (digits[point + 1 + decimals] >= '5') {
+    std::size_t i = kept.size();
+    while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    if (i == 0) {
+      kept.insert(kept.begin(), '1');
+    } else {
+      ++kept[i - 1];
+    }
+  }
+  std::string text = kept.substr(0, kept.size() - decimals);
+  if (decimals > 0) text += "." + kept.substr(kept.size() - decimals);
+  if (std::signbit(x) && kept.find_first_not_of('0') != std::string::npos) text.insert(0, "-");
+  return text;
+}
+
+// Values of every size, with many decimals or few, exact halves among
+// them, against the exact expansion: below a ten-millionth, up to whole
+// numbers of 2^80, where the scaled value passes 64 bits and 2^127.
+TEST(StrRealTest, AgreesWithTheExactExpansionOverAllMagnitudes) {
+  uint64_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return seed >> 11;  // 53 bits
+  };
+  for (int e = -80; e <= 80; ++e) {
+    for (int k = 0; k < 12; ++k) {
+      const uint64_t m = next() | (uint64_t{1} << 52);
+      // Every fourth mantissa ends in few bits, so that halves occur.
+      const double x = std::ldexp(static_cast<double>(k % 4 == 0 ? m >> 45 : m), e - 52);
+      for (const int d : {0, 1, 2, 3, 5, 8, 12, 19, 20}) {
+        const double v = k % 2 == 0 ? x : -x;
+        ASSERT_EQ(StrReal(v, 0, d), ExactlyRounded(v, d)) << std::hexfloat << v << " d=" << d;
+      }
+    }
+  }
+}
+
+TEST(StrIntTest, RightAlignedInAtLeastTheWidth) {
+  EXPECT_EQ(StrInt(0), "0");
+  EXPECT_EQ(StrInt(-5, 4), "  -5");
+  EXPECT_EQ(StrInt(123, 2), "123");
+  EXPECT_EQ(StrInt(42, -3), "42");
+  EXPECT_EQ(StrInt(-9223372036854775807LL - 1, 21), " -9223372036854775808");
 }
 
 TEST(NarrowTest, KeepsValuesInRangeAndRefusesTheRest) {

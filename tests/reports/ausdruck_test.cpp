@@ -490,6 +490,16 @@ TEST_F(AusdruckInitTest, MissingMessageFileAsksAndMissingOrdersFileIsShown) {
 }
 
 
+// The whole screen, characters and colours, and the cursor.
+std::string Bild() {
+  std::string s;
+  for (int y = 1; y <= 25; ++y) {
+    s += platform::RowText(y);
+    for (int x = 1; x <= 80; ++x) s += static_cast<char>(platform::AttrAt(x, y));
+  }
+  return s + std::to_string(platform::WhereX()) + "," + std::to_string(platform::WhereY());
+}
+
 // The print order before each report: the tagged tribes' numbers, each
 // followed by a blank, a new row where a number would reach column 80,
 // the tribe being printed in its brighter colour; in a narrower window the
@@ -503,21 +513,13 @@ TEST_F(AusdruckTest, PrintOrderBreaksItsRowsAsNumberByNumber) {
   Druckreihenfolgeinitialisierung();
   for (const int breite : {80, 37}) {
     SCOPED_TRACE(breite);
-    auto bild = []() {
-      std::string s;
-      for (int y = 1; y <= 25; ++y) {
-        s += platform::RowText(y);
-        for (int x = 1; x <= 80; ++x) s += static_cast<char>(platform::AttrAt(x, y));
-      }
-      return s + std::to_string(platform::WhereX()) + "," + std::to_string(platform::WhereY());
-    };
     platform::ResetScreen();
     platform::ResetCrt();
     platform::Window(1, 1, breite, 25);
     platform::TextAttr = 0x17;
     platform::Write("Vorher");
     ZeigeDruckreihenfolge(150);
-    const std::string gezeigt = bild();
+    const std::string gezeigt = Bild();
 
     platform::ResetScreen();
     platform::ResetCrt();
@@ -535,9 +537,90 @@ TEST_F(AusdruckTest, PrintOrderBreaksItsRowsAsNumberByNumber) {
       platform::Write(" ");
     }
     platform::WriteLn();
-    EXPECT_TRUE(gezeigt == bild());
+    EXPECT_TRUE(gezeigt == Bild());
     if (breite == 80) {
       EXPECT_NE(gezeigt.find("298 299 300 "), std::string::npos);
+    }
+  }
+}
+
+// The print order shown again and again as a run shows it, in windows that
+// scroll it many times over: after every showing the screen is that of
+// writing every number by itself, whatever the window held before (other
+// colours, text in its last column) and wherever the cursor stood.
+TEST_F(AusdruckTest, PrintOrderShownBeforeEachReportIsTheScreenOfNumberByNumber) {
+  Welt(32, 32, 1024);
+  Druckreihenfolgeinitialisierung();
+  auto einzeln = [](int hell) {
+    platform::WriteLn("*** Druckreihenfolge: ");
+    for (int j = 1; j <= 1024; ++j) {
+      const int sp = DruckRf[j];
+      if (sp > 1024 || !LiesSpSch(sp, Getagged)) continue;
+      const std::string nr = std::to_string(sp);
+      if (platform::WhereX() + static_cast<int>(nr.size()) - 1 >= 80) platform::WriteLn();
+      platform::TextAttr = sp == hell ? 0x1F : 0x17;
+      platform::Write(nr);
+      platform::TextAttr = 0x17;
+      platform::Write(" ");
+    }
+    platform::WriteLn();
+  };
+  struct Fenster {
+    int x1, y1, x2, y2;
+  };
+  // The brightened tribe of each showing: the first and last shown, one in
+  // a row reaching the last column, one that is not tagged, one in a row
+  // ended before it, then a run of them (in the narrow window some are cut
+  // by its edge).
+  std::vector<int> helle = {1, 1024, 999, 5, 12, 1000, 77};
+  for (int sp = 200; sp < 240; ++sp) helle.push_back(sp);
+  // Descending (full rows of four digits first) and mixed orders; most
+  // tribes tagged (many more rows than the window), or a few rows' worth.
+  for (const auto& [gemischt, wenige] : {std::pair{false, false}, std::pair{true, false},
+                                        std::pair{false, true}}) {
+    for (int j = 1; j <= 1024; ++j) {
+      DruckRf[j] = static_cast<int16_t>(gemischt && j % 3 != 0 ? j : 1025 - j);
+      if ((wenige ? j > 960 : j % 13 != 5)) {
+        SetzeSpSch(j, Getagged);
+      } else {
+        LoescheSpSch(j, Getagged);
+      }
+    }
+    for (const Fenster f : {Fenster{1, 1, 80, 25}, Fenster{1, 5, 80, 12}, Fenster{1, 1, 80, 26},
+                            Fenster{3, 2, 61, 20}, Fenster{30, 3, 49, 10}, Fenster{1, 24, 80, 25}}) {
+      SCOPED_TRACE(std::to_string(gemischt) + std::to_string(wenige) + ": " +
+                   std::to_string(f.x1) + "," + std::to_string(f.y1) + "-" +
+                   std::to_string(f.x2) + "," + std::to_string(f.y2));
+      const int hoehe = f.y2 - f.y1 + 1;
+      for (const int zeile : {1, hoehe - 1, hoehe}) {
+        SCOPED_TRACE(zeile);
+        // Every cell of the screen written in another colour, then the
+        // cursor in the window.
+        auto vorher = [&] {
+          platform::ResetScreen();
+          platform::ResetCrt();
+          platform::Window(1, 1, 80, 26);
+          platform::TextAttr = 0x4E;
+          for (int y = 1; y <= 25; ++y) {
+            platform::GotoXY(1, y);
+            platform::Write(std::string(80, static_cast<char>('a' + y)));
+          }
+          platform::Window(f.x1, f.y1, f.x2, f.y2);
+          platform::GotoXY(3, zeile);
+          platform::TextAttr = 0x17;
+        };
+        vorher();
+        std::vector<std::string> gezeigt;
+        for (const int hell : helle) {
+          ZeigeDruckreihenfolge(hell);
+          gezeigt.push_back(Bild());
+        }
+        vorher();
+        for (std::size_t k = 0; k < helle.size(); ++k) {
+          einzeln(helle[k]);
+          EXPECT_TRUE(gezeigt[k] == Bild()) << "showing " << k;
+        }
+      }
     }
   }
 }

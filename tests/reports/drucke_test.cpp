@@ -491,6 +491,53 @@ TEST_F(DruckeTest, SectionsSharedByARunPrintAsOutsideIt) {
   EXPECT_NE(Printed([] { Drucke(1); }), einzeln[0]);
 }
 
+// In mail report files the messages for all and to all are printed once
+// per run and layout and replayed as the bytes they gave, for each format
+// (umlauts, frames, control words, ".pa" copied or obeyed) and whatever
+// the sections before them left: every report is what it is outside a
+// run, and so is the line count the sections after them go on from.
+TEST_F(DruckeTest, MessagesForAllInMailFilesPrintAsOutsideARun) {
+  for (int s : {EBB, AAW, BAA, Bf, StV}) SetzeAusdruckteil(s);
+  Kfg.ZeilenProSeite = 12;
+  const std::string lang(60, 'x');
+  Messages({"1 Ihr erntet.", "1", "9999", "9999 " + FT + "Wichtig" + ft + " für alle",
+            "9999 .pa 3", "9999 Ärger an der Küste: ─┼─ und Grüße", "9999 " + lang + " " + lang,
+            "9999 .rc =", "9999", "9999", "9999 .pa 30", "9999 Ende", "2"});
+  Orders({"#BEF 7/5/1", "hb 1", "#A", "an alle", "", "", "#BEF 7 5 2", "x 1"});
+  struct Format {
+    bool umlaute, rahmen, steuer, pa;
+  };
+  const Format K{true, true, true, true}, R{true, true, false, false}, A{false, false, false, false};
+  struct Bericht {
+    int32_t sp;
+    Format f;
+  };
+  const std::vector<Bericht> folge = {{1, K}, {2, K}, {3, K}, {1, K}, {2, R}, {1, A},
+                                      {2, R}, {3, A}, {1, K}, {2, K}};
+  auto drucke = [this](const Bericht& b) {
+    AuchUmlaute = b.f.umlaute;
+    AuchRahmenzeichen = b.f.rahmen;
+    AuchSteuerzeichen = b.f.steuer;
+    AuchPA = b.f.pa;
+    return Printed([&b] {
+      Drucke(b.sp);
+      Stringdruck(".pa 3");  // goes on from the line count
+    });
+  };
+  std::vector<std::string> einzeln;
+  for (const Bericht& b : folge) einzeln.push_back(drucke(b));
+  EXPECT_NE(einzeln[1], einzeln[0]);
+  EXPECT_NE(einzeln[4], einzeln[1]);
+  EXPECT_NE(einzeln[5], einzeln[4]);
+
+  DruckdurchlaufBeginnen();
+  for (std::size_t i = 0; i < folge.size(); ++i) {
+    EXPECT_EQ(drucke(folge[i]), einzeln[i]) << "report " << i << ", tribe " << folge[i].sp;
+  }
+  DruckdurchlaufBeenden();
+  AuchUmlaute = AuchRahmenzeichen = AuchSteuerzeichen = AuchPA = true;
+}
+
 TEST(Ausdruckteil, SwitchesOfAShortStringAreFilledUp) {
   Kfg.Druckerlaubt = "+";
   EXPECT_TRUE(Ausdruckteil(1));

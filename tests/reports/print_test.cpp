@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/dekl.h"
@@ -299,6 +300,98 @@ TEST_F(PrintTest, NarrowPrintUsesTheNarrowMarginAndRestoresIt) {
   const std::string out = CloseDisk();
   EXPECT_EQ(out, M + "SM" + std::string(147, 'x') + "\n" + std::string(102, 'x') + M + "sm\n");
   EXPECT_EQ(Kfg.RechterRand, 5);
+}
+
+// Recorded lines replayed into mail report files: the first time in a
+// print state through Stringdruck, later as the bytes they gave. Every
+// replay is what printing the lines afresh gives (the bytes, the line
+// count, whether the last line was blank), for each cleaning, ".PA" copied
+// or obeyed at each line count, a blank line after a blank one dropped or
+// not, each left margin; keys typed meanwhile are read line by line.
+TEST_F(PrintTest, ReplayInMailFilesIsWhatPrintingAfreshGives) {
+  Kfg.ModemDisk = true;
+  Kfg.ZeilenProSeite = 40;
+  auto abschnitt = [] {
+    Stringdruck(" ");
+    Stringdruck(M + "FTWichtig" + M + "ft f\x81r alle");  // für
+    Schmaldruck("schmal " + std::string(100, 'n') + " und lang");
+    for (int k = 30; k <= 40; k += 2) Stringdruck(".pa " + std::to_string(k));
+    Stringdruck("\x8E" "rger \xC4\xC5\xC4 und Gr\x81\xE1" "e");  // Ärger ─┼─ und Grüße
+    Stringdruck(std::string(60, 'x') + " " + std::string(60, 'y'));
+    Stringdruck(".rc =");
+    Stringdruck("");
+    Stringdruck("");
+  };
+  Aufnahme a;
+  OpenDisk();
+  Aufnehmen(&a);
+  abschnitt();
+  Aufnehmen(nullptr);
+  CloseDisk();
+
+  struct Lage {
+    bool umlaute, rahmen, steuer, pa, vermeide, leer;
+    int16_t links;
+    uint16_t zeile;
+    const char* tasten;
+  };
+  const Lage lagen[] = {
+      {true, true, true, true, true, false, 1, 1, ""},  // format K
+      {true, true, true, true, true, false, 1, 7, ""},
+      {true, true, true, true, true, true, 1, 1, ""},  // after a blank line
+      {true, true, true, true, true, true, 1, 1, ""},
+      {true, true, true, true, false, true, 1, 1, ""},  // blank lines all kept
+      {true, true, true, true, false, true, 1, 1, ""},
+      {true, true, true, false, true, false, 1, 1, ""},  // ".pa" obeyed
+      {true, true, true, false, true, false, 1, 9, ""},
+      {true, true, true, false, true, false, 1, 1, ""},
+      {true, true, false, false, true, false, 1, 1, ""},  // format R
+      {true, true, false, false, true, false, 1, 1, ""},
+      {false, false, false, false, true, false, 1, 1, ""},  // format A
+      {false, false, false, false, true, false, 1, 1, ""},
+      {false, true, false, true, true, false, 1, 1, ""},  // cleaned, ".pa" copied
+      {false, true, false, true, true, false, 1, 1, ""},
+      {true, true, true, true, true, false, 5, 1, ""},  // another left margin
+      {true, true, true, true, true, false, 5, 1, ""},
+      {true, true, true, true, true, false, 1, 1, "ab\x1B"},
+  };
+  for (const Lage& l : lagen) {
+    SCOPED_TRACE(std::to_string(&l - lagen));
+    struct Ergebnis {
+      std::string text;
+      uint16_t zeile = 0;
+      bool leer = false;
+      bool abbruch = false;
+      std::size_t tasten = 0;
+    };
+    auto drucken = [&l, this](const std::function<void()>& f) {
+      AuchUmlaute = l.umlaute;
+      AuchRahmenzeichen = l.rahmen;
+      AuchSteuerzeichen = l.steuer;
+      AuchPA = l.pa;
+      VermeideDoppelteLeerzeilen = l.vermeide;
+      LetzteZeileWarLeer = l.leer;
+      Kfg.LinkerModemRand = l.links;
+      ZeilenNr = l.zeile;
+      Druckbreak = false;
+      test::KeyRecorder keys({});
+      keys.Push(l.tasten);
+      OpenDisk();
+      f();
+      Ergebnis e{"", ZeilenNr, LetzteZeileWarLeer, Druckbreak, keys.Used()};
+      e.text = CloseDisk();
+      return e;
+    };
+    const Ergebnis frisch = drucken(abschnitt);
+    const Ergebnis wieder = drucken([&a] { Abspielen(a); });
+    EXPECT_EQ(wieder.text, frisch.text);
+    // The line count, the last line blank, Esc seen, keys read.
+    EXPECT_EQ(std::tie(wieder.zeile, wieder.leer, wieder.abbruch, wieder.tasten),
+              std::tie(frisch.zeile, frisch.leer, frisch.abbruch, frisch.tasten));
+    EXPECT_EQ(Kfg.RechterModemRand, 79);
+  }
+  EXPECT_TRUE(Druckbreak);  // the Esc of the last
+  AuchUmlaute = AuchRahmenzeichen = AuchSteuerzeichen = AuchPA = true;
 }
 
 TEST(Purify, Cases) {
