@@ -857,7 +857,8 @@ void Drucke(int32_t sp) {
   Abschnitt(Ausdruckteil(StD) && !Kfg.SVA && existiert, false,
             [sp, mitStatus] { Stammesdaten(sp, mitStatus); });
   Abschnitt(Ausdruckteil(ErT), false, [] { EinmalProLauf(ErT, HalvoTabelle); });
-  Abschnitt(Ausdruckteil(AK) || LiesSpSch(sp, DUKarte), true, [sp] { Anfangskarte(sp); });
+  Abschnitt(Ausdruckteil(AK) || LiesSpSch(sp, DUKarte), true,
+            [sp] { EinmalProLauf(AK, [sp] { Anfangskarte(sp); }); });
   Abschnitt(Ausdruckteil(OVD), true, [sp] { Verwaltungsdatei(sp); });
   Druckabschluss();
   if (eigene) {

@@ -49,11 +49,11 @@ void KontenVergessen();
 
 // While a print run lasts, the sections that are the same in every report
 // (the tribe directory, the GM map, the messages for all, the overview
-// table, the messages to all from the orders file) are built once per
-// print layout (margins, page length, frame style, medium) and their lines
-// replayed in the later reports, and the administration files' blocks as
-// a stranger sees them are taken once. Outside a run they are built for
-// each report.
+// table, the messages to all from the orders file, the start map) are
+// built once per print layout (margins, page length, frame style, medium)
+// and their lines replayed in the later reports, and the administration
+// files' blocks as a stranger sees them are taken once. Outside a run they
+// are built for each report.
 void DruckdurchlaufBeginnen();
 void DruckdurchlaufBeenden();
 

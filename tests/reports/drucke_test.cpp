@@ -491,13 +491,14 @@ TEST_F(DruckeTest, SectionsSharedByARunPrintAsOutsideIt) {
   EXPECT_NE(Printed([] { Drucke(1); }), einzeln[0]);
 }
 
-// In mail report files the messages for all and to all are printed once
-// per run and layout and replayed as the bytes they gave, for each format
+// In mail report files the messages for all and to all and the start map
+// are printed once per run and layout and replayed as the bytes they gave
+// (or line by line where a ".pa" was obeyed), for each format
 // (umlauts, frames, control words, ".pa" copied or obeyed) and whatever
 // the sections before them left: every report is what it is outside a
 // run, and so is the line count the sections after them go on from.
-TEST_F(DruckeTest, MessagesForAllInMailFilesPrintAsOutsideARun) {
-  for (int s : {EBB, AAW, BAA, Bf, StV}) SetzeAusdruckteil(s);
+TEST_F(DruckeTest, MessagesForAllAndTheStartMapInMailFilesPrintAsOutsideARun) {
+  for (int s : {EBB, AAW, BAA, Bf, StV, AK}) SetzeAusdruckteil(s);
   Kfg.ZeilenProSeite = 12;
   const std::string lang(60, 'x');
   Messages({"1 Ihr erntet.", "1", "9999", "9999 " + FT + "Wichtig" + ft + " für alle",
