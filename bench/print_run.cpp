@@ -10,11 +10,13 @@
 // once with every line echoed on the screen. Beside each run its floor:
 // the time of writing the same bytes into the same number of files through
 // the same safe rewrite (flushed or not as the run), and the ratio; beside
-// the reading of the turn's files the time of a cat of them.
+// the reading of the turn's files the time of a cat of them. Each run and
+// floor is the best of three, the cat the best of three.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -166,7 +168,8 @@ struct Lauf {
 };
 
 // One print run of all tribes with the sections given, and its floor.
-Lauf Run(const std::filesystem::path& dir, const std::string& sections) {
+Lauf EinLauf(const std::filesystem::path& dir, const std::string& sections) {
+  sync();  // what earlier runs left to write back does not slow this one
   Kfg.Druckerlaubt = sections;
   gub::platform::ScriptReset();
   gub::platform::ScriptChars("*\r\n");  // tag all, Enter, confirm the form
@@ -183,6 +186,18 @@ Lauf Run(const std::filesystem::path& dir, const std::string& sections) {
   for (const auto& f : files) std::filesystem::remove(dir / f.first);
   std::filesystem::remove_all(dir / "floor");
   return l;
+}
+
+// The best of three runs and the best of their floors: what the machine's
+// other work left of each.
+Lauf Run(const std::filesystem::path& dir, const std::string& sections) {
+  Lauf best = EinLauf(dir, sections);
+  for (int k = 1; k < 3; ++k) {
+    const Lauf l = EinLauf(dir, sections);
+    best.ms = std::min(best.ms, l.ms);
+    best.floor = std::min(best.floor, l.floor);
+  }
+  return best;
 }
 
 std::string With(int section) {
@@ -254,29 +269,36 @@ int main(int argc, char** argv) {
   const std::vector<std::string> gelesen = {gub::GibMeldNamen(), gub::GibBefehlsdateinamen(),
                                       (dir / "GUBKV.LOG").string()};
 
-  gub::platform::ScriptReset();
-  const Clock::time_point start = Clock::now();
-  bool ok = false;
-  gub::AusdruckInit(ok);
-  const double lesen = Since(start);
-  // The accounts file is read by the first report that needs it: an
-  // address, into a file of its own.
+  // Reading as the print step reads: the orders and message files, then
+  // the accounts file by the first report that needs it (an address, into a
+  // file of its own); the best of three, as the cat.
   gub::platform::Assign(gub::Ausgabe, (dir / "ADRESSE.TXT").string());
-  gub::platform::Rewrite(gub::Ausgabe);
-  const Clock::time_point start2 = Clock::now();
-  gub::Adresse(gub::all.Spielnr, 1);
-  const double konten = Since(start2);
-  gub::platform::Close(gub::Ausgabe);
   Eingaben.insert("ADRESSE.TXT");
-  const double cat = Cat(gelesen);
-  std::printf("reading the turn's files: %.1f ms (%s)  cat %.1f ms  ratio %.2f (goal 3.0)\n",
-              lesen + konten, ok ? "ok" : "FAILED", cat, (lesen + konten) / cat);
+  bool ok = true;
+  double lesen = 0;
+  for (int k = 0; k < 3; ++k) {
+    gub::AusdruckExit();
+    gub::KontenVergessen();
+    gub::platform::Rewrite(gub::Ausgabe);
+    gub::platform::ScriptReset();
+    bool erfolg = false;
+    const Clock::time_point start = Clock::now();
+    gub::AusdruckInit(erfolg);
+    gub::Adresse(gub::all.Spielnr, 1);
+    const double ms = Since(start);
+    gub::platform::Close(gub::Ausgabe);
+    ok = ok && erfolg;
+    lesen = k == 0 ? ms : std::min(lesen, ms);
+  }
+  const double cat = std::min({Cat(gelesen), Cat(gelesen), Cat(gelesen)});
+  std::printf("reading the turn's files: %.1f ms (%s)  cat %.1f ms  ratio %.2f (goal 3.0)\n", lesen,
+              ok ? "ok" : "FAILED", cat, lesen / cat);
 
   gub::Monitoring = false;
   if (arg == "profile" || arg == "profile-echo") {
     gub::Monitoring = arg == "profile-echo";
     gub::platform::SetFileFaultHook(SkipFlush);
-    std::printf("preset 2: %.1f ms\n", Run(dir, kPreset2).ms);
+    std::printf("preset 2: %.1f ms\n", EinLauf(dir, kPreset2).ms);
     std::filesystem::remove_all(dir);
     return 0;
   }

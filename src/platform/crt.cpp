@@ -332,6 +332,29 @@ void WriteLnDurch(std::string_view s, void (*zeige)(std::string_view)) {
   BaldZeigen();
 }
 
+void WriteLinesDurch(std::span<const std::string_view> lines, void (*zeige)(std::string_view)) {
+  std::size_t i = 0;
+  while (i < lines.size()) {
+    if (!Zurueckhaltbar(lines[i])) {
+      WriteLnDurch(lines[i], zeige);
+      ++i;
+      continue;
+    }
+    // Holding a line back leaves the cursor, so the run holds back alike;
+    // each of its lines scrolls the window by a row at least, so a window
+    // height of them scrolls away every line held before.
+    std::size_t bis = i + 1;
+    while (bis < lines.size() && Zurueckhaltbar(lines[bis])) ++bis;
+    const std::size_t hoehe = static_cast<std::size_t>(maxY - minY + 1);
+    if (bis - i >= hoehe) {
+      anzahl = 0;
+      i = bis - hoehe;
+    }
+    for (; i < bis; ++i) Zurueckhalten(lines[i], zeige);
+    BaldZeigen();
+  }
+}
+
 void WriteLn(std::string_view s) { WriteLnDurch(s, WriteText); }
 
 bool KeyPressed() { return pendingScan >= 0 || KeyWaiting(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace gub::platform {
@@ -49,6 +50,9 @@ void WriteLn(std::string_view s = {});
 // changed or shown: every frame and the screen at the end are those of
 // writing it at once (so are WriteLn's).
 void WriteLnDurch(std::string_view s, void (*zeige)(std::string_view));
+// WriteLnDurch of each line in turn; of a run of lines held back only those
+// the window can still show are kept.
+void WriteLinesDurch(std::span<const std::string_view> lines, void (*zeige)(std::string_view));
 
 // Scrolls the current window by one line, filling the new line in
 // TextAttr.

@@ -913,6 +913,18 @@ bool NextLine(std::string_view& rest, std::string_view& line) {
   return true;
 }
 
+LineSplitter::LineSplitter(std::string_view bytes)
+    : rest_(bytes), withoutCr_(std::memchr(bytes.data(), '\r', bytes.size()) == nullptr) {}
+
+bool LineSplitter::Next(std::string_view& line) {
+  if (!withoutCr_) return NextLine(rest_, line);
+  if (rest_.empty()) return false;
+  const std::size_t lf = std::min(rest_.find('\n'), rest_.size());
+  line = rest_.substr(0, lf);
+  rest_.remove_prefix(std::min(lf + 1, rest_.size()));
+  return true;
+}
+
 std::string ReadLn(TextFile& f) {
   if (f.mode != TextFile::Mode::Input) {
     SetIOResult(f.mode == TextFile::Mode::Closed ? kIoNotOpen : kIoNotOpenForInput);

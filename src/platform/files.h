@@ -225,6 +225,18 @@ std::string ReadAllBytes(const std::string& path);
 // or CR), taken off rest; false when rest is empty.
 bool NextLine(std::string_view& rest, std::string_view& line);
 
+// The lines of a file's bytes as NextLine gives them; bytes without a CR
+// (looked for once) are split at each LF alone.
+class LineSplitter {
+ public:
+  explicit LineSplitter(std::string_view bytes);
+  bool Next(std::string_view& line);
+
+ private:
+  std::string_view rest_;
+  bool withoutCr_ = false;
+};
+
 // Replaces a file's contents through the safe rewrite of Rewrite/Close.
 void WriteAllBytes(const std::string& path, const std::string& bytes, bool keepBackup = false);
 

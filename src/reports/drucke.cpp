@@ -51,11 +51,11 @@ constexpr std::size_t kIndexWoerter = 6;  // headings are indexed by up to this 
 // files: each cut to 255, comment lines skipped, comment lines at the end
 // read as one empty line.
 struct Zeilenleser {
-  std::string_view rest;
+  platform::LineSplitter zeilen;
   bool kommentar = false;  // comment lines since the last line given
 
   bool Naechste(std::string_view& z) {
-    while (platform::NextLine(rest, z)) {
+    while (zeilen.Next(z)) {
       z = z.substr(0, kMaxText);
       kommentar = z.substr(0, 2) == Kommentar;
       if (!kommentar) return true;
@@ -149,9 +149,11 @@ void KontenLaden() {
     return;
   }
   Konten.offen = true;
+  Konten.Zeilen.reserve(Konten.Datei.Bytes().size() / 16);  // lines are rarely shorter
   std::size_t anfang = 0;  // the first line of the entry being read
-  std::string_view rest = Konten.Datei.Bytes(), z;
-  while (platform::NextLine(rest, z)) {
+  platform::LineSplitter zeilen(Konten.Datei.Bytes());
+  std::string_view z;
+  while (zeilen.Next(z)) {
     z = z.substr(0, kMaxText);
     if (Eintragende(z)) {
       Konten.Eintraege.emplace_back(anfang, Konten.Zeilen.size());
@@ -420,7 +422,7 @@ std::string GubbefsDLaden(platform::MappedFile datei) {
   bool zGesehen = false, nachZ = false;
   std::string_view fristNachZ, fristZAT;
   bool zatGesehen = false;
-  Zeilenleser leser{Befehlsdatei.Bytes()};
+  Zeilenleser leser{platform::LineSplitter(Befehlsdatei.Bytes())};
   std::string_view roh;
   while (leser.Naechste(roh)) {
     const std::string_view z = TrimView(roh);
@@ -449,7 +451,7 @@ void MdLaden(platform::MappedFile datei, std::size_t ab) {
   Meldungsdatei = std::move(datei);
   Meldungen.assign(kListenNachNummer, {});
   WeitereMeldungen.clear();
-  Zeilenleser leser{Meldungsdatei.Bytes().substr(ab)};
+  Zeilenleser leser{platform::LineSplitter(Meldungsdatei.Bytes().substr(ab))};
   std::string_view z;
   while (leser.Naechste(z)) MeldungenAn(LeadingInteger(z)).push_back(RechterTeilVon(z));
 }

@@ -148,6 +148,25 @@ void BildschirmZeile(std::string_view s) {
   }
 }
 
+// The echo's pieces of the physical lines given since it was last shown:
+// pieces of 79, one for an empty line.
+std::vector<std::string_view> echoStuecke;
+
+void Echostuecke(std::string_view s) {
+  std::size_t pos = 0;
+  do {
+    echoStuecke.push_back(s.substr(pos, kBildschirmstueck));
+    pos += kBildschirmstueck;
+  } while (pos < s.size());
+}
+
+// The screen library may hold a piece back and show it when it is drawn.
+void EchoZeigen() {
+  platform::WriteLinesDurch(echoStuecke,
+                            BildschirmMitStz ? ZeigeMitSteuerworten : ZeigeOhneSteuerworte);
+  echoStuecke.clear();
+}
+
 void DiskZeile(std::string_view s) {
   if (EscWartet()) Druckbreak = true;
   if (!Kfg.ModemDisk && ZeilenNr > Kfg.ZeilenProSeite) {
@@ -161,7 +180,7 @@ void DiskZeile(std::string_view s) {
   if (laufenderMitschnitt != nullptr) {
     const bool crlf = Ausgabe.lineEnd == platform::LineEnd::CrLf;
     laufenderMitschnitt->Bytes.append(s).append(crlf ? "\r\n" : "\n");
-    ++laufenderMitschnitt->Zeilen;
+    laufenderMitschnitt->Laengen.push_back(static_cast<uint32_t>(s.size()));
   }
   if (Monitoring) Bildschirmmitdrucken(s);
   Plus(ZeilenNr, 1);
@@ -282,8 +301,8 @@ void Schmaldruck(const std::string& s) {
 void Aufnehmen(Aufnahme* a) { laufendeAufnahme = a; }
 
 void Abspielen(Aufnahme& a) {
-  const bool mitschneidbar = MailDatei() && !Monitoring && laufendeAufnahme == nullptr &&
-                             laufenderMitschnitt == nullptr;
+  const bool mitschneidbar =
+      MailDatei() && laufendeAufnahme == nullptr && laufenderMitschnitt == nullptr;
   Mitschnitt* neu = nullptr;
   if (mitschneidbar) {
     const Mitschnitt::Lage lage{GiveLinkerRand(), Saeuberungsflags(AuchUmlaute), AuchPA,
@@ -293,11 +312,21 @@ void Abspielen(Aufnahme& a) {
                                 [&lage](const Mitschnitt& x) { return x.lage == lage; });
     if (m != a.Mitschnitte.end() && m->gueltig) {
       // The key test of each line; once none waits, none comes meanwhile.
-      for (uint32_t k = 0; k < m->Zeilen && platform::KeyPressed(); ++k) {
+      const std::size_t zeilen = m->Laengen.size();
+      for (std::size_t k = 0; k < zeilen && platform::KeyPressed(); ++k) {
         if (platform::ReadKey() == Esc) Druckbreak = true;
       }
       platform::Write(Ausgabe, m->Bytes);
-      Plus(ZeilenNr, m->Zeilen);
+      if (Monitoring) {
+        const std::size_t ende = lage.CrLf ? 2 : 1;
+        std::size_t pos = 0;
+        for (const uint32_t n : m->Laengen) {
+          Echostuecke(std::string_view(m->Bytes).substr(pos, n));
+          pos += n + ende;
+        }
+        EchoZeigen();
+      }
+      Plus(ZeilenNr, static_cast<uint32_t>(zeilen));
       LetzteZeileWarLeer = m->LetzteZeileWarLeer;
       return;
     }
@@ -430,13 +459,8 @@ void Screenausg(std::string_view s) { Screenausgabe(s, BildschirmMitStz); }
 
 void Bildschirmmitdrucken(std::string_view s) {
   if (!Monitoring) return;
-  // The screen library may hold a piece back and show it when it is drawn.
-  const auto zeige = BildschirmMitStz ? ZeigeMitSteuerworten : ZeigeOhneSteuerworte;
-  std::size_t pos = 0;
-  do {
-    platform::WriteLnDurch(s.substr(pos, kBildschirmstueck), zeige);
-    pos += kBildschirmstueck;
-  } while (pos < s.size());
+  Echostuecke(s);
+  EchoZeigen();
 }
 
 void ResetPrint() {

@@ -94,7 +94,7 @@ struct Aufnahmezeile {
 };
 
 // What recorded lines gave in a mail report file, which has no pages: the
-// bytes of their physical lines and how many there were, for the print
+// bytes of their physical lines and the length of each, for the print
 // state that decides them there.
 struct Mitschnitt {
   struct Lage {
@@ -109,7 +109,7 @@ struct Mitschnitt {
   Lage lage;
   bool gueltig = true;  // false when a line depended on the line count (".PA" not copied)
   std::string Bytes;
-  uint32_t Zeilen = 0;
+  std::vector<uint32_t> Laengen;  // of each line, without its line end
   bool LetzteZeileWarLeer = false;  // afterwards
 };
 
@@ -126,9 +126,9 @@ void Aufnehmen(Aufnahme* a);
 // Prints recorded lines again through Stringdruck, each under its right
 // margin (the margin in effect comes back afterwards): the same lines as
 // the section that gave them, paged for the report they go into. In a mail
-// report file without echo (and nothing recording) the lines they gave
-// there in the same print state are appended as they are, with the key
-// test of each line.
+// report file (nothing recording) the lines they gave there in the same
+// print state are appended as they are, with the key test of each line,
+// and echoed line by line when the echo is on.
 void Abspielen(Aufnahme& a);
 
 // ---- Lower level ---------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -221,6 +222,53 @@ TEST_F(CrtTest, HeldBackLinesShowEveryFrameAndTheEndAsLineByLine) {
   for (const auto& [step, bild] : frames.shown) EXPECT_TRUE(bild == nach[step]) << "frame in step " << step;
   EXPECT_TRUE(ende == test::ScreenImage());
   EXPECT_EQ(glocken, BellCount());
+}
+
+// Many lines at once give the screen and the bells of each line in turn, in
+// every window, from the top of a window or its bottom, whatever the lines
+// hold: runs longer than the window, lines too long to hold back, bells.
+TEST_F(CrtTest, ManyLinesAtOnceAreEachLineInTurn) {
+  std::vector<std::string> texte;
+  for (int i = 0; i < 90; ++i) {
+    std::string t = "Zeile " + std::to_string(i) + std::string(static_cast<std::size_t>(i * 13 % 85), '-');
+    if (i % 23 == 5) t += "\a";
+    if (i % 17 == 3) t += "\nweiter";
+    if (i % 19 == 4) t += "\x08!";
+    texte.push_back(t);
+  }
+  texte.push_back("");
+  const std::vector<std::string_view> zeilen(texte.begin(), texte.end());
+  struct Fenster {
+    int x1, y1, x2, y2;
+    bool unten;  // the cursor starts on the bottom row
+  } fenster[] = {{1, 1, 80, 25, true}, {1, 1, 80, 25, false}, {1, 3, 80, 22, true},
+                 {3, 5, 70, 20, true}, {1, 25, 80, 25, true}, {1, 20, 80, 21, false}};
+  for (const Fenster& f : fenster) {
+    for (const std::size_t von : {std::size_t{0}, std::size_t{40}, std::size_t{88}}) {
+      SCOPED_TRACE(std::to_string(f.y1) + ".." + std::to_string(f.y2) + " from " + std::to_string(von));
+      const std::span<const std::string_view> teil = std::span(zeilen).subspan(von);
+      auto schreiben = [&f, &teil](bool alle) {
+        ResetScreen();
+        ResetCrt();
+        Window(f.x1, f.y1, f.x2, f.y2);
+        TextAttr = 0x1E;
+        ClrScr();
+        Write("Kopf");
+        if (f.unten) GotoXY(1, f.y2 - f.y1 + 1);
+        const int glocken = BellCount();
+        if (alle) {
+          WriteLinesDurch(teil, Write);
+        } else {
+          for (const std::string_view z : teil) WriteLnDurch(z, Write);
+        }
+        return std::pair{test::ScreenImage(), BellCount() - glocken};
+      };
+      const auto einzeln = schreiben(false);
+      const auto alle = schreiben(true);
+      EXPECT_TRUE(alle.first == einzeln.first);
+      EXPECT_EQ(alle.second, einzeln.second);
+    }
+  }
 }
 
 // A routine that shows a held-back line slowly does not bring a frame in

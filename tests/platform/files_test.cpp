@@ -30,13 +30,17 @@ std::vector<std::string> ReadLines(const std::string& path) {
   return lines;
 }
 
-// The lines of a mapped file, each cut as ReadLn cuts it.
+// The lines of a mapped file, each cut as ReadLn cuts it; the splitter
+// gives the same lines.
 std::vector<std::string> MappedLines(const std::string& path) {
   MappedFile f;
   EXPECT_TRUE(f.Open(path));
-  std::vector<std::string> lines;
+  std::vector<std::string> lines, split;
   std::string_view rest = f.Bytes(), line;
   while (NextLine(rest, line)) lines.emplace_back(line.substr(0, 255));
+  LineSplitter splitter(f.Bytes());
+  while (splitter.Next(line)) split.emplace_back(line.substr(0, 255));
+  EXPECT_EQ(split, lines);
   return lines;
 }
 
@@ -119,6 +123,7 @@ TEST_F(FilesTest, ReadersAcceptEveryLineEnd) {
       {"\x1A", {}},
       {"\n", {""}},
       {"a\n\nb\r\r\nc", {"a", "", "b", "", "c"}},
+      {"a\n\nb\n\nc\n", {"a", "", "b", "", "c"}},
       {"\x84\x94\x81\tx\x1A y\n", {"\x84\x94\x81\tx\x1A y"}},  // raw bytes; ^Z inside stays
       {std::string(300, 'x') + "\nnext\n", {std::string(255, 'x'), "next"}},
   };

@@ -307,7 +307,8 @@ TEST_F(PrintTest, NarrowPrintUsesTheNarrowMarginAndRestoresIt) {
 // replay is what printing the lines afresh gives (the bytes, the line
 // count, whether the last line was blank), for each cleaning, ".PA" copied
 // or obeyed at each line count, a blank line after a blank one dropped or
-// not, each left margin; keys typed meanwhile are read line by line.
+// not, each left margin, with and without the echo on the screen (the same
+// screen); keys typed meanwhile are read line by line.
 TEST_F(PrintTest, ReplayInMailFilesIsWhatPrintingAfreshGives) {
   Kfg.ModemDisk = true;
   Kfg.ZeilenProSeite = 40;
@@ -317,6 +318,7 @@ TEST_F(PrintTest, ReplayInMailFilesIsWhatPrintingAfreshGives) {
     Schmaldruck("schmal " + std::string(100, 'n') + " und lang");
     for (int k = 30; k <= 40; k += 2) Stringdruck(".pa " + std::to_string(k));
     Stringdruck("\x8E" "rger \xC4\xC5\xC4 und Gr\x81\xE1" "e");  // Ärger ─┼─ und Grüße
+    Stringdruck("Glocke\x07, R\x81" "ck\x08schritt und\nZeilenvorschub");
     Stringdruck(std::string(60, 'x') + " " + std::string(60, 'y'));
     Stringdruck(".rc =");
     Stringdruck("");
@@ -334,6 +336,7 @@ TEST_F(PrintTest, ReplayInMailFilesIsWhatPrintingAfreshGives) {
     int16_t links;
     uint16_t zeile;
     const char* tasten;
+    bool echo = false;
   };
   const Lage lagen[] = {
       {true, true, true, true, true, false, 1, 1, ""},  // format K
@@ -353,6 +356,11 @@ TEST_F(PrintTest, ReplayInMailFilesIsWhatPrintingAfreshGives) {
       {false, true, false, true, true, false, 1, 1, ""},
       {true, true, true, true, true, false, 5, 1, ""},  // another left margin
       {true, true, true, true, true, false, 5, 1, ""},
+      {true, true, true, true, true, false, 1, 1, "", true},  // echoed
+      {true, true, true, true, true, false, 1, 1, "", true},
+      {false, false, false, false, true, false, 1, 1, "", true},  // format A echoed
+      {false, false, false, false, true, false, 1, 1, "", true},
+      {true, true, true, false, true, false, 1, 1, "", true},  // ".pa" obeyed, echoed
       {true, true, true, true, true, false, 1, 1, "ab\x1B"},
   };
   for (const Lage& l : lagen) {
@@ -363,6 +371,7 @@ TEST_F(PrintTest, ReplayInMailFilesIsWhatPrintingAfreshGives) {
       bool leer = false;
       bool abbruch = false;
       std::size_t tasten = 0;
+      std::string bild;  // the screen
     };
     auto drucken = [&l, this](const std::function<void()>& f) {
       AuchUmlaute = l.umlaute;
@@ -374,17 +383,27 @@ TEST_F(PrintTest, ReplayInMailFilesIsWhatPrintingAfreshGives) {
       Kfg.LinkerModemRand = l.links;
       ZeilenNr = l.zeile;
       Druckbreak = false;
+      Monitoring = l.echo;
+      platform::ResetScreen();
+      platform::ResetCrt();
       test::KeyRecorder keys({});
       keys.Push(l.tasten);
       OpenDisk();
       f();
-      Ergebnis e{"", ZeilenNr, LetzteZeileWarLeer, Druckbreak, keys.Used()};
+      Ergebnis e{"", ZeilenNr, LetzteZeileWarLeer, Druckbreak, keys.Used(), test::ScreenImage()};
       e.text = CloseDisk();
+      Monitoring = false;
       return e;
     };
     const Ergebnis frisch = drucken(abschnitt);
     const Ergebnis wieder = drucken([&a] { Abspielen(a); });
     EXPECT_EQ(wieder.text, frisch.text);
+    EXPECT_TRUE(wieder.bild == frisch.bild);
+    if (l.echo) {
+      platform::ResetScreen();
+      platform::ResetCrt();
+      EXPECT_TRUE(frisch.bild != test::ScreenImage());  // something was echoed
+    }
     // The line count, the last line blank, Esc seen, keys read.
     EXPECT_EQ(std::tie(wieder.zeile, wieder.leer, wieder.abbruch, wieder.tasten),
               std::tie(frisch.zeile, frisch.leer, frisch.abbruch, frisch.tasten));
