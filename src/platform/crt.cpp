@@ -89,12 +89,19 @@ std::size_t erste = 0;    // the oldest line held back
 std::size_t anzahl = 0;   // lines held back
 bool zeichnend = false;   // they are being drawn: no line is held, no frame shown
 
-// Whether a line of s may be held back.
-bool Zurueckhaltbar(std::string_view s) {
+// Whether lines may be held back where the cursor stands, and whether a
+// line of s may.
+bool HaltbarHier() {
   return !zeichnend && minX == 1 && maxX == kScreenColumns && maxY <= ScreenRows() && curX == 1 &&
-         minY + curY - 1 == maxY && s.size() < static_cast<std::size_t>(kScreenColumns) &&
+         minY + curY - 1 == maxY;
+}
+
+bool HaltbareZeile(std::string_view s) {
+  return s.size() < static_cast<std::size_t>(kScreenColumns) &&
          s.find('\a') == std::string_view::npos;  // the bell rings at once
 }
+
+bool Zurueckhaltbar(std::string_view s) { return HaltbarHier() && HaltbareZeile(s); }
 
 void Zurueckhalten(std::string_view s, void (*zeige)(std::string_view)) {
   const std::size_t hoehe = static_cast<std::size_t>(maxY - minY + 1);
@@ -344,7 +351,7 @@ void WriteLinesDurch(std::span<const std::string_view> lines, void (*zeige)(std:
     // each of its lines scrolls the window by a row at least, so a window
     // height of them scrolls away every line held before.
     std::size_t bis = i + 1;
-    while (bis < lines.size() && Zurueckhaltbar(lines[bis])) ++bis;
+    while (bis < lines.size() && HaltbareZeile(lines[bis])) ++bis;
     const std::size_t hoehe = static_cast<std::size_t>(maxY - minY + 1);
     if (bis - i >= hoehe) {
       anzahl = 0;
