@@ -340,6 +340,28 @@ void AndereVersager(int32_t /*Moerder*/, int32_t Opfer, int32_t Auftragnr, int32
   Auftragloeschen(Auftragnr, H);
 }
 
+void BurgUndHeerLeeren(int32_t i) {
+  FeldTyp& F = feld[i];
+  F.Burgklasse = 0;
+  F.Kampfburgklasse = 0;
+  F.Durchzugstatus = 0;
+  F.Neubesitzer = 0;
+  F.Soldaten = 0;
+  F.Soeldner = 0;
+  F.Verteidiger = 0;
+  F.Katapulte = 0;
+  F.Wagen = 0;
+  F.Brandpfeile = 0;
+  F.Moral = 0;
+  F.Erfahrung = 0;
+  F.Ruestung = 0;
+  F.Waffen = 0;
+  F.Besoffenheit = 0;
+  F.Feldzugart = 0;
+  F.Bewegungsziel = 0;
+  F.Unterstuetzter = 0;
+}
+
 void LoescheMonsterUndMystik(int32_t i) {
   static const FieldSwitch cleared[] = {MolochSchalter,   GolemSchalter,   KolossSchalter,
                                         WaffenMystik,     RuestungsMystik, ErfahrungsMystik,

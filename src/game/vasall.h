@@ -79,6 +79,10 @@ void AndereVersager(int32_t Moerder, int32_t Opfer, int32_t Auftragnr, int32_t O
 // crossings.
 void LoescheMonsterUndMystik(int32_t i);
 
+// The castle and the army of field i gone: castle classes, passage, new
+// owner, troops and their gear, campaign, target and supported field 0.
+void BurgUndHeerLeeren(int32_t i);
+
 // Tell all once per game what a golem and a moloch do.
 void AllGolemBeschreibung();
 void AllMolochBeschreibung();

@@ -64,13 +64,6 @@ void AsciiErsetzen(std::string& t) {
   }
 }
 
-// TrimStr of a piece.
-std::string_view OhneRandblanks(std::string_view s) {
-  const std::size_t erstes = s.find_first_not_of(' ');
-  if (erstes == std::string_view::npos) return {};
-  return s.substr(erstes, s.find_last_not_of(' ') - erstes + 1);
-}
-
 // The Purify flags of the current output format.
 int Saeuberungsflags(bool Umlaute) {
   int flags = 0;
@@ -225,7 +218,7 @@ void Umbrechen(std::string_view s, std::size_t W, bool steuer) {
       GibZeileAus(s.substr(0, W));
       s.remove_prefix(W);
     } else {
-      GibZeileAus(OhneRandblanks(s.substr(0, ende)));
+      GibZeileAus(TrimView(s.substr(0, ende)));
       s.remove_prefix(ende);
     }
   }

@@ -437,25 +437,7 @@ void NeutraleBurgenEntfernen(int32_t Links) {
   if (c != 'J' && c != 'Y') return;
   for (int32_t f = 1; f <= Kfg.FeldOg; ++f) {
     if (Kontrolleurvon(f) != 0) continue;
-    FeldTyp& F = feld[f];
-    F.Burgklasse = 0;
-    F.Kampfburgklasse = 0;
-    F.Durchzugstatus = 0;
-    F.Neubesitzer = 0;
-    F.Soldaten = 0;
-    F.Soeldner = 0;
-    F.Verteidiger = 0;
-    F.Katapulte = 0;
-    F.Wagen = 0;
-    F.Brandpfeile = 0;
-    F.Moral = 0;
-    F.Erfahrung = 0;
-    F.Ruestung = 0;
-    F.Waffen = 0;
-    F.Besoffenheit = 0;
-    F.Feldzugart = 0;
-    F.Bewegungsziel = 0;
-    F.Unterstuetzter = 0;
+    BurgUndHeerLeeren(f);
     LoescheMonsterUndMystik(f);
   }
 }
