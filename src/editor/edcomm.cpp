@@ -604,10 +604,16 @@ void FunktionstastenMenue() {
       Taste = Esc;
       break;
     case 84:  // Shift-F1 and Alt-F1 reach the help viewer too
-    case 104:
+    case 104: {
+      const std::string before = TastaturPuffer;
       AnPuffer(std::string{'\0', static_cast<char>(scan)});
+      const std::string handed = TastaturPuffer;
       HilfsAufruf();
+      // No viewer took it (no help file): read again, it would come back
+      // for ever.
+      if (TastaturPuffer == handed) TastaturPuffer = before;
       break;
+    }
     case 87:
       push(Ctrl('K'), Ctrl('K'));
       break;

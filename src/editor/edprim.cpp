@@ -23,10 +23,11 @@ constexpr int32_t kMaxLine = 255;
 int32_t Length() { return static_cast<int32_t>(Zeile.size()); }
 
 // Block columns on the cursor's line after k characters were inserted at
-// column x.
+// column x; a column never passes the line's 255 (an end at 255 stays the
+// line's end).
 void BlockColumnsInserted(int32_t x, int32_t k) {
-  if (PosBlAnf.tz == EditZ && x < PosBlAnf.tx) PosBlAnf.tx += k;
-  if (PosBlEnd.tz == EditZ && x <= PosBlEnd.tx) PosBlEnd.tx += k;
+  if (PosBlAnf.tz == EditZ && x < PosBlAnf.tx) PosBlAnf.tx = std::min(PosBlAnf.tx + k, kMaxLine);
+  if (PosBlEnd.tz == EditZ && x <= PosBlEnd.tx) PosBlEnd.tx = std::min(PosBlEnd.tx + k, kMaxLine);
 }
 
 // The same after k characters were deleted from column x on.

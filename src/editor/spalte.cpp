@@ -207,7 +207,8 @@ void ZeichneKasten() {
   const char TL = frame[0], TR = frame[1], BL = frame[2], BR = frame[3], V = frame[4], H = frame[5];
   Aktualisiere();
   const BlockMarke s = PosBlAnf, e = PosBlEnd;
-  const int32_t left = std::min(s.tx, e.tx), right = std::max(s.tx, e.tx);
+  // An end column deleted down to 0 still leaves the box in the line.
+  const int32_t left = std::max<int32_t>(std::min(s.tx, e.tx), 1), right = std::max(s.tx, e.tx);
   const bool oneLine = s.tz == e.tz;
   if (left == right && oneLine) return;
   std::vector<TextZeile*> lines = LinesFrom(s.tz, e.tz - s.tz + 1);

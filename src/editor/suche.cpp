@@ -169,7 +169,11 @@ int BDynStringPos(const std::string& pattern, const std::string& s, int x, bool 
   return 0;
 }
 
-bool Found() {
+namespace {
+
+// Found from column x of the cursor line (forward: a column past 255 goes
+// on with the next line).
+bool FoundFrom(int32_t x) {
   Aktualisiere();
   const std::string pattern = FindStr;
   const int32_t n = Len(pattern);
@@ -178,7 +182,7 @@ bool Found() {
   DynString X = nullptr;
   MakeDynString(X, pattern);
   TextZeile* node = temp;
-  int32_t z = EditZ, row = EditY, x = back ? EditX - 1 : EditX;
+  int32_t z = EditZ, row = EditY;
   int32_t at = 0;
   while (node != nullptr) {
     const std::string s = back || words ? LineText(node) : std::string();
@@ -219,6 +223,10 @@ bool Found() {
   if (Anzeige) ShowWholePage();
   return true;
 }
+
+}  // namespace
+
+bool Found() { return FoundFrom(Option('B') ? EditX - 1 : EditX); }
 
 void Suche(bool Neu, int SuchStatus, bool& Erfolg) {
   LocalIstMoeglich = false;
@@ -268,6 +276,9 @@ void ReplaceCore(bool& Ok) {
   while (found) {
     const char answer = Option('N') ? 'J' : AskReplace();
     if (answer == Esc || answer == 21) Ok = false;
+    // Where a forward run goes on: behind the inserted text, or one column
+    // on; past the line's 255 (where it was cut) on the next line.
+    int32_t behind = EditX;
     if (Ok && (Option('N') || answer == 'J')) {
       std::string line = Zeile;
       line.erase(static_cast<std::size_t>(EditX - 1), static_cast<std::size_t>(Len(FindStr)));
@@ -275,13 +286,14 @@ void ReplaceCore(bool& Ok) {
       if (Len(line) > kMaxLine) line.resize(kMaxLine);
       Zeile = line;
       ++count;
-      if (!Option('B')) EditX = std::min<int32_t>(EditX + Len(ReplaceString), kMaxLine);
+      if (!Option('B')) behind = EditX + Len(ReplaceString);
       if (Anzeige) ShowCursorLine();
     } else if (!Option('B')) {
-      EditX = std::min<int32_t>(EditX + 1, kMaxLine);
+      behind = EditX + 1;
     }
+    EditX = std::min(behind, kMaxLine);
     if (!(Ok && (Option('G') || count < ReplZahl || Option('L')))) break;
-    found = Found();
+    found = FoundFrom(Option('B') ? EditX - 1 : behind);
   }
   const bool back = Option('B');
   if (Ok && (Option('G') || count < ReplZahl || (Option('L') && !LocalIstMoeglich))) {

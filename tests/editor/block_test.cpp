@@ -346,5 +346,62 @@ TEST_F(BlockTest, KeysThroughTheMenus) {
   }
 }
 
+TEST_F(BlockTest, EveryBlockCommandOnAnEndColumnOf0And255) {
+  // Column 0: ^K B at line 1 column 1, ^K K at line 2 column 2, and the
+  // block's last character deleted with the cursor on it: the block is line
+  // 1 and its line break. Column 255: ^K K at line 3 column 1, then typing
+  // on line 2, which stays the block's end line through to its end.
+  const Keys zero = Ctrl('K') + K("B") + Ctrl('X') + Ctrl('D') + Ctrl('K') + K("K") + Ctrl('S') +
+                    Keys{platform::ExtKey(platform::kbDel)};
+  const Keys full = Ctrl('K') + K("B") + Times(2, Ctrl('X')) + Ctrl('K') + K("K") + Ctrl('E') +
+                    K("x");
+  const Keys below = Times(2, Ctrl('X')) + Ctrl('S');  // column 1 of line 4
+  const Keys columns = Ctrl('O') + K("C");
+  const std::string top = "┌" + std::string(253, '─') + "┐";
+  const std::string bottom = "└" + std::string(253, '─') + "┘";
+  struct Case {
+    const char* what;
+    Keys block, keys;
+    Lines result;
+  };
+  const std::vector<Case> cases = {
+      {"0, ^K C", zero, below + Ctrl('K') + K("C"), {"abc", "ef", "ghi", "abc", ""}},
+      {"0, ^K V", zero, below + Ctrl('K') + K("V"), {"ef", "ghi", "abc", ""}},
+      {"0, ^K Y", zero, Ctrl('K') + K("Y"), {"ef", "ghi", ""}},
+      {"0, ^K G", zero, Ctrl('K') + K("Gg"), {"ABC", "ef", "ghi", ""}},
+      {"0, ^K I", zero, Ctrl('K') + K("I"), {" abc", "ef", "ghi", ""}},
+      {"0, ^K U refused", zero, Ctrl('K') + K("U\x1B"), {"abc", "ef", "ghi", ""}},
+      {"0, ^K Z: from column 1", zero, Ctrl('K') + K("Z\r"), {"│bc", "│f", "ghi", ""}},
+      {"0, columns: no rectangle for ^K C", zero, columns + below + Ctrl('K') + K("C"),
+       {"abc", "ef", "ghi", ""}},
+      {"0, columns: none for ^K V", zero, columns + below + Ctrl('K') + K("V"),
+       {"abc", "ef", "ghi", ""}},
+      {"0, columns: none for ^K Y", zero, columns + Ctrl('K') + K("Y"), {"abc", "ef", "ghi", ""}},
+      {"0, columns: ^K Z", zero, columns + Ctrl('K') + K("Z\r"), {"│bc", "│f", "ghi", ""}},
+      {"255, ^K C", full, below + Ctrl('K') + K("C"), {"abc", "xdef", "ghi", "abc", "xdef", ""}},
+      {"255, ^K V", full, below + Ctrl('K') + K("V"), {"ghi", "abc", "xdef", ""}},
+      {"255, ^K Y", full, Ctrl('K') + K("Y"), {"ghi", ""}},
+      {"255, ^K G", full, Ctrl('K') + K("Gg"), {"ABC", "XDEF", "ghi", ""}},
+      {"255, ^K I", full, Ctrl('K') + K("I"), {" abc", " xdef", "ghi", ""}},
+      {"255, ^K U refused", full, Ctrl('K') + K("U\x1B"), {"abc", "xdef", "ghi", ""}},
+      {"255, ^K Z: the right edge in column 255", full, Ctrl('K') + K("Z\r"),
+       {top, bottom, "ghi", ""}},
+      {"255, columns: ^K C", full, columns + below + Ctrl('K') + K("C"),
+       {"abc", "xdef", "ghi", "abc", "xdef"}},
+      {"255, columns: ^K V", full, columns + below + Ctrl('K') + K("V"),
+       {"", "", "ghi", "abc", "xdef"}},
+      {"255, columns: ^K Y", full, columns + Ctrl('K') + K("Y"), {"", "", "ghi", ""}},
+      {"255, columns: ^K Z", full, columns + Ctrl('K') + K("Z\r"), {top, bottom, "ghi", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Spaltblockmodus = false;
+    Load({"abc", "def", "ghi", ""});
+    Edit(c.block + c.keys);
+    EXPECT_EQ(Text(), c.result);
+    EXPECT_LE(PosBlEnd.tx, 255);
+  }
+}
+
 }  // namespace
 }  // namespace gub::test

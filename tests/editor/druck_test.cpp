@@ -241,6 +241,13 @@ TEST_F(DruckTest, BlockPrintCutsTheFirstAndTheLastLine) {
   Blockdruck = true;
   Print(Numbered("Zeile-", 1, 9) + Lines{"0123456789abc"});
   EXPECT_EQ(Out(), Joined({"S 1", "ile-5", "Zeile-6", "Zeile-7"}));
+  // An end column of 0 leaves the end line out, 255 prints it whole.
+  PosBlEnd.tx = 0;
+  Print(Numbered("Zeile-", 1, 9) + Lines{"0123456789abc"});
+  EXPECT_EQ(Out(), Joined({"S 1", "ile-5", "Zeile-6"}));
+  PosBlEnd.tx = 255;
+  Print(Numbered("Zeile-", 1, 9) + Lines{"0123456789abc"});
+  EXPECT_EQ(Out(), Joined({"S 1", "ile-5", "Zeile-6", "Zeile-7"}));
   // Within one line: its columns.
   PosBlAnf.tz = PosBlEnd.tz = 10;
   PosBlAnf.tx = 3;

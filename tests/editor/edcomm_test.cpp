@@ -342,6 +342,8 @@ TEST_F(EdCommTest, HelpInAMenuAndOnTheCursor) {
       {"F1 behind the line", {"abc"}, 9, Ext(platform::kbF1), "Die Ebene"},
       {"F1 on a control word", {"a\x1C" "FTb"}, 3, Ext(platform::kbF1), "Die Zeichen"},
       {"F1 on a bookmark", {"a" + kBookmark}, 2, Ext(platform::kbF1), "Die Marken"},
+      {"Shift-F1: the viewer takes it for its index", {"abc"}, 1, Ext(platform::kbShiftF1),
+       "Stichwort-Index"},
   };
   for (const Case& c : cases) {
     Load(c.text);
@@ -349,6 +351,22 @@ TEST_F(EdCommTest, HelpInAMenuAndOnTheCursor) {
     // The wait after F1 is the help viewer's.
     EXPECT_TRUE(rec_->Showed(c.keys.size(), c.shown)) << c.what;
     EXPECT_EQ(Text(), c.text) << c.what;
+  }
+  ResetHelp();
+}
+
+TEST_F(EdCommTest, ShiftF1AndAltF1WithoutAHelpFile) {
+  // No help file at the start: the key handed on for the viewer is dropped
+  // (read again, it would come back for ever).
+  ScratchDir dir;
+  rec_ = std::make_unique<KeyRecorder>(Keys{}, KeyRecorder::WhenDone::AnswerEsc);
+  Hilfsinit(dir.Path("GUB.HLP"));
+  EXPECT_GT(rec_->Showing("nicht gefunden"), 0);
+  for (uint8_t scan : {platform::kbShiftF1, platform::kbAltF1}) {
+    Load({"abc"});
+    Edit(Ext(scan) + K("x"));
+    EXPECT_EQ(Text(), Lines{"xabc"}) << int{scan};
+    EXPECT_EQ(TastaturPuffer, "") << int{scan};
   }
   ResetHelp();
 }

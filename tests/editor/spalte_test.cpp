@@ -133,6 +133,30 @@ TEST_F(SpalteTest, Boxes) {
   EXPECT_FALSE(TextGeaendert);
 }
 
+TEST_F(SpalteTest, ABoxOnABlockWhoseEndColumnDroppedTo0) {
+  // The block from line 1 column 1 to line 2 column 1; the character at its
+  // end deleted by Del, Backspace or ^T leaves the end column 0: the box
+  // starts in column 1.
+  const Keys marked = Ctrl('K') + K("B") + Ctrl('X') + Ctrl('D') + Ctrl('K') + K("K");
+  struct Case {
+    const char* what;
+    Keys deletion;
+    Lines result;
+  };
+  const std::vector<Case> cases = {
+      {"Del", Ctrl('S') + Keys{platform::ExtKey(platform::kbDel)}, {"│bc", "│f"}},
+      {"Backspace", K("\x08"), {"│bc", "│f"}},
+      {"^T", Ctrl('S') + Ctrl('T'), {"│bc", "│"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load({"abc", "def"});
+    Edit(marked + c.deletion + Ctrl('K') + K("Z\r"));
+    EXPECT_EQ(PosBlEnd.tx, 0);
+    EXPECT_EQ(Text(), c.result);
+  }
+}
+
 TEST_F(SpalteTest, ColumnModeThroughTheMenus) {
   auto jump = [](const std::string& to) { return Ctrl('Q') + K("G" + to + "\r"); };
   Load({"abcd", "efgh", "x"});

@@ -81,6 +81,12 @@ TEST_F(SucheTest, FindAndReplaceWithOptions) {
        2, 1},
       {"a replacement past 255 cuts the line", {std::string(254, 'a') + "X"}, 1, 1,
        ReplaceKeys("X", "YYY", "N"), {std::string(254, 'a') + "Y"}, 255, 1},
+      {"answered n in column 255: on with the next line", {std::string(254, 'a') + "X", "X"}, 1,
+       1, ReplaceKeys("X", "Y", "G") + K("nj"), {std::string(254, 'a') + "X", "Y"}, 2, 2},
+      {"x by xx on 100: each doubled once", {std::string(100, 'x'), "x"}, 1, 1,
+       ReplaceKeys("x", "xx", "GN"), {std::string(200, 'x'), "xx"}, 3, 2},
+      {"x by xx on 130: cut at 255, then on with the next line", {std::string(130, 'x'), "x"}, 1,
+       1, ReplaceKeys("x", "xx", "GN"), {std::string(255, 'x'), "xx"}, 3, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -158,6 +164,18 @@ TEST_F(SucheTest, AReplaceMacroFile) {
   EXPECT_EQ(Now(), (Lines{"neu  a q", "neu"}));
   EXPECT_GT(rec_->Showing("Ersetzen (j/N/o)?"), 0);
   EXPECT_TRUE(TextGeaendert);
+}
+
+TEST_F(SucheTest, AMacroFileGrowingALinePast255) {
+  ScratchDir dir;
+  const std::string home = platform::GetDir();
+  dir.Put("LANG.QXM", "#ERSETZEN GN\r\nx|xx\r\n");
+  platform::ChDir(dir.dir());
+  Place({std::string(130, 'x'), "x"}, 1, 1);
+  Answer(K("\r"));
+  ReplaceMacro();
+  platform::ChDir(home);
+  EXPECT_EQ(Now(), (Lines{std::string(255, 'x'), "xx"}));
 }
 
 }  // namespace
