@@ -83,13 +83,19 @@ bool BuchungEingeben(std::string& text, double& betrag) {
 }
 
 // A text in a window of columns 10-70 and an amount in the window given;
-// false after Esc at either.
-bool TextUndBetrag(std::string& text, uint8_t x1, uint8_t x2, const std::string& titel,
-                   double& betrag) {
-  OpenWindowHeader(10, 12, 70, 14, "Text:");
-  ReadStr(text, 56);
-  CloseWindow();
-  if (EscPressed()) return false;
+// false after Esc at either. With fehler, a text it finds fault with is
+// shown with its message and offered again as typed.
+bool TextUndBetrag(std::string& text, std::string (*fehler)(const std::string&), uint8_t x1,
+                   uint8_t x2, const std::string& titel, double& betrag) {
+  for (;;) {
+    OpenWindowHeader(10, 12, 70, 14, "Text:");
+    ReadStr(text, 56);
+    CloseWindow();
+    if (EscPressed()) return false;
+    const std::string meldung = fehler == nullptr ? std::string() : fehler(text);
+    if (meldung.empty()) break;
+    Fehlermeldung(meldung);
+  }
   OpenWindowHeader(x1, 12, x2, 14, titel);
   ReadReal(betrag, 6, 2);
   CloseWindow();
@@ -345,7 +351,7 @@ void SpielweiterAbzug() {
   }
   std::string text;
   double betrag = 0;
-  if (!TextUndBetrag(text, 30, 50, "Betrag:", betrag)) return;
+  if (!TextUndBetrag(text, nullptr, 30, 50, "Betrag:", betrag)) return;
   Abzug(true, Spielschluessel, text, betrag);
 }
 
@@ -356,7 +362,7 @@ void SpielweiteMahnungen() {
   }
   std::string text = "KONTO BITTE AUFFÜLLEN!";
   double betrag = 10.0;
-  if (!TextUndBetrag(text, 20, 60, "Zu unterschreiten sind:", betrag)) return;
+  if (!TextUndBetrag(text, MahntextFehler, 20, 60, "Zu unterschreiten sind:", betrag)) return;
   Mahnungen(Spielschluessel, text, betrag);
 }
 

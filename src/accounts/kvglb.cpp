@@ -350,11 +350,24 @@ std::string ZipSaldo(const std::string& a) {
   return TrimStr(a.substr(0, static_cast<std::size_t>(p - 1)));
 }
 
+namespace {
+
+// A "+" or "-" at i that a digit follows.
+bool VorzeichenZiffer(const std::string& a, std::size_t i) {
+  return i + 1 < a.size() && (a[i] == '+' || a[i] == '-') && a[i + 1] >= '0' && a[i + 1] <= '9';
+}
+
+}  // namespace
+
 int WertPosition(const std::string& a) {
-  for (std::size_t i = 0; i + 1 < a.size(); ++i) {
-    if ((a[i] == '+' || a[i] == '-') && a[i + 1] >= '0' && a[i + 1] <= '9') {
-      return static_cast<int>(i) + 1;
-    }
+  const std::size_t ende = a.find_last_not_of(Blank);
+  if (ende != std::string::npos) {
+    const std::size_t blank = a.find_last_of(Blank, ende);
+    const std::size_t wort = blank == std::string::npos ? 0 : blank + 1;
+    if (VorzeichenZiffer(a, wort)) return static_cast<int>(wort) + 1;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (VorzeichenZiffer(a, i)) return static_cast<int>(i) + 1;
   }
   return 0;
 }
@@ -391,6 +404,25 @@ std::string ExpandKtZeile(const std::string& a, int Breite) {
   text += hatWert ? LeadingBlanks(signiert(ZeilenWert(a)), 10) : std::string(10, ' ');
   text += LeadingBlanks(signiert(GibSaldoZurueck(a)), 13);
   return Cut(text);
+}
+
+std::string MahntextFehler(const std::string& Zeilentext) {
+  if (KontonrZeile(Zeilentext)) {
+    return "Der Mahntext darf nicht mit \"#\" beginnen: so beginnt ein Kontokopf. "
+           "Bitte anders beginnen.";
+  }
+  if (Eintragende(Zeilentext)) {
+    return "Der Mahntext darf nicht \"*\" allein sein: so endet ein Konto.";
+  }
+  if (HatDatum(Zeilentext)) {
+    return "Der Mahntext darf nicht mit einer Ziffer beginnen: so beginnt eine Buchung "
+           "mit ihrem Datum. Bitte mit einem Wort beginnen.";
+  }
+  if (Saldoposition(Zeilentext) > 0) {
+    return "Im Mahntext darf hinter dem letzten \":\" kein \"+\", \"-\" und keine Ziffer "
+           "folgen: so folgt dort ein Kontostand. Bitte den \":\" weglassen.";
+  }
+  return std::string();
 }
 
 // ---- Dates and keys ------------------------------------------------------------
@@ -564,6 +596,10 @@ bool Abzug(bool NrIstSpiel, int32_t Nr, const std::string& Zeilentext, double Be
 }
 
 bool Mahnungen(int16_t key, const std::string& Zeilentext, double Betrag) {
+  if (const std::string fehler = MahntextFehler(Zeilentext); !fehler.empty()) {
+    Fehlermeldung(fehler);
+    return false;
+  }
   Lines lines;
   return KinLesen(lines) &&
          SwapFile(MitMahnungen(OhneUndatierte(lines, key), key, Zeilentext, Held(Betrag)));

@@ -76,7 +76,9 @@ int Saldoposition(const std::string& a);
 double GibSaldoZurueck(const std::string& a);
 // The trimmed text before the separator; a itself without one.
 std::string ZipSaldo(const std::string& a);
-// The position (from 1) of the first "+" or "-" before the last character
+// The position (from 1) of the value: the last word when it is a "+" or "-"
+// that a digit follows (where a booking carries it, so that signs in its
+// text do not count); else the first "+" or "-" before the last character
 // that a digit follows; 0 when none.
 int WertPosition(const std::string& a);
 // ZipSaldo cut before its value, when it has one.
@@ -88,6 +90,11 @@ double ZeilenWert(const std::string& a);
 // two blanks, the text (padded, or cut with "..."), value in 10, balance in
 // 13 columns, each with its sign. A line without balance comes back as it is.
 std::string ExpandKtZeile(const std::string& a, int Breite);
+
+// Why Zeilentext, as a line of its own inside an account, would be read as
+// something else (a header, an end line, a dated booking, a balance), in
+// words that say what to change; empty when it reads as a plain text line.
+std::string MahntextFehler(const std::string& Zeilentext);
 
 // ---- Dates, keys, index --------------------------------------------------------
 
@@ -131,7 +138,8 @@ bool Aufsummieren();
 // carrying the game key Nr (NrIstSpiel), or of the account numbered Nr.
 bool Abzug(bool NrIstSpiel, int32_t Nr, const std::string& Zeilentext, double Betrag);
 // Drops the undated lines of every account carrying the key, then writes
-// Zeilentext at the end of each one whose balance lies below Betrag.
+// Zeilentext at the end of each one whose balance lies below Betrag. A text
+// that MahntextFehler refuses is shown with its message and nothing is done.
 bool Mahnungen(int16_t key, const std::string& Zeilentext, double Betrag);
 // Shows the number of accounts carrying the game key.
 void KontenZaehlen();

@@ -117,12 +117,21 @@ void VerarbeitungWaehlen(bool& eingabequit) {
   eingabequit = true;
 }
 
+// A changed text that the configuration file would not give back is shown
+// with its message and offered again as typed; Esc keeps the old one.
 void NMRStringEingeben() {
-  OpenWindowHeader(1, 12, 80, 14, "NMR-String eingeben:");
   std::string s = Kfg.NMRString;
-  ReadLtdStr(s, 240, 78, 240);
+  for (;;) {
+    OpenWindowHeader(1, 12, 80, 14, "NMR-String eingeben:");
+    ReadLtdStr(s, 240, 78, 240);
+    CloseWindow();
+    if (EscPressed()) return;
+    const std::string fehler =
+        s == Kfg.NMRString ? std::string() : KfgWertFehler("NMR-Meldung", s);
+    if (fehler.empty()) break;
+    Fehlermeldung(fehler);
+  }
   Kfg.NMRString = s;
-  CloseWindow();
 }
 
 

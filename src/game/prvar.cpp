@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "game/dekl.h"
@@ -85,13 +86,19 @@ std::string Dateiname(const std::string& Datname, const std::string& ext) {
   return MitVerzeichnis(parts.dir + parts.name + ext);
 }
 
+// The value part of a key line: the text after its first '=', without '='
+// at its ends.
+std::string Wertteil(const std::string& line) {
+  return ShortenStr(line.substr(line.find('=') + 1), "=");
+}
+
 // Splits a line into Item and ItemDefinition for the matchers and clears
 // ItemFound; false for a line that no key may take.
 bool Schluesselzeile(const std::string& line) {
   const std::size_t p = line.find('=');
   if (p == std::string::npos) return false;
   Item = line.substr(0, p);
-  ItemDefinition = ShortenStr(line.substr(p + 1), "=");
+  ItemDefinition = Wertteil(line);
   ItemFound = false;
   const std::string& key = Item;
   return !key.empty() && key[0] != '#' && key[0] != ';';
@@ -262,8 +269,32 @@ void KonfigurationsdateiLesen(const std::string& Datei, bool PrintkfgUeberschrei
   platform::IOResult();
 }
 
-// Closes a file written anew; true when every write and the close worked.
-bool Abschliessen(platform::TextFile& f) {
+// The key lines of a configuration file, key and value, in file order.
+using Schluesselzeilen = std::vector<std::pair<std::string, std::string>>;
+
+// The first value that would not read back as it is, shown with its
+// message; false when every one does.
+bool WertUnlesbar(const Schluesselzeilen& zeilen) {
+  for (const auto& [key, value] : zeilen) {
+    const std::string fehler = KfgWertFehler(key, value);
+    if (!fehler.empty()) {
+      Fehlermeldung(fehler);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Creates Datei anew with the version line and the key lines; true when it
+// was created and every write and the close worked.
+bool SchluesseldateiSchreiben(const std::string& Datei, const char* version,
+                              const Schluesselzeilen& zeilen) {
+  platform::TextFile f;
+  platform::Assign(f, Datei);
+  platform::Rewrite(f);
+  if (platform::IOResult() != 0) return false;
+  platform::WriteLn(f, version);
+  for (const auto& [key, value] : zeilen) platform::WriteLn(f, key + "=" + value);
   platform::Close(f);
   return platform::IOResult() == 0;
 }
@@ -376,19 +407,28 @@ void KonfigurationLesen(const std::string& Datname, bool PrintkfgUeberschreiben,
   KonfigurationsdateiLesen(Datei, PrintkfgUeberschreiben, Erfolg);
 }
 
+std::string KfgWertFehler(const std::string& Begriff, const std::string& Wert) {
+  const std::string zeile = Begriff + "=" + Wert;
+  if (zeile.size() > kMaxText) {
+    return Begriff + ": " + Strg(Saturate<int32_t>(zeile.size() - kMaxText)) +
+           " Zeichen zu lang für eine Zeile der Konfigurationsdatei; bitte kürzen.";
+  }
+  if (Wertteil(zeile) != Wert) {
+    return Begriff + ": Ein \"=\" am Anfang oder Ende geht beim Lesen verloren; bitte ohne \"=\" "
+           "an den Enden.";
+  }
+  return std::string();
+}
+
 void KonfigurationSchreiben(const std::string& Datname, bool& Erfolg) {
   Erfolg = false;
-  platform::TextFile f;
-  platform::Assign(f, Dateiname(Datname, ".KFG"));
-  platform::Rewrite(f);
-  if (platform::IOResult() != 0) return;
-  auto zeile = [&f](const std::string& key, const std::string& value) {
-    platform::WriteLn(f, key + "=" + value);
+  Schluesselzeilen zeilen;
+  auto zeile = [&zeilen](const std::string& key, const std::string& value) {
+    zeilen.emplace_back(key, value);
   };
   auto schalter = [&zeile](const std::string& key, bool value) {
     zeile(key, std::string(1, BetterBool(value)));
   };
-  platform::WriteLn(f, kKfgVersion);
   zeile("Druckkonfiguration", Kfg.PrintKfg);
   zeile("Spielpfad", Kfg.PfadSpielD);
   zeile("Hilfsdatei", Kfg.HilfsD);
@@ -414,7 +454,8 @@ void KonfigurationSchreiben(const std::string& Datname, bool& Erfolg) {
   zeile("NMR-Meldung", Kfg.NMRString);
   schalter("AllesPacken", Kfg.AllesPacken);
   zeile("AllTrennzeile", Kfg.Alltrenner);
-  Erfolg = Abschliessen(f);
+  if (WertUnlesbar(zeilen)) return;
+  Erfolg = SchluesseldateiSchreiben(Dateiname(Datname, ".KFG"), kKfgVersion, zeilen);
 }
 
 // ---- Setup file ------------------------------------------------------------------
@@ -524,26 +565,20 @@ void PrintKfgLesen(const std::string& Datname, bool& Erfolg) {
 void PrintKfgSchreiben(const std::string& Datname, bool& Erfolg) {
   Erfolg = false;
   const std::string Datei = Dateiname(Datname, ".DRT");
-  platform::TextFile f;
-  platform::Assign(f, Datei);
-  platform::Rewrite(f);
-  if (platform::IOResult() == 0) {
-    auto zeile = [&f](const std::string& key, const std::string& value) {
-      platform::WriteLn(f, key + "=" + value);
-    };
-    platform::WriteLn(f, kDrtVersion);
-    zeile("Zeilenvorschub", Kfg.ZeileVor[Drucker]);
-    zeile("Seitenvorschub", Kfg.SeiteVor[Drucker]);
-    zeile("LinkerRand", Strg(Kfg.LinkerRand));
-    zeile("RechterRand", Strg(Kfg.RechterRand));
-    zeile("RechterSchmalRand", Strg(Kfg.RechterSchmalrand));
-    zeile("RechterModemRand", Strg(Kfg.RechterModemRand));
-    zeile("LinkerModemRand", Strg(Kfg.LinkerModemRand));
-    zeile("ZeilenProSeite", Strg(Kfg.ZeilenProSeite));
-    zeile("Steuerdatei", Kfg.Steuerdateiname);
-    zeile("ASCII-Rahmen", std::string(1, BetterBool(Kfg.ASCIIRahmen)));
-    Erfolg = Abschliessen(f);
-  }
+  const Schluesselzeilen zeilen = {
+      {"Zeilenvorschub", Kfg.ZeileVor[Drucker]},
+      {"Seitenvorschub", Kfg.SeiteVor[Drucker]},
+      {"LinkerRand", Strg(Kfg.LinkerRand)},
+      {"RechterRand", Strg(Kfg.RechterRand)},
+      {"RechterSchmalRand", Strg(Kfg.RechterSchmalrand)},
+      {"RechterModemRand", Strg(Kfg.RechterModemRand)},
+      {"LinkerModemRand", Strg(Kfg.LinkerModemRand)},
+      {"ZeilenProSeite", Strg(Kfg.ZeilenProSeite)},
+      {"Steuerdatei", Kfg.Steuerdateiname},
+      {"ASCII-Rahmen", std::string(1, BetterBool(Kfg.ASCIIRahmen))},
+  };
+  if (WertUnlesbar(zeilen)) return;
+  Erfolg = SchluesseldateiSchreiben(Datei, kDrtVersion, zeilen);
   if (!Erfolg) Fehlermeldung("Konnte " + Datei + " nicht schreiben.");
 }
 

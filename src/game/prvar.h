@@ -75,10 +75,17 @@ void StandardKfgSetzen();
 // whether the file was read.
 void KonfigurationLesen(const std::string& Datname, bool PrintkfgUeberschreiben, bool& Erfolg);
 
+// Why the line Begriff=Wert of a configuration file would not give Wert
+// back ('=' at the ends of a value is dropped, a line is cut at 255), in
+// words that say what to change; empty when it reads back as it is. The
+// forms where such a value is typed refuse it with this message.
+std::string KfgWertFehler(const std::string& Begriff, const std::string& Wert);
+
 // Writes the general configuration (key layout) to Datname's directory and
 // base name with ".KFG", through the safe rewrite, without backup. Erfolg
 // is false, without a message, when the file could not be created or a
-// write or the close failed; the file is then as it was before.
+// write or the close failed; the file is then as it was before. A value
+// that would not read back (KfgWertFehler) is shown and nothing is written.
 void KonfigurationSchreiben(const std::string& Datname, bool& Erfolg);
 
 // Reads the setup file "GUB.STP" of the program directory, echoing every
@@ -102,7 +109,8 @@ void PrintKfgLesen(const std::string& Datname, bool& Erfolg);
 // Writes the print configuration (2.30 key layout) to Datname's directory
 // and base name with ".DRT", through the safe rewrite, without backup;
 // a failure to create, write or close is shown ("Konnte <file> nicht
-// schreiben."), leaves the old file and gives Erfolg false.
+// schreiben."), leaves the old file and gives Erfolg false. A value that
+// would not read back (KfgWertFehler) is shown and nothing is written.
 void PrintKfgSchreiben(const std::string& Datname, bool& Erfolg);
 
 // Zeilenvorschub[i] and Seitenvorschub[i] (i = 1..3) := the configured

@@ -351,7 +351,16 @@ void DruckFormat() {
   Kfg.RechterSchmalrand = Zahl16(werte[16]);
   Kfg.LinkerModemRand = Zahl16(werte[17]);
   Kfg.RechterModemRand = Zahl16(werte[18]);
-  Kfg.Alltrenner = werte[19];
+  // A changed separator line that the configuration file would not give
+  // back is refused; the old one stays.
+  if (const std::string fehler = werte[19] == Kfg.Alltrenner
+                                     ? std::string()
+                                     : KfgWertFehler("AllTrennzeile", werte[19]);
+      fehler.empty()) {
+    Kfg.Alltrenner = werte[19];
+  } else {
+    Fehlermeldung(fehler + " Die Trennzeile bleibt \"" + Kfg.Alltrenner + "\".");
+  }
   Kfg.Steuerdateiname = TrimStr(werte[20]);
   RandPruefen(Kfg.LinkerRand, Kfg.RechterRand, "Rechter Rand");
   if (Kfg.RechterSchmalrand < Kfg.RechterRand) {

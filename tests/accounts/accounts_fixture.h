@@ -12,6 +12,17 @@
 
 namespace gub::test {
 
+// Two accounts of game 12: Hans with 5.00, Grete with 30.00.
+inline constexpr const char* kZweiKonten =
+    "Hans Meier\n"
+    "#1 Hans Meier; 12/3\n"
+    "1.12.26 Einzahlung +5.00:   5.00\n"
+    "*\n"
+    "Grete Huber\n"
+    "#2 Grete Huber; 12/4\n"
+    "1.12.26 Einzahlung +30.00:  30.00\n"
+    "*\n";
+
 class AccountsTest : public TempDirTest {
  protected:
   void SetUp() override {

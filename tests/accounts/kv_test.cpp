@@ -149,6 +149,37 @@ TEST_F(ManagerTest, AGameWideBookingAndReminder) {
             "*\n");
 }
 
+// A reminder text that would read as a balance or a header is refused where
+// it is typed and offered again for a change; the bookings after it then
+// reach every account with the right balance.
+TEST_F(ManagerTest, AReminderTextIsCheckedWhereItIsTyped) {
+  Put("GUBKV.LOG", test::kZweiKonten);
+  WithGame(12, 5);
+  test::KeyRecorder keys(Keys("MMindeststand: 10 Euro\r") + std::vector<DosKey>{kEsc} +
+                         Keys("#1 bitte zahlen\r") + std::vector<DosKey>{kEsc} +
+                         Keys("Mindeststand 10 Euro\r10\r") + Keys("SZug 13\r-2.5\r") +
+                         Keys("oAPorto\r1\rQ") + std::vector<DosKey>{kEsc});
+  Kontoverwaltung();
+  EXPECT_EQ(keys.Showing("Im Mahntext darf hinter dem letzten \":\""), 1);
+  EXPECT_EQ(keys.Showing("Der Mahntext darf nicht mit \"#\" beginnen"), 1);
+  // Offered again as typed, after "M", the text, Enter and Esc.
+  EXPECT_TRUE(keys.Showed(24, "Mindeststand: 10 Euro"));
+  EXPECT_FALSE(keys.Showed(24, "ESC drücken!"));
+  EXPECT_EQ(Accounts(),
+            "Hans Meier\n"
+            "#1 Hans Meier; 12/3\n"
+            "1.12.26 Einzahlung +5.00:   5.00\n"
+            "Mindeststand 10 Euro\n"
+            "15.12.26 Zug 13 -2.50:   2.50\n"
+            "15.12.26 Porto -1.00:   1.50\n"
+            "*\n"
+            "Grete Huber\n"
+            "#2 Grete Huber; 12/4\n"
+            "1.12.26 Einzahlung +30.00:  30.00\n"
+            "15.12.26 Zug 13 -2.50:  27.50\n"
+            "*\n");
+}
+
 TEST_F(ManagerTest, AMissingFileEndsTheManager) {
   test::ScreenAtKey keys;
   Kontoverwaltung();
@@ -312,6 +343,17 @@ TEST_F(ManagerTest, DazuAndAbBookOnTheShownAccount) {
             "*\n");
   // The statement shows the new bookings at once.
   EXPECT_TRUE(keys.Showed(keys.Waits() - 2, "Zug 14"));
+}
+
+// A booking text with a sign before a digit: the statement shows the amount
+// booked.
+TEST_F(ManagerTest, TheStatementShowsTheAmountBookedWhateverTheText) {
+  Put("GUBKV.LOG", kKonten);
+  test::KeyRecorder keys(Keys("oAZug 13-14\r2.5\rQ") + std::vector<DosKey>{kEsc});
+  Kontoverwaltung();
+  EXPECT_NE(Accounts().find("15.12.26 Zug 13-14 -2.50:  17.50\n"), std::string::npos);
+  EXPECT_EQ(Fensterzeile(keys.At(keys.Waits() - 2), 4),
+            "15.12.26  Zug 13-14" + std::string(26, ' ') + "     -2.50" + "       +17.50");
 }
 
 // Serves the keys and runs an action when key n (from 0) is taken.

@@ -12,6 +12,7 @@
 #include "accounts_fixture.h"
 #include "game/dekl.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "support/key_recorder.h"
 #include "support/temp_dir.h"
@@ -54,6 +55,12 @@ TEST(KontenZeilen, ParsersTakeBookingsApart) {
       // a single word is no date
       {"12.5.94", "", 0, 0, "12.5.94", "12.5.94", 0},
       {"  2.2.95   Zug 3 +1:-4", "2.2.95", 20, -4, "2.2.95   Zug 3 +1", "2.2.95   Zug 3 ", 1},
+      // the value stands last before the balance, whatever signs the text holds
+      {"15.12.26 Zug 13-14 -2.50:   2.50", "15.12.26", 25, 2.5, "15.12.26 Zug 13-14 -2.50",
+       "15.12.26 Zug 13-14 ", -2.5},
+      {"1.6.94 Zug 13-14 -2.50", "1.6.94", 0, 0, "1.6.94 Zug 13-14 -2.50", "1.6.94 Zug 13-14 ",
+       -2.5},
+      {"1.6.94 Zug 13-14", "1.6.94", 0, 0, "1.6.94 Zug 13-14", "1.6.94 Zug 13", -14},
   };
   for (const ParserCase& c : cases) {
     SCOPED_TRACE(c.line);
@@ -219,6 +226,12 @@ TEST_F(AccountsTest, AHeaderNumberedZeroStopsTheIndex) {
 }
 
 // ---- Passes ----------------------------------------------------------------------
+
+// A pass with a name for the trace.
+struct Pass {
+  const char* name;
+  bool (*run)();
+};
 
 const char* const kAlteKonten =
     "Kontenliste\n"
@@ -485,6 +498,131 @@ TEST_F(AccountsTest, RemindersGoWhereTheBalanceLiesBelowTheThreshold) {
             "*\n");
 }
 
+// ---- Typed texts ---------------------------------------------------------------
+
+// kZweiKonten with the lines a added at the end of Hans's and g at the end
+// of Grete's account.
+std::string ZweiKontenMit(const std::string& a, const std::string& g = "") {
+  std::string s = test::kZweiKonten;
+  s.insert(s.find("*\nGrete"), a);
+  s.insert(s.rfind("*\n"), g);
+  return s;
+}
+
+// A booking text goes into its line as typed and never changes how that
+// line, or a later one, reads: the statement shows the text and the amount
+// booked, the next booking carries on from the balance, no account is lost.
+TEST_F(AccountsTest, BookingTextsNeverChangeHowALineReads) {
+  const char* const texte[] = {
+      "Zug 13-14",       // a sign before a digit
+      "Rabatt -5",       // a signed number last
+      "#1 Nachzahlung",  // a header's sign
+      "*",               // an end line
+      "15.12.26",        // a date
+      "Stand: 10",       // a balance's colon
+      "BEM: Porto",      // a remark's word
+      "",
+  };
+  for (const char* text : texte) {
+    SCOPED_TRACE(text);
+    PutAccounts(test::kZweiKonten);
+    ASSERT_TRUE(Abzug(false, 1, text, -2.5));
+    const std::string zeile = "15.12.26 " + std::string(text) + " -2.50:   2.50";
+    EXPECT_EQ(Accounts(), ZweiKontenMit(zeile + "\n"));
+    EXPECT_EQ(ExpandKtZeile(zeile, 75), "15.12.26  " + std::string(text) +
+                                            std::string(35 - std::string(text).size(), ' ') +
+                                            "     -2.50" "        +2.50");
+    ASSERT_TRUE(Abzug(true, 12, "Zug 14", -1));
+    EXPECT_EQ(Accounts(), ZweiKontenMit(zeile + "\n15.12.26 Zug 14 -1.00:   1.50\n",
+                                        "15.12.26 Zug 14 -1.00:  29.00\n"));
+    EintragListeBilden();
+    EXPECT_EQ(KtnrZahl, 2);
+    EXPECT_EQ(MaxKtnr, 2);
+  }
+}
+
+// A reminder is a line of its own: a text that would read as a header, an
+// end line, a dated booking or a balance is refused with what to change and
+// nothing is written; any other text goes in as typed, leaves the balances
+// alone and goes again with the next reminders.
+TEST_F(AccountsTest, ReminderTextsThatWouldReadAsAnotherLineAreRefused) {
+  const char* const kKopf = "Der Mahntext darf nicht mit \"#\" beginnen";
+  const char* const kEnde = "Der Mahntext darf nicht \"*\" allein sein";
+  const char* const kDatum = "Der Mahntext darf nicht mit einer Ziffer beginnen";
+  const char* const kSaldo = "Im Mahntext darf hinter dem letzten \":\"";
+  struct Case {
+    const char* text;
+    const char* meldung;  // nullptr: taken
+  };
+  const Case cases[] = {
+      {"KONTO BITTE AUFFÜLLEN!", nullptr},
+      {"Mindeststand: 10 Euro", kSaldo},
+      {"Stand:-3", kSaldo},
+      {"Stand: +3 fehlen", kSaldo},
+      {"#1 bitte zahlen", kKopf},
+      {"  #2", kKopf},
+      {"15.12.26 bitte zahlen", kDatum},
+      {"3 Euro fehlen", kDatum},
+      {"*", kEnde},
+      {" * ", kEnde},
+      {"Mindeststand 10 Euro", nullptr},
+      {"Zahlung bis: Freitag", nullptr},
+      {"BEM: Stand: 12", nullptr},  // a remark never has a balance
+      {"Bitte 10-20 Euro zahlen", nullptr},
+      {"Nr. 1 bitte zahlen", nullptr},
+      {"**", nullptr},
+      {"10", nullptr},  // one word is no date
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    PutAccounts(test::kZweiKonten);
+    if (Exists("GUBKV.BAK")) platform::Erase(Path("GUBKV.BAK"));
+    test::ScreenAtKey keys;
+    const bool done = Mahnungen(12, c.text, 10);
+    if (c.meldung != nullptr) {
+      EXPECT_FALSE(done);
+      EXPECT_EQ(keys.Showing(c.meldung), 1);
+      EXPECT_EQ(Accounts(), test::kZweiKonten);
+      EXPECT_FALSE(Exists("GUBKV.BAK"));
+      continue;
+    }
+    EXPECT_TRUE(done);
+    EXPECT_EQ(keys.Waits(), 0u);
+    const std::string mahnung = std::string(c.text) + "\n";
+    EXPECT_EQ(Accounts(), ZweiKontenMit(mahnung));
+    ASSERT_TRUE(Abzug(true, 12, "Zug 13", -2.5));
+    EXPECT_EQ(Accounts(), ZweiKontenMit(mahnung + "15.12.26 Zug 13 -2.50:   2.50\n",
+                                        "15.12.26 Zug 13 -2.50:  27.50\n"));
+    EintragListeBilden();
+    EXPECT_EQ(KtnrZahl, 2);
+    ASSERT_TRUE(Mahnungen(12, "KONTO BITTE AUFFÜLLEN!", 0));
+    EXPECT_EQ(Accounts(), ZweiKontenMit("15.12.26 Zug 13 -2.50:   2.50\n",
+                                        "15.12.26 Zug 13 -2.50:  27.50\n"));
+  }
+}
+
+// The demo's accounts file, written by an earlier version, reads as it did:
+// passes that have nothing to change give it back byte for byte.
+TEST_F(AccountsTest, TheDemoAccountsComeBackUnchangedThroughThePasses) {
+  const std::string demo =
+      platform::ReadAllBytes(std::string(GUB_SOURCE_DIR) + "/demo/GUBKV.LOG");
+  ASSERT_FALSE(demo.empty());
+  Spielschluessel = 1;
+  const Pass passes[] = {
+      {"delete", [] { return AlteEintraegeLoeschen(); }},
+      {"balances", [] { return Aufsummieren(); }},
+      {"reminders", [] { return Mahnungen(1, "KONTO BITTE AUFFÜLLEN!", -100); }},
+  };
+  for (const Pass& p : passes) {
+    SCOPED_TRACE(p.name);
+    PutAccounts(demo);
+    test::KeyRecorder keys({});
+    keys.Push("1.1.90\r");  // the delete pass: nothing lies before 1990
+    EXPECT_TRUE(p.run());
+    EXPECT_EQ(Accounts(), demo);
+  }
+}
+
 TEST_F(AccountsTest, CountingShowsTheAccountsOfTheKey) {
   PutAccounts(kBuchungsKonten);
   for (int16_t key : {12, 0, 9}) {
@@ -503,10 +641,6 @@ TEST_F(AccountsTest, LongLinesAreKeptOutsideAndRefusedInsideAccounts) {
   Spielschluessel = 12;
   Datum = "1.1.95";
   const std::string lang = "BEM: " + std::string(395, 'x');  // a remark of 400 characters
-  struct Pass {
-    const char* name;
-    bool (*run)();
-  };
   const Pass passes[] = {
       {"delete", [] { return AlteEintraegeLoeschen(); }},
       {"balances", [] { return Aufsummieren(); }},

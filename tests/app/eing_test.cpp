@@ -90,6 +90,26 @@ TEST_F(MenuTest, TheQuitIsConfirmed) {
   EXPECT_EQ(keys.Used(), 6u);
 }
 
+// "NM*R-String": a text that the configuration file would not give back
+// ("=" at its ends) is refused with its message and offered again as typed;
+// Esc then keeps the old text, another text is taken.
+TEST_F(MenuTest, TheNmrTextIsCheckedWhereItIsTyped) {
+  Kfg.NMRString = "KEINE ZÜGE";
+  KeyRecorder keys({});
+  keys.Push("r==> NMR <==\r");
+  keys.Push({kEsc, kEsc});  // the message, then the text offered again
+  keys.Push("r=NMR\r");
+  keys.Push({kEsc});
+  keys.Push("-> NMR <-\r");
+  keys.Push({kEsc, 'j'});
+  Befehlseingabe();
+  EXPECT_EQ(keys.Showing("NMR-Meldung: Ein \"=\" am Anfang oder Ende geht beim Lesen verloren"),
+            2);
+  EXPECT_TRUE(keys.Showed(14, "==> NMR <=="));
+  EXPECT_EQ(Kfg.NMRString.str(), "-> NMR <-");
+  EXPECT_EQ(keys.Used(), keys.Waits());
+}
+
 TEST_F(MenuTest, PrintOnlyAndTurnLeaveTheMenu) {
   SmallWorld();
   all.Spielnr = 2;

@@ -9,6 +9,7 @@
 
 #include "game/dekl.h"
 #include "platform/crt.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "support/key_recorder.h"
@@ -452,6 +453,99 @@ TEST_F(PrVarTest, WritesTheKeyLayoutInItsOrder) {
             "AllesPacken=-\n"
             "AllTrennzeile=---\n");
   EXPECT_FALSE(Exists("NEU.CFG"));
+}
+
+// Text values as the game master types them, through the check, the write
+// and the read: a value taken reads back byte for byte; one that would not
+// (the reader drops "=" at both ends of a value, a line is cut at 255) is
+// refused with its message, and the file is not written.
+TEST_F(PrVarTest, TextValuesReadBackAsTypedOrAreRefused) {
+  const char* const kGleich = "Ein \"=\" am Anfang oder Ende geht beim Lesen verloren";
+  const char* const kLang = "1 Zeichen zu lang";
+  enum Feld { Nmr, Trenner, Steuer };
+  struct Case {
+    Feld feld;
+    std::string text;
+    const char* meldung;  // nullptr: taken
+  };
+  const Case cases[] = {
+      {Trenner, "=====", kGleich},
+      {Nmr, "==> NMR <==", kGleich},
+      {Nmr, "=NMR", kGleich},
+      {Trenner, "-=-=-=", kGleich},
+      {Steuer, "=QX.STZ", kGleich},  // the print configuration reads its lines alike
+      {Trenner, "-=-=-", nullptr},
+      {Nmr, "a=b", nullptr},
+      {Nmr, "##kein Kommentar", nullptr},
+      {Nmr, " Blanks an den Enden ", nullptr},
+      {Trenner, "", nullptr},
+      {Trenner, "#;", nullptr},
+      {Steuer, "QX.STZ", nullptr},
+      {Nmr, std::string(240, 'x'), nullptr},  // the longest the input takes
+      {Nmr, std::string(244, 'x'), kLang},    // 12 characters of key and "="
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const char* key = c.feld == Nmr       ? "NMR-Meldung"
+                      : c.feld == Trenner ? "AllTrennzeile"
+                                          : "Steuerdatei";
+    StandardKfgSetzen();
+    if (c.feld == Nmr) Kfg.NMRString = c.text;
+    if (c.feld == Trenner) Kfg.Alltrenner = c.text;
+    if (c.feld == Steuer) Kfg.Steuerdateiname = c.text;
+    const std::string fehler = KfgWertFehler(key, c.text);
+    const std::string datei = c.feld == Steuer ? "T.DRT" : "T.KFG";
+    Put(datei, "alt\n");
+    test::ScreenAtKey keys;
+    bool ok = false;
+    if (c.feld == Steuer) {
+      PrintKfgSchreiben(Path(datei), ok);
+    } else {
+      KonfigurationSchreiben(Path(datei), ok);
+    }
+    if (c.meldung != nullptr) {
+      EXPECT_EQ(fehler.rfind(std::string(key) + ": ", 0), 0u) << fehler;
+      EXPECT_NE(fehler.find(c.meldung), std::string::npos) << fehler;
+      EXPECT_FALSE(ok);
+      EXPECT_EQ(keys.Showing(key + std::string(": ")), 1);
+      EXPECT_EQ(keys.Waits(), 1u);
+      EXPECT_EQ(Get(datei), "alt\n");
+      continue;
+    }
+    EXPECT_EQ(fehler, "");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(keys.Waits(), 0u);
+    StandardKfgSetzen();
+    if (c.feld == Steuer) {
+      PrintKfgLesen("T", ok);
+    } else {
+      KonfigurationLesen("T", true, ok);
+    }
+    EXPECT_TRUE(ok);
+    const std::string gelesen = c.feld == Nmr       ? Kfg.NMRString.str()
+                                : c.feld == Trenner ? Kfg.Alltrenner.str()
+                                                    : Kfg.Steuerdateiname.str();
+    EXPECT_EQ(gelesen, c.text);
+  }
+}
+
+// The shipped configuration, read and saved, comes back byte for byte but
+// for its frame line, which the print configuration keeps.
+TEST_F(PrVarTest, TheShippedConfigurationComesBackThroughASave) {
+  const std::string data = std::string(GUB_SOURCE_DIR) + "/data/";
+  for (const char* name : {"GUBKONF.KFG", "GUBPRT.DRT", "QX.STZ"}) {
+    Put(name, platform::ReadAllBytes(data + name));
+  }
+  bool ok = false;
+  KonfigurationLesen("GUBKONF.KFG", true, ok);
+  ASSERT_TRUE(ok);
+  KonfigurationSchreiben(Path("GUBKONF.KFG"), ok);
+  ASSERT_TRUE(ok);
+  std::string shipped = platform::ReadAllBytes(data + "GUBKONF.KFG");
+  const std::string rahmen = "ASCII-Rahmen=-\n";
+  ASSERT_NE(shipped.find(rahmen), std::string::npos);
+  shipped.erase(shipped.find(rahmen), rahmen.size());
+  EXPECT_EQ(Get("GUBKONF.KFG"), shipped);
 }
 
 TEST_F(PrVarTest, WrittenConfigurationReadsBackTheSame) {

@@ -312,6 +312,42 @@ TEST_F(PrintMenuTest, MarginsThatDoNotFitAreRaisedWithAMessage) {
   }
 }
 
+// Field 20 is the separator line: a typed one that the configuration file
+// would not give back ("=" at its ends) is refused with its message and the
+// old one stays; the other values of the form are taken.
+TEST_F(PrintMenuTest, ASeparatorLineThatWouldNotReadBackIsRefused) {
+  Put("QX.STZ", "FT 27 69\n");
+  struct Case {
+    const char* typed;
+    const char* stored;
+    std::size_t meldungen;
+  };
+  const Case cases[] = {
+      {"=====", "---", 1},
+      {"==> Alle <==", "---", 1},
+      {"-=-=-", "-=-=-", 0},
+      {"***", "***", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Kfg.Alltrenner = "---";
+    Kfg.ZeilenProSeite = 84;
+    Kfg.Steuerdateiname = "QX.STZ";
+    test::KeyRecorder k({}, test::KeyRecorder::WhenDone::AnswerEsc);
+    for (int i = 1; i < 14; ++i) k.Push({kEnter});
+    k.Push("60");  // lines per page
+    for (int i = 14; i < 20; ++i) k.Push({kEnter});
+    k.Push(c.typed);
+    k.Push({kCtrlEnter});
+    DruckFormat();
+    EXPECT_EQ(Kfg.Alltrenner.str(), c.stored);
+    EXPECT_EQ(Kfg.ZeilenProSeite, 60);
+    EXPECT_EQ(k.Showing("AllTrennzeile: Ein \"=\" am Anfang oder Ende geht beim Lesen verloren"),
+              c.meldungen);
+    EXPECT_EQ(k.Waits(), k.Used() + c.meldungen);
+  }
+}
+
 TEST_F(PrintMenuTest, AControlCodeTableThatIsNotFoundIsNamed) {
   Put("QX.STZ", "FT 27 69\n");
   bool ok = false;
