@@ -381,6 +381,7 @@ void Groessenfestlegung(NewGameTyp& NewGame) {
     int32_t sippen = Zahl(werte[6]);
     WirdPraesenzspiel = GetBoolFromStr(TrimStr(werte[7]));
     const bool plausibel = Plausibel(breit, hoch, stamme, echte, sippen, spielnr);
+    const std::string namensfehler = LineFault("Der Spielname", werte[1]);
     NewGame.Spielnr = spielnr;
     NewGame.Spielname = werte[1];
     NewGame.Echte = static_cast<int16_t>(echte);
@@ -391,11 +392,11 @@ void Groessenfestlegung(NewGameTyp& NewGame) {
     Kfg.SippenOg = static_cast<int16_t>(sippen);
     Kfg.AuftragOg = static_cast<int16_t>(std::min(MaxAuftrag, stamme / 2));
     werte[0] = Strg(spielnr);
-    if (plausibel) {
+    if (plausibel && namensfehler.empty()) {
       LetztesZeichen = Enter;
       return;
     }
-    Fehlermeldung("Die Angaben sind nicht plausibel.");
+    Fehlermeldung(namensfehler.empty() ? "Die Angaben sind nicht plausibel." : namensfehler + ".");
   }
 }
 

@@ -120,6 +120,20 @@ std::string GiveSt(const std::string& Text, int32_t Zeile, int32_t Spalte) {
   return EscPressed() ? Text : s;
 }
 
+namespace {
+
+// A page header or footer typed at row Zeile: one that the .DVE file would
+// not read back as its line keeps the old text, with a message.
+std::string GiveZeilentext(const std::string& Text, int32_t Zeile, const std::string& Was) {
+  const std::string s = GiveSt(Text, Zeile);
+  const std::string fehler = LineFault(Was, s);
+  if (fehler.empty()) return s;
+  Fehlermeldung(fehler + ".");
+  return Text;
+}
+
+}  // namespace
+
 void Druckoptionen() {
   OpenWindowHeader(1, 4, 80, 21, "Druckoptionen");
   uint16_t wahl = 1;
@@ -133,10 +147,10 @@ void Druckoptionen() {
       case 2: k.RechterRand = static_cast<uint16_t>(GiveNo(k.RechterRand, 10, 255, 2)); break;
       case 3: k.Seitenlaenge = GiveNo(k.Seitenlaenge, std::max<int32_t>(1, k.Kopflaenge + k.Fusslaenge + 1), 2147483647, 3); break;
       case 4: k.Kopflaenge = GiveNo(k.Kopflaenge, 0, std::max<int32_t>(1, k.Seitenlaenge - k.Fusslaenge - 1), 4); break;
-      case 5: k.Kopfzeile = GiveSt(k.Kopfzeile, 5); break;
+      case 5: k.Kopfzeile = GiveZeilentext(k.Kopfzeile, 5, "Der Kopfzeilentext"); break;
       case 6: k.KopfAufErsterSeite = !k.KopfAufErsterSeite; break;
       case 7: k.Fusslaenge = GiveNo(k.Fusslaenge, 0, std::max<int32_t>(1, k.Seitenlaenge - k.Kopflaenge - 1), 7); break;
-      case 8: k.Fusszeile = GiveSt(k.Fusszeile, 8); break;
+      case 8: k.Fusszeile = GiveZeilentext(k.Fusszeile, 8, "Der Fußzeilentext"); break;
       case 9: k.FussAufLetzterSeite = !k.FussAufLetzterSeite; break;
       case 10: k.ErsteLeerzeilenUnterdruecken = !k.ErsteLeerzeilenUnterdruecken; break;
       case 11: k.Schusterjunge = !k.Schusterjunge; break;

@@ -270,6 +270,29 @@ void WriteGeneral(StateWriter& w) {
   for (int c = 1; c <= Kfg.SippenOg; ++c) w.Text(all.ClanName[c]);
 }
 
+// A text the file holds as a line of its own that would not read back (a
+// comment mark at its start, a line break) is a programming error: every
+// way a text enters the game keeps it readable.
+void CheckLine(std::string_view text, const char* kind, int number) {
+  if (ReadsBackAsLine(text)) [[likely]] return;
+  std::string was = kind;
+  if (number > 0) was += " " + Strg(number);
+  ThrowProgramError("Spieldatensatz nicht geschrieben: " + LineFault(was, text) + ".");
+}
+
+// CheckLine for every value of the file that stands on a line of its own.
+void CheckLines() {
+  for (int i = 1; i <= Kfg.FeldOg; ++i) CheckLine(feld[i].Landname.str(), "Der Name von Feld", i);
+  for (int i = 1; i <= Kfg.SpielerOg; ++i) {
+    const SpielerTyp& s = spi[i];
+    CheckLine(s.Spielername.str(), "Der Name von Spieler", i);
+    CheckLine(s.Daemon.str(), "Der Dämon von Spieler", i);
+    CheckLine(s.IndiDruckerTreiber.str(), "Der Druckertreiber von Spieler", i);
+  }
+  CheckLine(all.Spielname.str(), "Der Spielname", 0);
+  for (int c = 1; c <= Kfg.SippenOg; ++c) CheckLine(all.ClanName[c].str(), "Der Name von Clan", c);
+}
+
 void WriteState(platform::TextFile& f) {
   StateWriter w(f);
   w.Comment(" Datensatzversionsnummer; Spielfeldgröße");
@@ -1065,6 +1088,7 @@ bool Install(LoadedGame& g) {
 namespace {
 
 void Sichern(const std::string& Name, bool& Erfolg, bool Gruppe) {
+  CheckLines();
   platform::TextFile f;
   platform::Assign(f, PathStr(Name));
   f.keepBackup = true;

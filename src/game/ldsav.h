@@ -13,6 +13,9 @@ namespace gub {
 // through the safe rewrite: an existing file becomes its ".BAK" only once
 // the new one is complete (a ".BAK" name keeps no backup). Erfolg := the
 // file was written; an error is shown (Diskfehler) and leaves the old file.
+// A text of a line of its own (a name, the title, a printer driver, a
+// demon) that would not read back (ReadsBackAsLine) is a ProgramError
+// before anything is written.
 void LowLevelSave(const std::string& Name, bool& Erfolg);
 
 // LowLevelSave into the pending group of files that take their names

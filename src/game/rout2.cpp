@@ -30,7 +30,7 @@ void Nameneintragen(String& d, const std::string& a, bool Vorlegen,
     const std::string alt = d.empty() ? std::string("<keiner>") : d.str();
     name = NamenVorlegen(alt, a, Aufforderung, Autoname);
   }
-  d = name;
+  d = WithoutCommentMark(name);  // a name on a line of its own is never a comment
 }
 
 std::string NamenVorlegen(const std::string& AlterName, const std::string& Name,

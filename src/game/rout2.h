@@ -13,7 +13,9 @@ namespace gub {
 
 // d := a. With Vorlegen the game master may first correct a in the window of
 // NamenVorlegen, which shows d's text (or "<keiner>" when d is empty) as the
-// old name and Aufforderung as the prompt.
+// old name and Aufforderung as the prompt. A name that begins with "##"
+// loses its leading '#' characters and blanks (WithoutCommentMark), so that
+// the state file reads it back.
 void Nameneintragen(String& d, const std::string& a, bool Vorlegen,
                     const std::string& Aufforderung, bool& Autoname);
 

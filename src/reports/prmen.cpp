@@ -403,6 +403,12 @@ void Spielerkonfiguration() {
     const bool ok = FillForm(1, 1, "Spieler konfigurieren", werte);
     CloseWindow();
     if (!ok) continue;
+    const std::string treiber = TrimStr(werte[4]);
+    const std::string fehler = LineFault("Die Druckkonfiguration", treiber);
+    if (!fehler.empty()) {
+      Fehlermeldung(fehler + "; nichts gespeichert.");
+      continue;
+    }
     auto schalter = [sp](TribeSwitch s, const std::string& wert) {
       if (GetBoolFromStr(wert)) {
         SetzeSpSch(sp, s);
@@ -414,7 +420,7 @@ void Spielerkonfiguration() {
     schalter(WeichdruckSch, werte[1]);
     spi[sp].Modemformat = werte[2];
     schalter(Sparstammesdatensch, werte[3]);
-    spi[sp].IndiDruckerTreiber = TrimStr(werte[4]);
+    spi[sp].IndiDruckerTreiber = treiber;
   }
   EraseList(liste);
   CloseWindow();

@@ -600,6 +600,22 @@ double ReadRealNoComment(platform::TextFile& f) {
 
 bool ReadBooleanNoComment(platform::TextFile& f) { return GetBoolFromStr(RNC(f)); }
 
+bool ReadsBackAsLine(std::string_view text) {
+  return !text.starts_with(Kommentar) && text.find_first_of("\r\n") == std::string_view::npos;
+}
+
+std::string LineFault(const std::string& Was, std::string_view text) {
+  if (text.starts_with(Kommentar)) return Was + " darf nicht mit ## beginnen";
+  if (!ReadsBackAsLine(text)) return Was + " darf keinen Zeilenwechsel enthalten";
+  return std::string();
+}
+
+std::string WithoutCommentMark(std::string_view text) {
+  if (!text.starts_with(Kommentar)) return std::string(text);
+  const std::size_t rest = text.find_first_not_of("# ");
+  return rest == std::string_view::npos ? std::string() : std::string(text.substr(rest));
+}
+
 bool GetBoolFromStr(std::string_view b) {
   // The four words are ASCII: no other letter's capital is among them.
   auto is = [b](std::string_view upper) {

@@ -145,6 +145,19 @@ double ReadRealNoComment(platform::TextFile& f);
 // GetBoolFromStr of RNC.
 bool ReadBooleanNoComment(platform::TextFile& f);
 
+// ---- Texts on lines of their own ---------------------------------------------------
+// A text that a file holds as a line of its own reads back as written only
+// when the readers take it for no comment and no line break splits it.
+
+// text does not begin with Kommentar and holds no CR or LF.
+bool ReadsBackAsLine(std::string_view text);
+// Why text would not read back as a line of its own, as a clause naming it
+// by Was ("Der Spielname darf nicht mit ## beginnen"); empty when it does.
+std::string LineFault(const std::string& Was, std::string_view text);
+// text without the run of '#' and blanks it begins with when it begins with
+// Kommentar ("## X" gives "X"), else text unchanged.
+std::string WithoutCommentMark(std::string_view text);
+
 // "+" for true, "-" for false: Booleans as written to data files.
 char BetterBool(bool a);
 

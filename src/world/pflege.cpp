@@ -493,7 +493,14 @@ class Rueckleser {
  public:
   explicit Rueckleser(const std::vector<std::string>& w) : werte_(w) {}
 
-  std::string Text() { return werte_[i_++]; }
+  // A text of a line of its own in the state file: one that would not read
+  // back refuses the form.
+  std::string Text(const std::string& Was) {
+    const std::string& w = werte_[i_++];
+    const std::string fehler = LineFault(Was, w);
+    if (!fehler.empty()) Ablehnen(fehler + "; nichts gespeichert.");
+    return w;
+  }
   bool Flag() { return GetBoolFromStr(TrimStr(werte_[i_++])); }
   int64_t Zahl(const char* Name, int64_t Minimum, int64_t Maximum) {
     const std::string& w = werte_[i_++];
@@ -784,7 +791,7 @@ void SpielerEditieren(int32_t Land) {
   CloseWindow();
   if (!ok) return;
   Rueckleser r(werte);
-  const std::string name = r.Text();
+  const std::string name = r.Text("Der Spielername");
   std::array<bool, 5> flags{};
   for (bool& b : flags) b = r.Flag();
   const int32_t gold = r.Feld<int32_t>("Gold");
@@ -828,7 +835,7 @@ void FeldEditieren(int32_t Land) {
   if (!ok) return;
   Rueckleser r(werte);
   FeldTyp n = F;
-  n.Landname = r.Text();
+  n.Landname = r.Text("Der Landname");
   n.Kontrolleur = r.Stamm("Kontrolleur");
   n.Burgklasse = r.Feld<int16_t>("Burgklasse");
   n.Terrainart = static_cast<uint8_t>(r.Zahl("Terrain", 0, 6));

@@ -227,6 +227,24 @@ TEST_F(FormatTest, TheImplausibleMessageComesBeforeTheSecondPass) {
       << keys.At(meldung + 1).Text();
 }
 
+// The title stands on a line of its own in the state file: one that begins
+// with "##" is named and the form comes again.
+TEST_F(FormatTest, ATitleThatWouldNotReadBackIsShownAgainWithItsMessage) {
+  for (const char* titel : {"##x", "## Partie"}) {
+    SCOPED_TRACE(titel);
+    KeyRecorder keys({});
+    keys.Push(FormKeys({"7", titel, "12", "10", "8", "4", "2", "-"}));
+    keys.Push({kEsc});  // the message
+    keys.Push(FormKeys({"", "Demo", "", "", "", "", "", ""}));
+    NewGameTyp ng;
+    Groessenfestlegung(ng);
+    EXPECT_FALSE(EscPressed());
+    EXPECT_GT(keys.Showing("Der Spielname darf nicht mit ## beginnen."), 0);
+    EXPECT_EQ(ng.Spielname, "Demo");
+    EXPECT_EQ(Kfg.SpielerOg, 8);
+  }
+}
+
 // ---- New game ------------------------------------------------------------------------
 
 TEST_F(FormatTest, ANewGame) {
@@ -258,6 +276,27 @@ TEST_F(FormatTest, ANewGame) {
     EXPECT_EQ(spi[sp].Gold, StandardSp.Gold);
   }
   for (int f = 1; f <= 120; ++f) EXPECT_EQ(feld[f].HeerKlasse >= 1, true);
+}
+
+// Titles that read back as a line of their own come back from the saved
+// game byte for byte.
+TEST_F(FormatTest, TheTitleOfANewGameComesBackFromItsStateFile) {
+  for (const char* titel : {"#1 Partie", "Wolf ## Rudel", "x##"}) {
+    SCOPED_TRACE(titel);
+    FeldImSpeicher = false;
+    KeyRecorder keys({});
+    keys.Push(FormKeys({"7", titel, "6", "6", "4", "2", "2", "-"}));
+    keys.Push({kEsc});  // leaves the map browser
+    NeuesSpielVorbereiten();
+    ASSERT_TRUE(FeldImSpeicher);
+    EXPECT_EQ(all.Spielname, titel);
+    bool ok = false;
+    LowLevelSave(Spiel("NEU.GUB"), ok);
+    ASSERT_TRUE(ok);
+    all.Spielname = "anders";
+    LowLevelLoad(Spiel("NEU.GUB"), ok, false);
+    EXPECT_EQ(all.Spielname, titel);
+  }
 }
 
 TEST_F(FormatTest, EscKeepsNoGame) {

@@ -10,6 +10,7 @@
 #include "app/proc.h"
 #include "game/befliste.h"
 #include "game/dekl.h"
+#include "game/ldsav.h"
 #include "game/md.h"
 #include "platform/crt.h"
 #include "platform/files.h"
@@ -94,6 +95,38 @@ TEST_F(TurnTest, ACompleteTurn) {
   EXPECT_TRUE(keys.Showed(2, "* Temporärschalter zurücksetzen"));
   EXPECT_TRUE(NoTemporaryFiles());
   EXPECT_TRUE(BefListe.empty());
+}
+
+// A name or title that begins with "##" would be a comment line of the
+// state file: the turn stores it without the mark, and the saved game
+// loads with every value as the turn left it (the name windows accepted
+// with A).
+TEST_F(TurnTest, NamesThatBeginWithTheCommentMarkSurviveTheTurnAndTheSavedGame) {
+  Orders(std::string(kOrders) + "#N 1 ##x\n#L 5 ##x\n#ST ##x\n");
+  TurnKeys keys({kCtrlEnter, 'j', 'a', ' '});
+  Verarbeitung();
+  EXPECT_EQ(keys.Used(), 4u);
+  ASSERT_EQ(all.Zugnr, 5);
+  EXPECT_EQ(spi[1].Spielername, "X");
+  EXPECT_EQ(feld[5].Landname, "X");
+  EXPECT_EQ(all.Spielname, "X");
+  const std::string saved = Get("spiel/S001Z005.GUB");
+  all.Zugnr = 0;
+  bool geladen = false;
+  LowLevelLoad(Spiel("S001Z005.GUB"), geladen, false);
+  ASSERT_TRUE(geladen);
+  EXPECT_EQ(all.Zugnr, 5);
+  EXPECT_EQ(spi[1].Spielername, "X");
+  // What a load changes by its rules, put back: the switch of an evaluated
+  // turn and the quality of empty hideouts (read as at least 1).
+  SetzeAllSch(ZugIstVerarbeitet);
+  for (int f = 1; f <= Kfg.FeldOg; ++f) {
+    if (feld[f].Gubhortstaerke == 0) feld[f].Gubhortqualitaet = 0;
+  }
+  bool gesichert = false;
+  LowLevelSave(Spiel("WIEDER.GUB"), gesichert);
+  ASSERT_TRUE(gesichert);
+  EXPECT_EQ(Get("spiel/WIEDER.GUB"), saved);
 }
 
 // Each phase sees its own heading as the last console line before it.

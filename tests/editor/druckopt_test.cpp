@@ -84,6 +84,32 @@ TEST_F(DruckoptTest, NumberInputsAcceptTheirRangesOnly) {
   EXPECT_EQ(EdKfg.LinkerDruckerRand, 70);
 }
 
+// The page header and footer are lines of their own in the .DVE file: a
+// typed text that would not read back keeps the old one with its message;
+// the others come back from the file byte for byte.
+TEST_F(DruckoptTest, AHeaderOrFooterThatWouldNotReadBackIsRefusedWhereItIsTyped) {
+  struct Case {
+    int item;  // Down steps to the item
+    String EdKfgTyp::*text;
+    const char* was;
+  };
+  for (const Case& c : {Case{4, &EdKfgTyp::Kopfzeile, "Der Kopfzeilentext"},
+                        Case{7, &EdKfgTyp::Fusszeile, "Der Fußzeilentext"}}) {
+    for (const std::string typed : {"Seite @S", "#1 ## Kopf", "##x", "## Seite"}) {
+      SCOPED_TRACE(typed);
+      const bool refused = typed.starts_with("##");
+      EdKfg.*c.text = "alt";
+      Option(c.item, K("\x19" + typed + "\r" + (refused ? "\x1B" : "")));
+      EXPECT_EQ(rec_->Showing(std::string(c.was) + " darf nicht mit ## beginnen.") > 0, refused);
+      EXPECT_EQ(EdKfg.*c.text, refused ? "alt" : typed);
+      DVESpeichern(Path("BRIEF.TXT"));
+      EdKfg.*c.text = "anders";
+      DVELaden(Path("BRIEF.TXT"));
+      EXPECT_EQ(EdKfg.*c.text, refused ? "alt" : typed);
+    }
+  }
+}
+
 TEST_F(DruckoptTest, TogglesShowTheirState) {
   Option(13, {});
   EXPECT_TRUE(EinzelBlatt);

@@ -714,6 +714,61 @@ TEST_F(StateFileTest, FailedSaveIsReported) {
   EXPECT_FALSE(fs::exists(Path("FEHLT")));
 }
 
+// A text on a line of its own that the reader would skip or split stops the
+// save before anything is written: the old file and its backup stay, no
+// temporary file is left.
+TEST_F(StateFileTest, ATextThatWouldNotReadBackAsItsLineIsAProgramErrorBeforeWriting) {
+  struct Case {
+    std::function<void()> set;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[] { feld[6].Landname = "##x"; },
+       "Spieldatensatz nicht geschrieben: Der Name von Feld 6 darf nicht mit ## beginnen."},
+      {[] { spi[2].Spielername = "##x"; },
+       "Spieldatensatz nicht geschrieben: Der Name von Spieler 2 darf nicht mit ## beginnen."},
+      {[] { spi[3].Daemon = "##x"; },
+       "Spieldatensatz nicht geschrieben: Der Dämon von Spieler 3 darf nicht mit ## beginnen."},
+      {[] { spi[1].IndiDruckerTreiber = "##x"; },
+       "Spieldatensatz nicht geschrieben: Der Druckertreiber von Spieler 1 darf nicht mit ## "
+       "beginnen."},
+      {[] { all.Spielname = "##x"; },
+       "Spieldatensatz nicht geschrieben: Der Spielname darf nicht mit ## beginnen."},
+      {[] { all.ClanName[2] = "a\nb"; },
+       "Spieldatensatz nicht geschrieben: Der Name von Clan 2 darf keinen Zeilenwechsel "
+       "enthalten."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    WriteFile(Path("S.GUB"), "alt\n");
+    WriteFile(Path("S.BAK"), "uralt\n");
+    BuildSmallGame();
+    c.set();
+    bool ok = false;
+    try {
+      LowLevelSave(Path("S.GUB"), ok);
+      ADD_FAILURE() << "saved";
+    } catch (const ProgramError& e) {
+      EXPECT_EQ(e.message, c.message);
+    }
+    EXPECT_EQ(ReadFile(Path("S.GUB")), "alt\n");
+    EXPECT_EQ(ReadFile(Path("S.BAK")), "uralt\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+  }
+  // A single mark and marks behind the start read back: saved as they are.
+  BuildSmallGame();
+  feld[6].Landname = "#x";
+  spi[2].Spielername = "A ## B";
+  spi[1].IndiDruckerTreiber = " ##x";
+  bool ok = false;
+  LowLevelSave(Path("S.GUB"), ok);
+  ASSERT_TRUE(ok);
+  ASSERT_TRUE(LoadBytes(ReadFile(Path("S.GUB"))));
+  EXPECT_EQ(feld[6].Landname.str(), "#x");
+  EXPECT_EQ(spi[2].Spielername.str(), "A ## B");
+  EXPECT_EQ(spi[1].IndiDruckerTreiber.str(), " ##x");
+}
+
 // ---- Version 2.10 ---------------------------------------------------------------------
 
 // n lines of the same text.

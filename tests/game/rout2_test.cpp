@@ -114,6 +114,28 @@ TEST_F(NameCheckTest, KeysOfTheNameCheck) {
   }
 }
 
+// The state file skips lines that begin with "##": a name never does, as
+// given or as corrected in the window.
+TEST_F(NameCheckTest, ANameLosesTheCommentMarkItBeginsWith) {
+  struct Case {
+    const char* keys;  // empty: stored without the window
+    const char* name;
+    const char* stored;
+  };
+  for (Case c : {Case{"", "##X", "X"}, Case{"", "## ##X Y", "X Y"}, Case{"", "##", ""},
+                 Case{"", "#X", "#X"}, Case{"", "X ## Y", "X ## Y"},
+                 Case{"k" "##wolf\r", "Neu", "WOLF"}, Case{"q", "###Wolf", "Wolf"}}) {
+    SCOPED_TRACE(c.name);
+    ResetWindows();
+    ScriptChars(c.keys);
+    String d = "Alt";
+    bool autoName = false;
+    Nameneintragen(d, c.name, *c.keys != '\0', "Bitte:", autoName);
+    EXPECT_EQ(d, c.stored);
+    EXPECT_EQ(platform::ScriptRemaining(), 0u);
+  }
+}
+
 TEST_F(NameCheckTest, AnExtendedKeyCountsAsOneKey) {
   platform::ScriptExtended(59);  // F1
   bool autoName = false;

@@ -10,6 +10,7 @@
 
 #include "game/dekl.h"
 #include "game/extrt.h"
+#include "game/ldsav.h"
 #include "game/vokabel.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -397,6 +398,50 @@ TEST_F(PrintMenuTest, TheTribeFormStoresItsFiveValues) {
   EXPECT_TRUE(Contains(zweite.Text(), "Druckkonfiguration: LASER"));
   EXPECT_TRUE(Contains(zweite.Row(21), "Format (A, I, R, K, -): -")) << zweite.Row(21);
   EXPECT_TRUE(Contains(zweite.Row(21), "Bericht: x"));
+}
+
+// The tribe's printer driver stands on a line of its own in the state file:
+// a text that would not read back is refused in the form (its message,
+// nothing of the form stored); the others come back from the saved game
+// byte for byte.
+TEST_F(PrintMenuTest, APrinterDriverThatWouldNotReadBackIsRefusedInTheForm) {
+  struct Case {
+    std::string typed;
+    const char* stored;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"LASER", "LASER"}, {"#LASER", "#LASER"}, {"A ## B", "A ## B"},
+      {"##x", nullptr},   {"  ##x", nullptr},   {"##", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    spi[2].IndiDruckerTreiber = "ALT";
+    LoescheSpSch(2, Druckschalter);
+    test::KeyRecorder k({ExtKey(platform::kbDown), CharKey(kEnter)});  // tribe 2
+    k.Push({'+', kEnter, kEnter, kEnter, kEnter});
+    k.Push(c.typed);
+    k.Push({kEnter});
+    if (c.stored == nullptr) k.Push({kEsc});  // the message
+    k.Push({kEsc});                           // the list
+    Spielerkonfiguration();
+    EXPECT_EQ(k.Used(), k.Waits());
+    const bool refused =
+        k.Showing("Die Druckkonfiguration darf nicht mit ## beginnen; nichts gespeichert.") > 0;
+    EXPECT_EQ(refused, c.stored == nullptr);
+    if (c.stored == nullptr) {
+      EXPECT_EQ(spi[2].IndiDruckerTreiber.str(), "ALT");
+      EXPECT_FALSE(LiesSpSch(2, Druckschalter));
+      continue;
+    }
+    EXPECT_EQ(spi[2].IndiDruckerTreiber.str(), c.stored);
+    EXPECT_TRUE(LiesSpSch(2, Druckschalter));
+    bool ok = false;
+    LowLevelSave(Path("T.GUB"), ok);
+    ASSERT_TRUE(ok);
+    spi[2].IndiDruckerTreiber = "ANDERS";
+    LowLevelLoad(Path("T.GUB"), ok, false);
+    EXPECT_EQ(spi[2].IndiDruckerTreiber.str(), c.stored);
+  }
 }
 
 TEST_F(PrintMenuTest, AFormatLetterIsShownAsItIs) {

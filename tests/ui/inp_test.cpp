@@ -645,6 +645,55 @@ TEST_F(CommentedFiles, TypedReaders) {
   platform::Close(f);
 }
 
+// The check of a text on a line of its own agrees with the reader: what it
+// accepts comes back byte for byte, what it refuses would not.
+TEST_F(CommentedFiles, ATextReadsBackAsALineOfItsOwnExactlyWhenTheCheckSaysSo) {
+  struct Case {
+    std::string text;
+    bool readsBack;
+    const char* fault;
+  };
+  const std::vector<Case> cases = {
+      {"LASER", true, ""},
+      {"#x", true, ""},  // one mark is no comment
+      {" ##x", true, ""},
+      {"x ## y", true, ""},
+      {"", true, ""},
+      {"a\x1c" "b\x1b[2J", true, ""},  // control bytes are no line break
+      {"##x", false, "Der Name darf nicht mit ## beginnen"},
+      {"##", false, "Der Name darf nicht mit ## beginnen"},
+      {"a\rb", false, "Der Name darf keinen Zeilenwechsel enthalten"},
+      {"a\nb", false, "Der Name darf keinen Zeilenwechsel enthalten"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ReadsBackAsLine(c.text), c.readsBack);
+    EXPECT_EQ(LineFault("Der Name", c.text), c.fault);
+    Put("DATA", "## kommt:\n" + c.text + "\n7\n");
+    platform::TextFile f;
+    platform::Assign(f, Path("DATA"));
+    platform::Reset(f);
+    const std::string first = RNC(f);
+    const std::string second = RNC(f);
+    platform::Close(f);
+    EXPECT_EQ(first == c.text && second == "7", c.readsBack) << first;
+  }
+}
+
+TEST(WithoutCommentMark, DropsTheLeadingMarksOfACommentOnly) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"##X", "X"},       {"## X", "X"},  {"###", ""},     {"## ##X", "X"},
+      {"#X", "#X"},       {" ##X", " ##X"}, {"X ## Y", "X ## Y"}, {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WithoutCommentMark(c.text), c.expected) << c.text;
+    EXPECT_TRUE(ReadsBackAsLine(WithoutCommentMark(c.text))) << c.text;
+  }
+}
+
 // ---- Backups --------------------------------------------------------------------------------
 
 class Backups : public test::TempDirTest {

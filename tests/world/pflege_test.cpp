@@ -11,6 +11,7 @@
 #include "app/eing.h"
 #include "editor/edglob.h"
 #include "game/dekl.h"
+#include "game/ldsav.h"
 #include "game/prvar.h"
 #include "game/regeln.h"
 #include "platform/keyboard.h"
@@ -644,6 +645,51 @@ TEST_F(EditorTest, FieldEditorChecksTerrainControllerAndClass) {
   Run(2, "DF" + Times(kTab, 2) + "4" + Times(kEnter, 18) + E + E);
   EXPECT_EQ(feld[2].Burgklasse, 4);
   EXPECT_EQ(feld[2].HeerKlasse, 1);  // a class of 0 reads back as the form's least, 1
+}
+
+// A name typed in the tribe or field editor stands on a line of its own in
+// the state file: one that would not read back is refused with its message
+// and nothing of the form is stored; the others come back from the saved
+// game byte for byte.
+TEST_F(EditorTest, TypedNamesAreRefusedWhereTheStateFileWouldNotReadThemBack) {
+  struct Case {
+    std::string text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"#Bären", true}, {"Wolf ## Rudel", true}, {"x##", true}, {"##x", false}, {"###", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    spi[1].Spielername = "Stamm 1";
+    feld[1].Landname = "Land 1";
+    const std::string fehlerTaste = c.accepted ? "" : E;
+    Run(1, "DS" + c.text + Times(kTab, 6) + "777" + Times(kEnter, 7) + fehlerTaste + E + E);
+    EXPECT_EQ(recorder_->Showing("Der Spielername darf nicht mit ## beginnen") > 0, !c.accepted);
+    Run(1, "DF" + c.text + Times(kTab, 1) + "2" + Times(kEnter, 19) + fehlerTaste + E + E);
+    EXPECT_EQ(recorder_->Showing("Der Landname darf nicht mit ## beginnen") > 0, !c.accepted);
+    if (!c.accepted) {
+      EXPECT_EQ(spi[1].Spielername, "Stamm 1");
+      EXPECT_EQ(spi[1].Gold, 100);
+      EXPECT_EQ(feld[1].Landname, "Land 1");
+      EXPECT_EQ(feld[1].Kontrolleur, 1);
+      continue;
+    }
+    EXPECT_EQ(spi[1].Spielername, c.text);
+    EXPECT_EQ(spi[1].Gold, 777);
+    EXPECT_EQ(feld[1].Landname, c.text);
+    EXPECT_EQ(feld[1].Kontrolleur, 2);
+    bool ok = false;
+    LowLevelSave(Spiel("T.GUB"), ok);
+    ASSERT_TRUE(ok);
+    spi[1].Spielername = "anders";
+    feld[1].Landname = "anders";
+    LowLevelLoad(Spiel("T.GUB"), ok, false);
+    EXPECT_EQ(spi[1].Spielername, c.text);
+    EXPECT_EQ(feld[1].Landname, c.text);
+    spi[1].Gold = 100;
+    feld[1].Kontrolleur = 1;
+  }
 }
 
 TEST_F(EditorTest, ProductEditorFormsByProductAndController) {

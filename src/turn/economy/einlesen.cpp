@@ -46,6 +46,18 @@ bool Contains(const std::string& text, std::string_view part) {
 
 bool InRange(int64_t v, int64_t lo, int64_t hi) { return v >= lo && v <= hi; }
 
+// A name or title as the orders file gives it: without bytes below 32 and
+// 127 (no player writes control sequences into another's report) and
+// without a leading comment mark (the state file holds it on a line of its
+// own), trimmed.
+std::string OrdersName(const std::string& text) {
+  std::string kept;
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 32 && c != 127) kept += c;
+  }
+  return TrimStr(WithoutCommentMark(TrimStr(kept)));
+}
+
 // ---- Meta lines ----------------------------------------------------------------------
 
 // A name of the orders file, put through the name check (shown to the game
@@ -90,28 +102,29 @@ void MitNummer(int16_t k, const std::string& line, const std::string& keyword, i
   const bool tribe = InRange(n, 1, Kfg.SpielerOg);
   const bool field = InRange(n, 1, Kfg.FeldOg);
   const int i = static_cast<int>(std::clamp<int64_t>(n, -1, 1 << 20));
+  const std::string neu = OrdersName(name);  // for the keywords that name
   switch (k) {
     case 1:  // #N
     case 2:  // #NQ
       if (!tribe) return;
       if (k == 2 && !spi[i].Spielername.empty()) return;
-      if (LiesSpSch(i, Menschschalter) && Contains(name, kDivozu)) {
+      if (LiesSpSch(i, Menschschalter) && Contains(neu, kDivozu)) {
         Fehlermeldung("Ein Menschenspieler kann keinen Namen wählen, der DIVOZU VURERID enthält.");
         return;
       }
-      NameEintragen(spi[i].Spielername, name, "Name für Spieler " + Strg(i) + ":");
+      NameEintragen(spi[i].Spielername, neu, "Name für Spieler " + Strg(i) + ":");
       return;
     case 3:  // #L
     case 4:  // #LQ
       if (!field) return;
       if (k == 4 && !feld[i].Landname.empty()) return;
-      NameEintragen(feld[i].Landname, name, "Name für Landstrich " + Strg(i) + ":");
+      NameEintragen(feld[i].Landname, neu, "Name für Landstrich " + Strg(i) + ":");
       return;
     case 5:  // #DS
       if (tribe) DruckschalterSetzen(i, name);
       return;
     case 6:  // #ST
-      all.Spielname = TrimStr(line.substr(keyword.size()));
+      all.Spielname = OrdersName(line.substr(keyword.size()));
       return;
     case 7:  // #SN: whatever fits the game number
       if (InRange(n, INT16_MIN, INT16_MAX)) all.Spielnr = static_cast<int16_t>(n);
@@ -126,7 +139,7 @@ void MitNummer(int16_t k, const std::string& line, const std::string& keyword, i
       return;
     case 11:  // #C
       if (InRange(n, 1, Kfg.SippenOg))
-        NameEintragen(all.ClanName[i], name, "Name für Clan " + Strg(i) + ":");
+        NameEintragen(all.ClanName[i], neu, "Name für Clan " + Strg(i) + ":");
       return;
     case 12:  // #HELLO
       if (!tribe) return;
@@ -426,7 +439,7 @@ void Umtaufen() {
     if (k == Umtaufkommando.end()) continue;
     const std::string rest = RechterTeil(line);
     const int64_t n = LeadingInteger(LinkerTeil(rest));
-    const std::string name = RechterTeil(rest);
+    const std::string name = OrdersName(RechterTeil(rest));
     switch (k - Umtaufkommando.begin()) {
       case 0: UMS(n, name); break;
       case 1: UML(n, name); break;

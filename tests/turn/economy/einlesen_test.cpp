@@ -387,6 +387,51 @@ TEST_F(EinlesenTest, RenameLinesAreAnnouncedToAll) {
   EXPECT_TRUE(spi[2].Erzmagier.Name.empty());
 }
 
+// No player writes terminal sequences, NUL bytes or printer control words
+// (byte 28) into another player's report through a name.
+TEST_F(EinlesenTest, NamesFromTheOrdersFileKeepNoControlBytes) {
+  SetzeSpSch(1, ErzmagierSch);
+  const std::string evil =
+      std::string("\x1b]2;TITEL\x07\x1b[2JWILD\x1c") + '\0' + "E\x7f HORDE\x01";
+  Orders("#N 2 " + evil + "\n#L 5 " + evil + "\n#C 1 " + evil + "\n#ST " + evil + "\n#UMS 3 " +
+         evil + "\n#UML 6 " + evil + "\n#UME 1 " + evil + "\n");
+  Einlesen();
+  const std::string clean = "]2;TITEL[2JWILDE HORDE";
+  EXPECT_EQ(spi[2].Spielername, clean);
+  EXPECT_EQ(feld[5].Landname, clean);
+  EXPECT_EQ(all.ClanName[1], clean);
+  EXPECT_EQ(all.Spielname, clean);
+  MdImSpeicherOeffnen();
+  Umtaufen();
+  EXPECT_EQ(spi[3].Spielername, clean);
+  EXPECT_EQ(feld[6].Landname, clean);
+  EXPECT_EQ(spi[1].Erzmagier.Name, clean.substr(0, 20));
+  ASSERT_EQ(MdZeilen().size(), 3u);
+  for (const std::string& line : MdZeilen()) {
+    EXPECT_NE(line.find(clean.substr(0, 20)), std::string::npos) << line;
+    for (char c : {'\x1b', '\x07', '\0', '\x7f', '\x01'}) {
+      EXPECT_EQ(line.find(c), std::string::npos) << line;
+    }
+  }
+}
+
+// The state file skips lines that begin with "##": names and the title from
+// the orders file lose that mark (and a name of nothing but marks renames
+// nothing).
+TEST_F(EinlesenTest, NamesFromTheOrdersFileLoseALeadingCommentMark) {
+  Orders("#N 1 ##x\n#L 5 ## X Y\n#ST ##Spiel\n#C 1 ###C\n#UMS 2 ##Neu\n#UML 6 ##\n");
+  Einlesen();
+  EXPECT_EQ(spi[1].Spielername, "X");
+  EXPECT_EQ(feld[5].Landname, "X Y");
+  EXPECT_EQ(all.Spielname, "SPIEL");
+  EXPECT_EQ(all.ClanName[1], "C");
+  MdImSpeicherOeffnen();
+  Umtaufen();
+  EXPECT_EQ(spi[2].Spielername, "NEU");
+  EXPECT_EQ(feld[6].Landname, "Land 6");
+  EXPECT_EQ(MdZeilen().size(), 1u);
+}
+
 TEST_F(EinlesenTest, TheGodKeepsHisName) {
   spi[2].Spielername = "Divozu Vurerid";
   Orders("#UMS 2 Anders\n");
