@@ -735,17 +735,29 @@ void CloseIfOpen(TextFile& f) {
 
 // ---- Masks -----------------------------------------------------------------
 
+// One part of a name against one part of a mask: '*' any run, '?' one
+// character or none at the end. Greedy, in one pass: a mismatch goes back
+// to the last star only, letting it take one character more (what an
+// earlier star could take, that star can take too).
 bool MatchPart(std::string_view text, std::string_view pattern) {
-  if (pattern.empty()) return text.empty();
-  if (pattern[0] == '*') {
-    return MatchPart(text, pattern.substr(1)) ||
-           (!text.empty() && MatchPart(text.substr(1), pattern));
+  std::size_t t = 0, p = 0;
+  std::size_t star = std::string_view::npos, starText = 0;
+  while (t < text.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      starText = t;
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || UpperNameChar(pattern[p]) == UpperNameChar(text[t]))) {
+      ++p;
+      ++t;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      t = ++starText;
+    } else {
+      return false;
+    }
   }
-  if (pattern[0] == '?') {
-    return MatchPart(text.empty() ? text : text.substr(1), pattern.substr(1));
-  }
-  return !text.empty() && UpperNameChar(text[0]) == UpperNameChar(pattern[0]) &&
-         MatchPart(text.substr(1), pattern.substr(1));
+  return pattern.find_first_not_of("*?", p) == std::string_view::npos;
 }
 
 }  // namespace

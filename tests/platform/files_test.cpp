@@ -724,6 +724,52 @@ TEST(MaskTest, DosMasksMatchNameAndExtensionIgnoringCase) {
   }
 }
 
+// Masks with many stars against long names: each is answered at once (a
+// matcher that tries every split of the name would take hours on them).
+TEST(MaskTest, RunsOfStarsAgainstLongNames) {
+  const std::string az = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const std::string stars15(15, '*'), stars40(40, '*');
+  std::string eachLetter;  // "*A*B*...*Z*"
+  for (char c : az) eachLetter += std::string("*") + c;
+  eachLetter += "*";
+  std::string manyA;  // "*A" fifteen times
+  for (int i = 0; i < 15; ++i) manyA += "*A";
+  const std::string a60(60, 'A');
+  std::string eachOne = "?";  // 26 times '?', a star between each two
+  for (int i = 1; i < 26; ++i) eachOne += "*?";
+  struct Case {
+    std::string name, mask;
+    bool matches;
+  } cases[] = {
+      {az, stars15 + "Q", false},
+      {az, stars15 + "Z", true},
+      {"abcdefghijklmnopqrstuvwxyz", stars15 + "z", true},  // case ignored
+      {az, stars40 + "Q" + stars40, true},
+      {az, stars40 + "Q" + stars40 + "!", false},
+      {az, eachLetter, true},
+      {az, eachLetter + "Z", false},
+      {az.substr(0, 25), eachLetter, false},
+      {a60 + "B", manyA + "*B", true},
+      {a60, manyA + "*B", false},
+      {a60, manyA + "?", true},
+      {std::string(14, 'A'), manyA, false},
+      {az, eachOne, true},
+      {az, eachOne + "*Q", false},
+      {az.substr(0, 25) + "Q", eachOne + "*Q", false},
+      {az + "Q", eachOne + "*Q", true},
+      {az, stars15 + "?????", true},   // '?' at the end matches nothing too
+      {"ABCD", "A" + stars15 + "??????", true},
+      {"ABCD", "A" + stars15 + "??????X", false},
+      {"X." + az, "X." + stars15 + "Q", false},
+      {"X." + az, "*." + stars15 + "Z", true},
+      {az + ".TXT", stars40 + "M" + stars40 + ".T*T", true},
+      {az + ".TXT", stars40 + "M" + stars40 + ".T*Q", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " " << c.mask;
+  }
+}
+
 TEST_F(FilesTest, FindFilesListsMatchingEntriesSorted) {
   Put("S001Z002.GUB", "22");
   Put("s001z001.gub", "1");
