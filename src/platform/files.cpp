@@ -656,9 +656,15 @@ void Stage(TextFile& f) {
   ResetState(f);
 }
 
+// A journal's line names a file of the journal's own directory: a plain
+// name, no path.
+bool PlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
 // Renames the staged files a journal in dir names over their targets, then
 // removes the journal; a rename that fails leaves the journal for the next
-// try, with its code pending.
+// try, with its code pending. Lines that name no plain file are passed over.
 void CompleteJournal(const std::string& dir) {
   const std::string journal = JournalName(dir);
   struct stat st;
@@ -671,7 +677,7 @@ void CompleteJournal(const std::string& dir) {
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(pos, end - pos);
     pos = end + 1;
-    if (line.size() < 2) continue;
+    if (line.size() < 2 || !PlainName(line.substr(1))) continue;
     const std::string target = dir + line.substr(1);
     const std::string staged = StagedName(target);
     if (!StatPath(staged, st)) continue;  // renamed before the stop

@@ -551,6 +551,27 @@ TEST_F(FilesTest, FinishingCompletesAJournalAndDropsWhatHasNone) {
   EXPECT_EQ(Get("A.GUB"), "new a\n");
 }
 
+// A journal names files of its own directory only: a line with a path
+// (up, absolute, down) is passed over and nothing outside changes.
+TEST_F(FilesTest, AJournalActsOnlyOnNamesInItsOwnDirectory) {
+  const std::string outside = Path("outside.txt");
+  std::filesystem::create_directories(Path("spiel/sub"));
+  Put("outside.txt", "mine\n");
+  Put(".outside.txt.gubneu", "hostile\n");
+  Put("spiel/sub/inner.txt", "inner\n");
+  Put("spiel/sub/.inner.txt.gubneu", "hostile\n");
+  Put("spiel/.A.GUB.gubneu", "new a\n");
+  Put("spiel/.gubgruppe", "-../outside.txt\nB../outside.txt\n-" + outside +
+                              "\n-sub/inner.txt\n-..\n-A.GUB\n");
+  FinishGroups(Path("spiel"));
+  EXPECT_EQ(Get("outside.txt"), "mine\n");
+  EXPECT_EQ(Get(".outside.txt.gubneu"), "hostile\n");
+  EXPECT_FALSE(Exists("outside.BAK"));
+  EXPECT_EQ(Get("spiel/sub/inner.txt"), "inner\n");
+  EXPECT_EQ(Get("spiel/A.GUB"), "new a\n");
+  EXPECT_FALSE(Exists("spiel/.gubgruppe"));
+}
+
 // The program's body opens a rewrite of path, writes, and leaves as leave() does.
 void RewriteAndLeave(const std::string& path, void (*leave)()) {
   char name[] = "gub";
