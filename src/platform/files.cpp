@@ -693,6 +693,28 @@ void CompleteJournal(const std::string& dir) {
   Attempt([&] { return Step("unlink") && SysOk(unlink(os.c_str())); }, journal, Access::Write);
 }
 
+// Creates a new temporary file for the target (os: its native name, fd open
+// for writing); false with errno set. Its name is this process's number and
+// a count, tracked before the call: a signal while the call creates the file
+// removes it too.
+bool CreateTemp(const std::string& target, std::string& os, int& fd) {
+  static unsigned long count = 0;
+  for (;;) {
+    os = Os(TempPrefix(target)) + std::to_string(getpid()) + "." + std::to_string(++count);
+    Track(os);
+    if (!Step("open")) {
+      Untrack(os);
+      return false;
+    }
+    fd = open(os.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) return true;
+    const int err = errno;
+    Untrack(os);
+    errno = err;
+    if (err != EEXIST) return false;  // else a name a dead process left
+  }
+}
+
 // Opens f's output: direct for a device, else a temporary file beside the
 // target.
 void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::string>& temps) {
@@ -713,13 +735,8 @@ void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::s
     return;
   }
   RemoveStaleTemps(target, temps);
-  std::string templ;
-  Attempted r = Attempt(
-      [&] {
-        templ = Os(TempPrefix(target)) + "XXXXXX";
-        return Step("open") && (f.fd = mkostemp(templ.data(), O_CLOEXEC)) >= 0;
-      },
-      target, Access::Write);
+  std::string temp;
+  Attempted r = Attempt([&] { return CreateTemp(target, temp, f.fd); }, target, Access::Write);
   if (!r.ok) {
     ResetState(f);
     return;
@@ -728,8 +745,7 @@ void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::s
     f.error = r.code;
     return;
   }
-  Track(templ);
-  f.temp = Utf8ToCp437(templ);
+  f.temp = Utf8ToCp437(temp);
   if (Step("fchmod")) fchmod(f.fd, NewFileMode(target));
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -606,6 +609,47 @@ TEST_F(FilesTest, LeavingDuringARewriteRemovesItsTemporaryFile) {
     EXPECT_EQ(Get("STATE.GUB"), "old\n") << c.how;
     EXPECT_EQ(Listing(), "STATE.GUB") << c.how;
   }
+}
+
+// Whether the directory holds a temporary file of a rewrite.
+bool HoldsTemporary(const std::string& dir) {
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().find(".gubtmp.") != std::string::npos) return true;
+  return false;
+}
+
+// SIGTERM arrives the instant the call that creates a rewrite's temporary
+// file returns, before the program runs on: the file goes all the same. The
+// child is traced to stop it at each system call's entry and exit.
+TEST_F(FilesTest, ATermSignalAsTheTemporaryFileIsCreatedRemovesIt) {
+  Put("STATE.GUB", "old\n");
+  const std::string path = Path("STATE.GUB");
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(3);
+    raise(SIGSTOP);
+    RewriteAndLeave(path, [] {});
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL);
+  bool signalled = false;
+  while (!signalled && ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) == 0 &&
+         waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+    if (!HoldsTemporary(dir_)) continue;
+    // The first stop that sees the file is the exit of the call that made it.
+    kill(child, SIGTERM);
+    ptrace(PTRACE_DETACH, child, nullptr, nullptr);
+    signalled = true;
+  }
+  if (signalled) waitpid(child, &status, 0);
+  ASSERT_TRUE(signalled) << "no temporary file seen";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  EXPECT_EQ(Get("STATE.GUB"), "old\n");
+  EXPECT_EQ(Listing(), "STATE.GUB");
 }
 
 TEST_F(FilesTest, WholeFilesRoundTripTheirBytes) {
