@@ -633,18 +633,21 @@ TEST_F(FilesTest, ATermSignalAsTheTemporaryFileIsCreatedRemovesIt) {
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSTOPPED(status));
-  ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL);
+  if (WIFEXITED(status)) GTEST_SKIP() << "processes cannot be traced here";
   bool signalled = false;
-  while (!signalled && ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) == 0 &&
+  while (ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) == 0 &&
          waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
     if (!HoldsTemporary(dir_)) continue;
     // The first stop that sees the file is the exit of the call that made it.
     kill(child, SIGTERM);
     ptrace(PTRACE_DETACH, child, nullptr, nullptr);
-    signalled = true;
+    signalled = waitpid(child, &status, 0) == child;
+    break;
   }
-  if (signalled) waitpid(child, &status, 0);
+  if (!signalled && WIFSTOPPED(status)) {  // still held: the trace failed
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
   ASSERT_TRUE(signalled) << "no temporary file seen";
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
