@@ -656,9 +656,15 @@ void Stage(TextFile& f) {
   ResetState(f);
 }
 
+// A journal's line names a file of the journal's own directory: a plain
+// name, no path.
+bool PlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
 // Renames the staged files a journal in dir names over their targets, then
 // removes the journal; a rename that fails leaves the journal for the next
-// try, with its code pending.
+// try, with its code pending. Lines that name no plain file are passed over.
 void CompleteJournal(const std::string& dir) {
   const std::string journal = JournalName(dir);
   struct stat st;
@@ -671,7 +677,7 @@ void CompleteJournal(const std::string& dir) {
     if (end == std::string::npos) end = text.size();
     const std::string line = text.substr(pos, end - pos);
     pos = end + 1;
-    if (line.size() < 2) continue;
+    if (line.size() < 2 || !PlainName(line.substr(1))) continue;
     const std::string target = dir + line.substr(1);
     const std::string staged = StagedName(target);
     if (!StatPath(staged, st)) continue;  // renamed before the stop
@@ -685,6 +691,28 @@ void CompleteJournal(const std::string& dir) {
   if (!complete) return;
   const std::string os = Os(journal);
   Attempt([&] { return Step("unlink") && SysOk(unlink(os.c_str())); }, journal, Access::Write);
+}
+
+// Creates a new temporary file for the target (os: its native name, fd open
+// for writing); false with errno set. Its name is this process's number and
+// a count, tracked before the call: a signal while the call creates the file
+// removes it too.
+bool CreateTemp(const std::string& target, std::string& os, int& fd) {
+  static unsigned long count = 0;
+  for (;;) {
+    os = Os(TempPrefix(target)) + std::to_string(getpid()) + "." + std::to_string(++count);
+    Track(os);
+    if (!Step("open")) {
+      Untrack(os);
+      return false;
+    }
+    fd = open(os.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) return true;
+    const int err = errno;
+    Untrack(os);
+    errno = err;
+    if (err != EEXIST) return false;  // else a name a dead process left
+  }
 }
 
 // Opens f's output: direct for a device, else a temporary file beside the
@@ -707,13 +735,8 @@ void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::s
     return;
   }
   RemoveStaleTemps(target, temps);
-  std::string templ;
-  Attempted r = Attempt(
-      [&] {
-        templ = Os(TempPrefix(target)) + "XXXXXX";
-        return Step("open") && (f.fd = mkostemp(templ.data(), O_CLOEXEC)) >= 0;
-      },
-      target, Access::Write);
+  std::string temp;
+  Attempted r = Attempt([&] { return CreateTemp(target, temp, f.fd); }, target, Access::Write);
   if (!r.ok) {
     ResetState(f);
     return;
@@ -722,8 +745,7 @@ void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::s
     f.error = r.code;
     return;
   }
-  Track(templ);
-  f.temp = Utf8ToCp437(templ);
+  f.temp = Utf8ToCp437(temp);
   if (Step("fchmod")) fchmod(f.fd, NewFileMode(target));
 }
 
@@ -735,17 +757,29 @@ void CloseIfOpen(TextFile& f) {
 
 // ---- Masks -----------------------------------------------------------------
 
+// One part of a name against one part of a mask: '*' any run, '?' one
+// character or none at the end. Greedy, in one pass: a mismatch goes back
+// to the last star only, letting it take one character more (what an
+// earlier star could take, that star can take too).
 bool MatchPart(std::string_view text, std::string_view pattern) {
-  if (pattern.empty()) return text.empty();
-  if (pattern[0] == '*') {
-    return MatchPart(text, pattern.substr(1)) ||
-           (!text.empty() && MatchPart(text.substr(1), pattern));
+  std::size_t t = 0, p = 0;
+  std::size_t star = std::string_view::npos, starText = 0;
+  while (t < text.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      starText = t;
+    } else if (p < pattern.size() &&
+               (pattern[p] == '?' || UpperNameChar(pattern[p]) == UpperNameChar(text[t]))) {
+      ++p;
+      ++t;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      t = ++starText;
+    } else {
+      return false;
+    }
   }
-  if (pattern[0] == '?') {
-    return MatchPart(text.empty() ? text : text.substr(1), pattern.substr(1));
-  }
-  return !text.empty() && UpperNameChar(text[0]) == UpperNameChar(pattern[0]) &&
-         MatchPart(text.substr(1), pattern.substr(1));
+  return pattern.find_first_not_of("*?", p) == std::string_view::npos;
 }
 
 }  // namespace

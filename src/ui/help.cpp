@@ -1,6 +1,7 @@
 #include "ui/help.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -61,6 +62,24 @@ std::string ReadChecked(const std::string& path, const std::string& message, boo
   std::string bytes = platform::ReadAllBytes(path);
   IOPruefung(message, Ok);
   return bytes;
+}
+
+// Indexes that could not be written, built in memory for the run instead:
+// by index name, the index's bytes and the topic file's time they were
+// built from.
+struct MemoryIndex {
+  std::string bytes;
+  platform::DateTime topicTime;
+};
+std::map<std::string, MemoryIndex> memoryIndexes;
+
+// The bytes of an index: the one kept in memory, else the file's (checked
+// as ReadChecked checks).
+std::string ReadIndex(const std::string& name, const std::string& message, bool& Ok) {
+  const auto kept = memoryIndexes.find(name);
+  if (kept == memoryIndexes.end()) return ReadChecked(name, message, Ok);
+  Ok = true;
+  return kept->second.bytes;
 }
 
 // The keyword records of a topic file's bytes, in file order.
@@ -391,14 +410,17 @@ NextTopic EigentlicheHilfe(const std::string& file, const std::string& indexName
 
 void ZwangsIndiziere(const std::string& Hilfsdatei, const std::string& Indexdatei, bool& Ok) {
   OpenWindow(10, 10, 70, 15);
-  const std::string text = ReadChecked(Hilfsdatei, "Hilfsdatei konnte nicht geöffnet werden.", Ok);
+  bool read = true;
+  const std::string text =
+      ReadChecked(Hilfsdatei, "Hilfsdatei konnte nicht geöffnet werden.", read);
+  Ok = read;
   platform::TextFile index;
   if (Ok) {
     platform::Assign(index, Indexdatei);
     platform::Rewrite(index);
     IOPruefung("Indexdatei konnte nicht angelegt werden.", Ok);
   }
-  if (Ok) {
+  if (read) {
     platform::GotoXY(1, 1);
     platform::Write("Indiziere " + Hilfsdatei + "...");
     std::vector<IndexTyp> records = ScanKeywords(text);
@@ -410,9 +432,16 @@ void ZwangsIndiziere(const std::string& Hilfsdatei, const std::string& Indexdate
     std::string bytes =
         EncodeRecord({name, Saturate<int32_t>(static_cast<long long>(text.size()))});
     for (const IndexTyp& r : records) bytes += EncodeRecord(r);
-    platform::Write(index, bytes);
-    platform::Close(index);
-    IOPruefung("Zwangsindizieren: Nach Sortieren konnte ID nicht geschlossen werden.", Ok);
+    if (Ok) {
+      platform::Write(index, bytes);
+      platform::Close(index);
+      IOPruefung("Zwangsindizieren: Nach Sortieren konnte ID nicht geschlossen werden.", Ok);
+    }
+    if (Ok) {
+      memoryIndexes.erase(Indexdatei);
+    } else {
+      memoryIndexes[Indexdatei] = {std::move(bytes), platform::FileTime(Hilfsdatei)};
+    }
   }
   if (!Ok) {
     platform::GotoXY(1, 4);
@@ -436,18 +465,21 @@ std::string PhraseIndexName(const std::string& file, const std::string& ext,
 
 void Indizierungscheck(const std::string& HilfsDatei, const std::string& Indexdatei) {
   bool ok = true;
-  if (!platform::FileExists(Indexdatei)) {
+  const auto kept = memoryIndexes.find(Indexdatei);
+  const bool inMemory = kept != memoryIndexes.end();
+  if (!inMemory && !platform::FileExists(Indexdatei)) {
     ZwangsIndiziere(HilfsDatei, Indexdatei, ok);
     return;
   }
   const std::string text =
       ReadChecked(HilfsDatei, "Indexfehler: Hilfsdatei konnte nicht geöffnet werden.", ok);
   if (!ok) return;
-  const std::string index =
-      ReadChecked(Indexdatei, "Indexfehler: Indexdatei nicht erreichbar.", ok);
+  const std::string index = ReadIndex(Indexdatei, "Indexfehler: Indexdatei nicht erreichbar.", ok);
   if (!ok) return;
+  const platform::DateTime indexTime =
+      inMemory ? kept->second.topicTime : platform::FileTime(Indexdatei);
   const bool current = RecordCount(index) > 0 &&
-                       !Earlier(platform::FileTime(Indexdatei), platform::FileTime(HilfsDatei)) &&
+                       !Earlier(indexTime, platform::FileTime(HilfsDatei)) &&
                        static_cast<std::size_t>(
                            static_cast<uint32_t>(DecodeRecord(index, 0).Position)) == text.size();
   platform::IOResult();
@@ -459,7 +491,7 @@ void GibIndexDaten(const std::string& IDName, const std::string& Suchbegriff,
   IndexPosition = 0;
   bool ok = true;
   const std::string index =
-      ReadChecked(IDName, "GibIndexDaten: Indexdatei konnte nicht geöffnet werden.", ok);
+      ReadIndex(IDName, "GibIndexDaten: Indexdatei konnte nicht geöffnet werden.", ok);
   if (!ok) return;
   const std::string key = TrimStr(Cut(UpString(Suchbegriff), 40));
   const int32_t n = RecordCount(index) - 1;
@@ -550,7 +582,7 @@ std::string ChooseStichwort(const std::string& Indexname) {
   }
   bool ok = true;
   const std::string index =
-      ReadChecked(Indexname, "ChooseStichwort: Fehler beim Öffnen der Indexdatei.", ok);
+      ReadIndex(Indexname, "ChooseStichwort: Fehler beim Öffnen der Indexdatei.", ok);
   if (!ok) return std::string();
   if (RecordCount(index) < 2) {
     Fehlermeldung("Eintrag 1 in ID nicht gefunden.");
@@ -585,7 +617,7 @@ void Hilfe(const std::string& Suchbegriff, const std::string& Datei) {
   if (!ok) return;
   const std::string indexName = GibIndexName(file);
   Indizierungscheck(file, indexName);
-  ReadChecked(indexName, "Indexdatei konnte nicht geöffnet werden.", ok);
+  ReadIndex(indexName, "Indexdatei konnte nicht geöffnet werden.", ok);
   if (!ok) return;
 
   const bool cursorWasOn = CursorActive;
@@ -617,6 +649,7 @@ void ResetHelp() {
   HilfsInitOk = false;
   HelpStack = {};
   StichwortChooseZeiger = 1;
+  memoryIndexes.clear();
 }
 
 }  // namespace gub

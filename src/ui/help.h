@@ -78,7 +78,8 @@ extern int32_t StichwortChooseZeiger;         // the line last chosen in the key
 // ---- Index --------------------------------------------------------------------------
 
 // Builds the index of Hilfsdatei into Indexdatei anew, showing its progress
-// in a window; Ok := it was built.
+// in a window; Ok := it was written. An index that cannot be written is kept
+// in memory for the run instead, and every lookup under its name uses it.
 void ZwangsIndiziere(const std::string& Hilfsdatei, const std::string& Indexdatei, bool& Ok);
 
 // The index name of a help file: its full path, the name upper-cased, with
@@ -91,7 +92,9 @@ std::string PhraseIndexName(const std::string& file, const std::string& ext,
                             const std::string& otherExt);
 
 // Rebuilds the index when it is missing, has no record, is older than the
-// topic file or records another size; nothing when a file cannot be read.
+// topic file or records another size (one kept in memory counts as made
+// when the topic file had the time it was built from); nothing when a file
+// cannot be read.
 void Indizierungscheck(const std::string& HilfsDatei, const std::string& Indexdatei);
 
 // Looks Suchbegriff up (upper-cased, cut to 40, trimmed); IndexPosition :=

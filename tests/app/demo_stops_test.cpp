@@ -2,8 +2,10 @@
 // file-changing system call: afterwards (and after the start-up's repair)
 // the state file, the message file and the orders file of the year belong
 // together, the orders file is as typed unless the new state was saved, and
-// running the year again gives the files of a year never stopped.
+// running the year again gives the files of a year never stopped. A program
+// directory that cannot be written changes none of the year's files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <cerrno>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 
 #include "app/proc.h"
 #include "game/dekl.h"
+#include "game/erklaer.h"
 #include "game/ldsav.h"
 #include "game/rout1.h"
 #include "platform/clock.h"
@@ -22,6 +25,8 @@
 #include "support/console_fixture.h"
 #include "support/key_recorder.h"
 #include "support/screen_fixture.h"
+#include "ui/help.h"
+#include "ui/maske.h"
 
 namespace gub {
 namespace {
@@ -166,6 +171,32 @@ class DemoStopsTest : public test::ConsoleTest {
            l.find(".gubtmp") == std::string::npos;
   }
 
+  // The year run in a child whose program directory cannot be written (the
+  // super-user's rights, which ignore the mode, dropped: the game directory
+  // becomes the user's own). Exit code 0 when the year was done with the
+  // keys, each phrase file's index showed its window once and every topic
+  // was found.
+  int ReadOnlyYear(const std::string& keys, const std::vector<std::string>& indexed) {
+    const pid_t child = fork();
+    if (child == 0) {
+      if (geteuid() == 0) {
+        for (const auto& e : std::filesystem::recursive_directory_iterator(Spiel("")))
+          if (chown(e.path().c_str(), 65534, 65534) != 0) _exit(5);
+        if (chown(Spiel("").c_str(), 65534, 65534) != 0 || setuid(65534) != 0) _exit(5);
+      }
+      test::WaitingKeys k(keys, test::KeyRecorder::WhenDone::AnswerEsc);
+      Verarbeitung();
+      bool once = k.Showing("Fehler beim Anlegen der Indexdatei.") ==
+                  static_cast<int>(indexed.size());
+      for (const std::string& topics : indexed) once = once && k.Showing(topics + "...") == 1;
+      const bool found = k.Showing("nicht gefunden") == 0 && k.Waits() == keys.size();
+      _exit(verarbeitungsquit ? 4 : !once ? 6 : !found ? 7 : 0);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
   std::string demo_, typed_;
   std::array<Phase, Phasenzahl> saved_;
 };
@@ -282,6 +313,49 @@ TEST_F(DemoStopsTest, AYearKilledBeforeAnyFileChangeLeavesFilesThatBelongTogethe
   }
   EXPECT_GT(stops, 15);
   EXPECT_GT(saved, 2);  // kills after the decision to commit
+}
+
+// The indexes of the explanations and of the forms (missing, as after an
+// install or a new phrase file) cannot be written into a read-only program
+// directory: a window says so once for each, and the year's files are those
+// of a writable one.
+TEST_F(DemoStopsTest, AReadOnlyProgramDirectoryGivesTheSameYear) {
+  struct Case {
+    const char* what;
+    bool formsIndexed;
+    std::string keys;                  // index windows, form, go on, index windows, last key
+    std::vector<std::string> indexed;  // the phrase files indexed in memory
+  } cases[] = {
+      {"the explanations' index missing", true, {kCtrlEnter, 'j', kEsc, kEsc, ' '},
+       {"GUBEXPL.PHR"}},
+      {"the forms' index missing too", false, {kEsc, kEsc, kCtrlEnter, 'j', kEsc, kEsc, ' '},
+       {"GUB.MSK", "GUBEXPL.PHR"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* index : {"GUBEXPL.PHX", "GUB.MIX"}) {
+      platform::Erase(Prog(index));
+      platform::IOResult();
+    }
+    ResetExplanations();  // as a new run starts
+    if (c.formsIndexed) Indizierungscheck(Prog("GUB.MSK"), FormIndexName(Prog("GUB.MSK")));
+    Before(false);
+    Load();
+    ASSERT_EQ(chmod(Path("prog").c_str(), 0555), 0);
+    if (geteuid() == 0) chmod(dir_.c_str(), 0755);
+    const int status = ReadOnlyYear(c.keys, c.indexed);
+    chmod(Path("prog").c_str(), 0755);
+    chmod(dir_.c_str(), 0700);
+    EXPECT_EQ(status, 0) << "4: the year stopped, 6: an index's window not shown once, "
+                            "7: a topic not found";
+    EXPECT_FALSE(Exists("prog/GUBEXPL.PHX"));
+    const Jahresdateien readOnly = Files();
+    Before(false);
+    const Jahresdateien writable = Year(kGoOn);
+    EXPECT_TRUE(Exists("prog/GUBEXPL.PHX"));
+    EXPECT_EQ(readOnly.messages.size(), writable.messages.size());
+    EXPECT_TRUE(readOnly == writable);
+  }
 }
 
 }  // namespace

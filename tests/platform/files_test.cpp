@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -551,6 +554,27 @@ TEST_F(FilesTest, FinishingCompletesAJournalAndDropsWhatHasNone) {
   EXPECT_EQ(Get("A.GUB"), "new a\n");
 }
 
+// A journal names files of its own directory only: a line with a path
+// (up, absolute, down) is passed over and nothing outside changes.
+TEST_F(FilesTest, AJournalActsOnlyOnNamesInItsOwnDirectory) {
+  const std::string outside = Path("outside.txt");
+  std::filesystem::create_directories(Path("spiel/sub"));
+  Put("outside.txt", "mine\n");
+  Put(".outside.txt.gubneu", "hostile\n");
+  Put("spiel/sub/inner.txt", "inner\n");
+  Put("spiel/sub/.inner.txt.gubneu", "hostile\n");
+  Put("spiel/.A.GUB.gubneu", "new a\n");
+  Put("spiel/.gubgruppe", "-../outside.txt\nB../outside.txt\n-" + outside +
+                              "\n-sub/inner.txt\n-..\n-A.GUB\n");
+  FinishGroups(Path("spiel"));
+  EXPECT_EQ(Get("outside.txt"), "mine\n");
+  EXPECT_EQ(Get(".outside.txt.gubneu"), "hostile\n");
+  EXPECT_FALSE(Exists("outside.BAK"));
+  EXPECT_EQ(Get("spiel/sub/inner.txt"), "inner\n");
+  EXPECT_EQ(Get("spiel/A.GUB"), "new a\n");
+  EXPECT_FALSE(Exists("spiel/.gubgruppe"));
+}
+
 // The program's body opens a rewrite of path, writes, and leaves as leave() does.
 void RewriteAndLeave(const std::string& path, void (*leave)()) {
   char name[] = "gub";
@@ -585,6 +609,50 @@ TEST_F(FilesTest, LeavingDuringARewriteRemovesItsTemporaryFile) {
     EXPECT_EQ(Get("STATE.GUB"), "old\n") << c.how;
     EXPECT_EQ(Listing(), "STATE.GUB") << c.how;
   }
+}
+
+// Whether the directory holds a temporary file of a rewrite.
+bool HoldsTemporary(const std::string& dir) {
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().find(".gubtmp.") != std::string::npos) return true;
+  return false;
+}
+
+// SIGTERM arrives the instant the call that creates a rewrite's temporary
+// file returns, before the program runs on: the file goes all the same. The
+// child is traced to stop it at each system call's entry and exit.
+TEST_F(FilesTest, ATermSignalAsTheTemporaryFileIsCreatedRemovesIt) {
+  Put("STATE.GUB", "old\n");
+  const std::string path = Path("STATE.GUB");
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(3);
+    raise(SIGSTOP);
+    RewriteAndLeave(path, [] {});
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  if (WIFEXITED(status)) GTEST_SKIP() << "processes cannot be traced here";
+  bool signalled = false;
+  while (ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) == 0 &&
+         waitpid(child, &status, 0) == child && WIFSTOPPED(status)) {
+    if (!HoldsTemporary(dir_)) continue;
+    // The first stop that sees the file is the exit of the call that made it.
+    kill(child, SIGTERM);
+    ptrace(PTRACE_DETACH, child, nullptr, nullptr);
+    signalled = waitpid(child, &status, 0) == child;
+    break;
+  }
+  if (!signalled && WIFSTOPPED(status)) {  // still held: the trace failed
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+  }
+  ASSERT_TRUE(signalled) << "no temporary file seen";
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  EXPECT_EQ(Get("STATE.GUB"), "old\n");
+  EXPECT_EQ(Listing(), "STATE.GUB");
 }
 
 TEST_F(FilesTest, WholeFilesRoundTripTheirBytes) {
@@ -718,6 +786,52 @@ TEST(MaskTest, DosMasksMatchNameAndExtensionIgnoringCase) {
       {"grün.txt", "GRÜ*.*", true},
       {"..", "*.*", true},
       {"..", "*.GUB", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " " << c.mask;
+  }
+}
+
+// Masks with many stars against long names: each is answered at once (a
+// matcher that tries every split of the name would take hours on them).
+TEST(MaskTest, RunsOfStarsAgainstLongNames) {
+  const std::string az = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const std::string stars15(15, '*'), stars40(40, '*');
+  std::string eachLetter;  // "*A*B*...*Z*"
+  for (char c : az) eachLetter += std::string("*") + c;
+  eachLetter += "*";
+  std::string manyA;  // "*A" fifteen times
+  for (int i = 0; i < 15; ++i) manyA += "*A";
+  const std::string a60(60, 'A');
+  std::string eachOne = "?";  // 26 times '?', a star between each two
+  for (int i = 1; i < 26; ++i) eachOne += "*?";
+  struct Case {
+    std::string name, mask;
+    bool matches;
+  } cases[] = {
+      {az, stars15 + "Q", false},
+      {az, stars15 + "Z", true},
+      {"abcdefghijklmnopqrstuvwxyz", stars15 + "z", true},  // case ignored
+      {az, stars40 + "Q" + stars40, true},
+      {az, stars40 + "Q" + stars40 + "!", false},
+      {az, eachLetter, true},
+      {az, eachLetter + "Z", false},
+      {az.substr(0, 25), eachLetter, false},
+      {a60 + "B", manyA + "*B", true},
+      {a60, manyA + "*B", false},
+      {a60, manyA + "?", true},
+      {std::string(14, 'A'), manyA, false},
+      {az, eachOne, true},
+      {az, eachOne + "*Q", false},
+      {az.substr(0, 25) + "Q", eachOne + "*Q", false},
+      {az + "Q", eachOne + "*Q", true},
+      {az, stars15 + "?????", true},   // '?' at the end matches nothing too
+      {"ABCD", "A" + stars15 + "??????", true},
+      {"ABCD", "A" + stars15 + "??????X", false},
+      {"X." + az, "X." + stars15 + "Q", false},
+      {"X." + az, "*." + stars15 + "Z", true},
+      {az + ".TXT", stars40 + "M" + stars40 + ".T*T", true},
+      {az + ".TXT", stars40 + "M" + stars40 + ".T*Q", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MatchesMask(c.name, c.mask), c.matches) << c.name << " " << c.mask;

@@ -309,6 +309,58 @@ TEST_F(HelpTest, AnIndexThatCannotBeCreatedIsReported) {
   EXPECT_GE(platform::BellCount(), 1);
 }
 
+// The index's directory refuses new files, as a read-only one does.
+int RefuseNewFiles(const char* what) {
+  return std::string(what) == "open" ? EACCES : test::SkipFlushesToDisk(what);
+}
+
+// A screen of the key waits showed the text.
+bool Showed(const KeyRecorder& keys, std::size_t i, const std::string& text) {
+  return keys.At(i).Text().find(text) != std::string::npos;
+}
+
+// An index that cannot be written is built in memory for the run: the
+// failure is shown once, and the lookups, the viewer and the keyword index
+// find every topic; a changed topic file is indexed anew.
+TEST_F(HelpTest, AnIndexThatCannotBeWrittenIsKeptInMemory) {
+  const std::string file =
+      Topics("NUR.HLP", CrLf({"@Eins", "erster Text", "@Zwei", "zweiter Text"}));
+  platform::SetFileFaultHook(RefuseNewFiles);
+  KeyRecorder keys(Chars("\x1B\x1B"));
+  bool ok = false;
+  EXPECT_EQ(Topic(file, "zwei", ok), std::vector<std::string>{"zweiter Text"});
+  EXPECT_TRUE(ok);
+  ASSERT_EQ(keys.Waits(), 2u);
+  EXPECT_TRUE(Showed(keys, 1, "Fehler beim Anlegen der Indexdatei."));
+  EXPECT_EQ(Topic(file, "eins", ok), std::vector<std::string>{"erster Text"});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(keys.Waits(), 2u);  // shown once
+  EXPECT_FALSE(platform::FileExists(GibIndexName(file)));
+
+  keys.Push("\x1B");
+  Hilfe("Zwei", file);
+  ASSERT_EQ(keys.Waits(), 3u);
+  EXPECT_TRUE(Showed(keys, 2, "zweiter Text"));
+  keys.Push("\r");
+  EXPECT_EQ(ChooseStichwort(GibIndexName(file)), "Eins");
+
+  dir_.Put("NUR.HLP", CrLf({"@Eins", "erster Text", "@Drei", "der dritte Text"}));
+  keys.Push("\x1B\x1B");
+  EXPECT_EQ(Topic(file, "drei", ok), std::vector<std::string>{"der dritte Text"});
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Topic(file, "zwei", ok), std::vector<std::string>{});
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(keys.Waits(), 6u);
+
+  // Once it can be written, the index file serves again.
+  platform::SetFileFaultHook(test::SkipFlushesToDisk);
+  ZwangsIndiziere(file, GibIndexName(file), ok);
+  EXPECT_TRUE(ok);
+  dir_.Put("NUR.HLX", dir_.Get("NUR.HLX").substr(0, 2 * 45));  // "Drei" only
+  EXPECT_EQ(Topic(file, "eins", ok), std::vector<std::string>{});
+  EXPECT_EQ(Topic(file, "drei", ok), std::vector<std::string>{"der dritte Text"});
+}
+
 // ---- Topics --------------------------------------------------------------------------
 
 TEST_F(HelpTest, ATopicsLinesWithTheirReferences) {
