@@ -186,24 +186,31 @@ bool ReadWholeFd(int fd, std::string& out) {
   }
 }
 
-// Opens a file for reading: false with the code pending; fd stays -1 when
-// the error was ignored (nothing to read).
+// Opens a regular file for reading: false with the code pending; fd stays
+// -1 when the error was ignored (nothing to read). Anything else (a
+// directory, a pipe, a device, a socket) is access denied before a byte is
+// read: stat refuses it unopened, and an entry swapped meanwhile is refused
+// after an open that does not wait for a pipe's writer.
 bool OpenToRead(const std::string& nativePath, int& fd) {
   fd = -1;
   std::string os = Os(nativePath);
-  if (!Attempt([&] { return (fd = open(os.c_str(), O_RDONLY | O_CLOEXEC)) >= 0; }, nativePath,
-               Access::Read)
-           .ok) {
+  struct stat st;
+  if (stat(os.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    SetIOResult(kIoAccessDenied);
+    return false;
+  }
+  const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  if (!Attempt([&] { return (fd = open(os.c_str(), flags)) >= 0; }, nativePath, Access::Read).ok) {
     return false;
   }
   if (fd < 0) return true;
-  struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
     fd = -1;
     SetIOResult(kIoAccessDenied);
     return false;
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return true;
 }
 

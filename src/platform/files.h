@@ -4,8 +4,11 @@
 //
 // Paths are code page 437 texts; '\' and '/' both separate, and paths are
 // built with '/'. An existing file is found case-insensitively in its
-// directory when the exact name is absent. No operation throws or stops
-// the program: a failure leaves its code pending for IOResult().
+// directory when the exact name is absent. Readers read regular files
+// only: a directory, a pipe or a device is access denied before a byte is
+// read, so that no name can make a reader wait or read without end. No
+// operation throws or stops the program: a failure leaves its code pending
+// for IOResult().
 #pragma once
 
 #include <cstddef>
@@ -244,7 +247,7 @@ void WriteAllBytes(const std::string& path, const std::string& bytes, bool keepB
 // final ^Z dropped), mapped read-only instead of copied: pieces of them stay
 // valid until the map is closed or opened again. Bytes that another program
 // cuts off the file meanwhile read as zero bytes. A file that cannot be
-// mapped (a pipe, a device) is read into memory.
+// mapped (one of the process table, which has no size) is read into memory.
 class MappedFile {
  public:
   MappedFile() = default;

@@ -154,6 +154,13 @@ void VersandlisteLaden() {
   platform::IOResult();
 }
 
+// A value as a field of a mail job: bytes below 32 dropped, so that none
+// breaks the job's lines for the mail program.
+std::string WithoutControlBytes(std::string value) {
+  std::erase_if(value, [](char c) { return static_cast<unsigned char>(c) < 32; });
+  return value;
+}
+
 // The plain-text flags of an output format letter.
 void FormatFlags(char Format) {
   const char c = UpChar(Format);
@@ -750,10 +757,12 @@ void XPMessageSchreiben(int32_t sp) {
   const std::string gepackt = platform::ResolveExisting(
       MitPackern() ? GepackteDatei(sp) : Spielerdateiname(sp, 'G', true));
   std::vector<std::string> zeilen = {
-      "Empfaenger: " + ModemAusgWerte.Adresse,
-      "Betreff:    " + Betreffname(sp) + "." + ModemAusgWerte.Packerextension};
-  if (!ModemAusgWerte.Textdatei) zeilen.push_back("Datei:      " + platform::FExpand(gepackt));
-  zeilen.push_back("Server:     " + ModemAusgWerte.Server);
+      "Empfaenger: " + WithoutControlBytes(ModemAusgWerte.Adresse),
+      "Betreff:    " + WithoutControlBytes(Betreffname(sp) + "." + ModemAusgWerte.Packerextension)};
+  if (!ModemAusgWerte.Textdatei) {
+    zeilen.push_back("Datei:      " + WithoutControlBytes(platform::FExpand(gepackt)));
+  }
+  zeilen.push_back("Server:     " + WithoutControlBytes(ModemAusgWerte.Server));
   platform::WriteLn("Schreibe " + name);
   if (ModemAusgWerte.Textdatei) {
     zeilen.push_back("");

@@ -1,6 +1,7 @@
 // The editor's configuration: QX.KFG lines and its round trip, the .DVE
 // file, the directories, file names and the options dialogs' ranges.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/scoped_env.h"
 #include "platform/system.h"
+#include "support/bounded_child.h"
 #include "support/key_recorder.h"
 #include "support/temp_dir.h"
 #include "ui/dialog_support.h"
@@ -251,6 +253,24 @@ TEST_F(KonfigTest, PrintSettingsFile) {
   Defaults();
   DVELaden("/nirgends/ANDERS.TXT");
   EXPECT_EQ(k.Kopfzeile, "- @S -");
+}
+
+// A received game directory may hold a .DVE whose control-code table is a
+// device or a pipe: its settings are taken, the table is refused at once and
+// the one loaded stays.
+TEST_F(KonfigTest, AControlCodeTableThatIsNoFileIsRefused) {
+  ASSERT_EQ(mkfifo(Path("ROHR.STZ").c_str(), 0600), 0);
+  for (const std::string& tabelle : {std::string("/dev/zero"), Path("ROHR.STZ")}) {
+    Defaults();
+    AppendLine(Steuerliste, "ALT 1");
+    Put("S001Z001.DVE", "60\n72\nKopf\n\n2\n3\n\n5\nTRUE\nFALSE\n" + tabelle + "\n");
+    EXPECT_TRUE(InBoundedChild([this] {
+      ScreenAtKey keys;
+      DVELaden(Path("S001Z001.TXT"));
+      return EdKfg.RechterRand == 60 && EdKfg.Kopfzeile == "Kopf" && StzName == "QX.STZ" &&
+             CountLines(Steuerliste) == 1 && keys.Waits() == 0;
+    })) << tabelle;
+  }
 }
 
 TEST_F(KonfigTest, AFailedPrintSettingsWriteIsReported) {

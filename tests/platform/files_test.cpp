@@ -13,6 +13,7 @@
 
 #include "platform/runtime.h"
 #include "platform/system.h"
+#include "support/bounded_child.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -199,6 +200,44 @@ TEST_F(FilesTest, MappingAMissingFileADirectoryOrThePrinterLeavesItsCode) {
     EXPECT_FALSE(f.Open(name)) << name;
     EXPECT_EQ(IOResult(), code) << name;
     EXPECT_TRUE(f.Bytes().empty()) << name;
+  }
+}
+
+// A pipe or a device in place of a file is refused before anything is read
+// from it, as a directory is: no reader waits for a pipe's writer or reads
+// a device's endless bytes.
+TEST_F(FilesTest, EveryReaderRefusesAPipeOrADevice) {
+  ASSERT_EQ(mkfifo(Path("PIPE.TXT").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", Path("ZERO.TXT"));
+  using Refuses = bool (*)(const std::string& name);
+  const std::pair<const char*, Refuses> readers[] = {
+      {"Reset",
+       [](const std::string& name) {
+         TextFile f;
+         Assign(f, name);
+         Reset(f);
+         return f.mode == TextFile::Mode::Closed && IOResult() == kIoAccessDenied;
+       }},
+      {"ReadAllBytes",
+       [](const std::string& name) {
+         return ReadAllBytes(name).empty() && IOResult() == kIoAccessDenied;
+       }},
+      {"MappedFile",
+       [](const std::string& name) {
+         MappedFile f;
+         return !f.Open(name) && f.Bytes().empty() && IOResult() == kIoAccessDenied;
+       }},
+      {"LineReader",
+       [](const std::string& name) {
+         LineReader in;
+         std::string_view line;
+         return !in.Open(name) && IOResult() == kIoAccessDenied && !in.Next(line);
+       }},
+  };
+  for (const std::string& name : {Path("PIPE.TXT"), Path("zero.txt"), std::string("/dev/zero")}) {
+    for (const auto& [reader, refuses] : readers) {
+      EXPECT_TRUE(test::InBoundedChild([&] { return refuses(name); })) << reader << " " << name;
+    }
   }
 }
 

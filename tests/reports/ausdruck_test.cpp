@@ -1,6 +1,7 @@
 #include "reports/ausdruck.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "reports/drucke.h"
 #include "reports/print.h"
 #include "report_fixture.h"
+#include "support/bounded_child.h"
 #include "support/key_recorder.h"
 #include "ui/listtool.h"
 
@@ -259,6 +261,19 @@ TEST_F(AusdruckTest, TextFormJobCopiesThePackedFile) {
   EXPECT_EQ(keys.Showing("nicht lesen."), 1);
 }
 
+// Control bytes in the dispatch list's values never reach the mail job's
+// fields, where they would break its lines for the mail program.
+TEST_F(AusdruckTest, AMailJobHoldsNoControlBytes) {
+  using namespace std::string_literals;
+  Put("SEND0007", "#SG po\x1Bst\n1 nul\0byte\x1B[2J@x.example\n"s);
+  bool ok = false;
+  ModemAusgabeWerteEinlesen(1, ok);
+  SpielerPacken(1);
+  EXPECT_EQ(Get("G007S001.MSG"),
+            Lines({"Empfaenger: nulbyte[2J@x.example", "Betreff:    G007S001.Z05",
+                   "Datei:      " + Path("G007S001.Z05"), "Server:     POST"}));
+}
+
 TEST_F(AusdruckTest, TaggingKeysAndThePrintOrder) {
   test::KeyRecorder keys({CharKey('+'), CharKey('+'), CharKey('-'), CharKey('-'),
                           CharKey(Enter), CharKey(10)});
@@ -450,6 +465,27 @@ TEST_F(AusdruckInitTest, ReadsBothFilesAndTakesTheDeadline) {
   SetzeAllSch(SpielIstZuende);
   AusdruckInit(ok);
   EXPECT_EQ(ZAT, "");
+}
+
+// An orders file or a dispatch list that is a pipe is refused at once, as
+// a missing one is.
+TEST_F(AusdruckInitTest, AnOrdersFileOrADispatchListThatIsAPipeIsRefused) {
+  ASSERT_EQ(mkfifo(Path("S007Z005.BEF").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(Path("SEND0007").c_str(), 0600), 0);
+  Put("S007Z005.MLD", "9997 5\n1 Hallo\n");
+  EXPECT_TRUE(test::InBoundedChild([] {
+    test::ScreenAtKey keys;
+    bool ok = false;
+    AusdruckInit(ok);
+    return ok && !GubbefsDOffen && MeldOffen &&
+           keys.Showing("Es existiert keine Befehlsdatei!") == 1;
+  }));
+  EXPECT_TRUE(test::InBoundedChild([] {
+    test::ScreenAtKey keys;
+    bool ok = true;
+    ModemAusgabeWerteEinlesen(1, ok);
+    return !ok && keys.Showing("existiert nicht.") == 1;
+  }));
 }
 
 TEST_F(AusdruckInitTest, MessageFileOfAnotherYearLeavesTheMessagesOut) {
