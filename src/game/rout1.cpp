@@ -249,9 +249,10 @@ int32_t Preis(int32_t Stamm, int32_t ProduktCode, int32_t Menge) {
 
 void IncGold(int32_t sp, int32_t Goldohren) {
   SpielerTyp& tribe = spi[sp];
-  const long long interest = static_cast<long long>(Goldohren) * tribe.Goldboerse / 100;
-  tribe.Gold = Narrow<int32_t>(static_cast<long long>(tribe.Gold) + Goldohren, "IncGold: Gold");
-  tribe.Zinsgold = Narrow<int32_t>(tribe.Zinsgold + interest, "IncGold: Zinsgold");
+  const int32_t Gold = Saturate<int32_t>(static_cast<long long>(tribe.Gold) + Goldohren);
+  const long long interest = (static_cast<long long>(Gold) - tribe.Gold) * tribe.Goldboerse / 100;
+  tribe.Gold = Gold;
+  tribe.Zinsgold = Saturate<int32_t>(tribe.Zinsgold + interest);
 }
 
 // ---- Names in the four cases --------------------------------------------------------

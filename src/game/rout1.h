@@ -91,7 +91,9 @@ double RealPreis(int32_t Stamm, int32_t ProduktCode, int32_t Menge);
 int32_t Preis(int32_t Stamm, int32_t ProduktCode, int32_t Menge);
 
 // Gold += Goldohren; Zinsgold += Goldohren * Goldboerse / 100 truncated
-// towards zero. Every gold income that feeds the gold exchange.
+// towards zero. Every gold income that feeds the gold exchange. Gold is
+// held at its 32-bit bounds, and the share is that of the gold booked;
+// Zinsgold is held likewise.
 void IncGold(int32_t sp, int32_t Goldohren);
 
 // ---- Names in the four cases --------------------------------------------------------

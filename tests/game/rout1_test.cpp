@@ -434,8 +434,34 @@ TEST_F(RulesTest, IncGoldBooksTheGoldExchangeShare) {
     EXPECT_EQ(spi[1].Gold, 1000 + c.gold);
     EXPECT_EQ(spi[1].Zinsgold, 50 + c.zins);
   }
-  spi[1].Gold = 2147483000;
-  EXPECT_THROW(IncGold(1, 1000), ProgramError);
+}
+
+// Gold is held at its 32-bit bounds, as every other stock; the exchange
+// share is that of the gold booked.
+TEST_F(RulesTest, IncGoldHoldsGoldAtItsBounds) {
+  struct Case {
+    int32_t vorher, Goldohren, nachher, zins;
+  };
+  const Case cases[] = {
+      {2147483000, 1000, 2147483647, 64},  // 647 booked
+      {2147483647, 1, 2147483647, 0},       // a record edited to the bound
+      {-2147483000, -1000, -2147483647 - 1, -64},
+      {2147483647, -7, 2147483640, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vorher);
+    spi[1].Gold = c.vorher;
+    spi[1].Zinsgold = 0;
+    spi[1].Goldboerse = 10;
+    IncGold(1, c.Goldohren);
+    EXPECT_EQ(spi[1].Gold, c.nachher);
+    EXPECT_EQ(spi[1].Zinsgold, c.zins);
+  }
+  spi[1].Zinsgold = 2147483000;
+  spi[1].Gold = 0;
+  spi[1].Goldboerse = 150;
+  IncGold(1, 1000);
+  EXPECT_EQ(spi[1].Zinsgold, 2147483647);
 }
 
 // ---- Names in the four cases --------------------------------------------------------

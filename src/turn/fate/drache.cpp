@@ -28,19 +28,24 @@ struct Gebot {
   int16_t Z = 0;
 };
 
-// The bid g cut to the gold the tribe holds (a debt counts as none).
-bool Zuviel(int32_t t, int64_t& g) {
-  const int64_t gold = std::max<int32_t>(0, spi[t].Gold);
+// The bid g cut to the gold the tribe holds less what it has bid already
+// (a debt counts as none).
+bool Zuviel(int32_t t, int64_t gebunden, int64_t& g) {
+  const int64_t gold = std::max<int64_t>(0, spi[t].Gold - gebunden);
   if (gold >= g) return false;
   g = gold;
   return true;
 }
 
 // The year's bids of Code (DR reads a field before the gold), by tribe
-// number, sorted by falling gold.
-std::vector<Gebot> Gebote(const std::string& Code) {
+// number, sorted by falling gold. Vorher are the bids read before, whose
+// gold a tribe cannot bid again.
+std::vector<Gebot> Gebote(const std::string& Code, const std::vector<Gebot>& Vorher) {
+  std::vector<int64_t> gebunden(static_cast<std::size_t>(Kfg.SpielerOg) + 1, 0);
+  for (const Gebot& b : Vorher) gebunden[static_cast<std::size_t>(b.S)] += b.G;
   std::vector<Gebot> tab(static_cast<std::size_t>(Kfg.SpielerOg));
-  EachOrder(Code, [&tab, &Code](int32_t t, std::string c) {
+  EachOrder(Code, [&tab, &Code, &gebunden](int32_t t, std::string c) {
+    const int64_t schon = gebunden[static_cast<std::size_t>(t)];
     Gebot b;
     b.S = static_cast<int16_t>(t);
     if (Code == "DR") {
@@ -53,7 +58,7 @@ std::vector<Gebot> Gebote(const std::string& Code) {
         MdZeile(t, " Euer DR-Befehl wird ignoriert.");
         return;
       }
-      if (Zuviel(t, g)) MdZeile(t, " DR: Ihr habt nur " + StrInt(g) + " G für den Drachen.");
+      if (Zuviel(t, schon, g)) MdZeile(t, " DR: Ihr habt nur " + StrInt(g) + " G für den Drachen.");
       if (g <= 0) return;
       b.G = static_cast<int32_t>(g);
       b.Z = static_cast<int16_t>(f);
@@ -61,7 +66,7 @@ std::vector<Gebot> Gebote(const std::string& Code) {
       if (k > 0) BereinigeHitliste(t, k);
     } else {
       int64_t g = NextNumber(c);
-      if (Zuviel(t, g)) MdZeile(t, " Ihr könnt für den Drachentöter nur " + StrInt(g) + " G bieten.");
+      if (Zuviel(t, schon, g)) MdZeile(t, " Ihr könnt für den Drachentöter nur " + StrInt(g) + " G bieten.");
       if (g <= 0) return;
       b.G = static_cast<int32_t>(g);
     }
@@ -241,8 +246,8 @@ void Drache() {
     all.Drachenstatus = Saturate<uint8_t>(int64_t{all.Drachenstatus} + 1);
     return;
   }
-  const std::vector<Gebot> DR = Gebote("DR");
-  const std::vector<Gebot> DT = Gebote("DT");
+  const std::vector<Gebot> DR = Gebote("DR", {});
+  const std::vector<Gebot> DT = Gebote("DT", DR);
   int32_t Ziel = 0, W = 0, D = 0;
   if (DR.empty() || DR.front().G <= 0) {
     Ziel = Random(Kfg.FeldOg) + 1;

@@ -14,7 +14,8 @@ namespace gub {
 
 // Phase 97. Reads the year's DR and DT orders itself; a DR field off the
 // map gets the game master's line and is no bid. Bids are cut to the gold
-// held (none below 0); equal bids rank by the order of the exchange sort.
+// held (none below 0), a DT bid to the gold the tribe's DR bid leaves;
+// equal bids rank by the order of the exchange sort.
 void Drache();
 
 }  // namespace gub

@@ -29,6 +29,13 @@ int32_t Anteil(double Anteil, int32_t Bestand) {
   return std::clamp<int32_t>(static_cast<int32_t>(Anteil * Bestand), 0, Bestand);
 }
 
+// Zaehler / Nenner of the stock as a whole number, Zaehler × Bestand div
+// Nenner: exact where the real share would fall just below a whole number.
+int32_t Bruchteil(int64_t Zaehler, int64_t Nenner, int32_t Bestand) {
+  if (Bestand <= 0) return 0;
+  return static_cast<int32_t>(std::clamp<int64_t>(Zaehler * Bestand / Nenner, 0, Bestand));
+}
+
 void MagieZerstoerer(const Zauberkontext& z) {
   SpielerTyp& V = spi[z.Zsp];
   const int32_t n = std::min<int32_t>(V.MN, z.spmn / 10 + 1);
@@ -58,14 +65,14 @@ void Gammel(const Zauberkontext& z) {
 
 void Viehpest(const Zauberkontext& z) {
   int32_t& S = spi[z.Zsp].Schweine;
-  const int32_t n = Anteil(z.spmn / 100.0, S);
+  const int32_t n = Bruchteil(z.spmn, 100, S);
   const std::string text = " " + Strg(n) + " Schweine sterben an der VIEHPEST.";
   Schwund(z, S, n, text, text);
 }
 
 void ZelvornsZorn(const Zauberkontext& z) {
   uint8_t& G = spi[z.Zsp].Glaube;
-  const int32_t n = Anteil(z.spmn / 100.0, G);
+  const int32_t n = Bruchteil(z.spmn, 100, G);
   if (n <= 0) return;
   MdZeile(z.Zsp, " ZELVORNS ZORN trifft Euch. Euer Glaubensniveau sinkt um " + Strg(n) + " Punkte.");
   Kopie(z, " ZELVORNS ZORN trifft Euer Opfer. Sein Glaubensniveau sinkt um " + Strg(n) + " Punkte.");
@@ -74,7 +81,7 @@ void ZelvornsZorn(const Zauberkontext& z) {
 
 void Zerhirner(const Zauberkontext& z) {
   int16_t& WN = spi[z.Zsp].WN;
-  const int32_t n = Anteil(z.spmn / 100.0, WN);
+  const int32_t n = Bruchteil(z.spmn, 100, WN);
   if (n <= 0) return;
   MdZeile(z.Zsp,
           " Durch einen ZERHIRNER werden die Hirne Eurer Wissenschaftler teilweise zu Brei: "
@@ -89,7 +96,7 @@ void Zerhirner(const Zauberkontext& z) {
 
 void Schweinepriester(const Zauberkontext& z) {
   SpielerTyp& V = spi[z.Zsp];
-  int32_t n = Anteil((z.spmn + 10) / 200.0, V.Schweine);
+  int32_t n = Bruchteil(z.spmn + 10, 200, V.Schweine);
   const double Rnd = Random();
   n = static_cast<int32_t>(std::min<int64_t>(n, static_cast<int64_t>((3 * Rnd + 2) * V.Priester)));
   n = std::min(V.Schweine, n);
@@ -137,7 +144,7 @@ void GubhortEx(const Zauberkontext& z) {
 void Charisma(const Zauberkontext& z) {
   FeldTyp& F = feld[z.Ziel];
   const int32_t r = Random(20);
-  const int32_t n = Anteil((z.spmn / 2 + r) / 100.0, F.Soldaten);
+  const int32_t n = Bruchteil(z.spmn / 2 + r, 100, F.Soldaten);
   if (n <= 0) return;
   MdZeile(z.sp, " " + Strg(n) + " Soldatengubs des Heeres aus " + Fbn(z.Ziel, Dativ) +
                     " werden in Eurem Stammesheer aufgenommen.");
@@ -151,7 +158,7 @@ void Charisma(const Zauberkontext& z) {
 void MagischerRaubzug(const Zauberkontext& z) {
   int32_t& Gold = spi[z.Zsp].Gold;
   int32_t n = Anteil(z.spmn / 100.0 + 0.005 * Random() * (100 - z.spmn), Gold);
-  n = std::min(n, Anteil(0.9, Gold));
+  n = std::min(n, Bruchteil(9, 10, Gold));
   if (n <= 0) {
     MdZeile(z.sp, " Leider hatte Euer Opfer überhaupt kein Gold.");
     return;
@@ -194,7 +201,7 @@ void Schleifer(const Zauberkontext& z) {
 
 void Gubpest(const Zauberkontext& z) {
   int32_t& B = spi[z.Zsp].Bauern;
-  const int32_t n = Anteil(z.spmn / 200.0, B);
+  const int32_t n = Bruchteil(z.spmn, 200, B);
   Schwund(z, B, n, " " + Strg(n) + " Eurer Bauerngubs sterben an der GUBPEST.",
           " " + Strg(n) + " der Bauerngubs Eures Opfers sterben an der GUBPEST.");
 }
@@ -216,14 +223,14 @@ void RizorovsFluch(const Zauberkontext& z) {
     AnDenTaeter(z, " Euer Opfer verliert " + Strg(n) + " von seinem Magieniveau.");
     V.MN = static_cast<int16_t>(V.MN - n);
   }
-  n = Anteil(z.spmn / 200.0, V.Glaube);
+  n = Bruchteil(z.spmn, 200, V.Glaube);
   if (n > 0) {
     MdZeile(z.Zsp, " Zelvorn mag Euch nicht mehr. Euer Glaubensniveau sinkt um " + Strg(n) +
                        " Punkte.");
     AnDenTaeter(z, " Das Glaubensniveau Eures Opfers sinkt um " + Strg(n) + " Punkte.");
     V.Glaube = static_cast<uint8_t>(V.Glaube - n);
   }
-  n = Anteil(z.spmn / 200.0, V.WN);
+  n = Bruchteil(z.spmn, 200, V.WN);
   if (n > 0) {
     MdZeile(z.Zsp, " RIZOROVS FLUCH wirkt auch auf die Hirne Eurer Wissenschaftler: Euer WN sinkt um " +
                        Strg(n) + " Punkte.");

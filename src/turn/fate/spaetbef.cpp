@@ -63,12 +63,13 @@ void Rutenhiebe(int32_t z) {
 // The lines are built once and kept while nothing they show changes, so a
 // phase of many such orders writes them without building them again.
 
-// The title letter of each tribe that controls a field, 0 not looked up yet.
+// The title letter of each tribe that controls a field, 0 not looked up yet;
+// a rank above the highest reads as the highest.
 std::vector<char> Titelbuchstaben;
 
 char Titelbuchstabe(int32_t c) {
   char& b = Titelbuchstaben[static_cast<std::size_t>(c)];
-  if (b == 0) b = RangName(c, spi[c].Rang)[0];
+  if (b == 0) b = RangName(c, std::min<int>(spi[c].Rang, Hochkoenig))[0];
   return b;
 }
 

@@ -231,7 +231,7 @@ void Revolution(int32_t Opfer, int32_t Neuer, int32_t Land) {
 }
 
 void RevolutionZauber(const Zauberkontext& z) {
-  if (z.Stammziel || z.Zsp == 0) {
+  if (z.Stammziel || z.Zsp == 0 || feld[z.Ziel].Spielernr != 0) {
     MdZeile(z.sp,
             " REVOLUTION muß auf einen kontrollierten Landstrich, der kein Stammeslandstrich "
             "sein darf, ausgesprochen werden.");

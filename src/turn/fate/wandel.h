@@ -2,9 +2,10 @@
 // audience (28) sets a free tribe's rank by its vassals, poison (32) kills
 // the chief of one of the caster's vassals, the hammer (33) frees the caster
 // from its overlord, the revolution (72) splits a new computer-led tribe
-// off a controlled field, the death ray (81) marks a chief and kills it
-// with the second hit; the order TS (the clay serpent, phase 93) kills a
-// vassal's chief. A killed chief's tribe lives on, computer-led.
+// off a controlled field that is no tribe's home, the death ray (81) marks
+// a chief and kills it with the second hit; the order TS (the clay serpent,
+// phase 93) kills a vassal's chief. A killed chief's tribe lives on,
+// computer-led.
 #pragma once
 
 #include <cstdint>

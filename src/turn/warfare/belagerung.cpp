@@ -243,6 +243,12 @@ bool Stammesburg(int32_t SpA, int32_t HeerA, int32_t SpB, int32_t HeerB, int32_t
   return true;
 }
 
+// The tribe whose home f is and that lives there; 0 when none does.
+int32_t Heimstamm(int32_t f) {
+  const int32_t h = feld[f].Spielernr;
+  return Existenz(h) && spi[h].Feldnr == f ? h : 0;
+}
+
 // The four texts of the plundered tribe.
 const std::array<const char*, 4> kPluenderungsopfer = {"Plünderungsopfer-1", "Plünderungsopfer-2",
                                                        "Plünderungsopfer-3", "Plünderungsopfer-4"};
@@ -251,7 +257,9 @@ const std::array<const char*, 4> kPluenderungsopfer = {"Plünderungsopfer-1", "P
 
 void Belagerung(int32_t SpA, int32_t HeerA, int32_t fztyp) {
   const int32_t HeerB = feld[HeerA].Bewegungsziel;
-  const int32_t SpB = feld[HeerB].Kontrolleur;
+  const int32_t Heim = Heimstamm(HeerB);
+  const int32_t Kontrolleur = feld[HeerB].Kontrolleur;
+  const int32_t SpB = Heim > 0 && !IsTribeNumber(Kontrolleur) ? Heim : Kontrolleur;
   Write("  " + Strg(SpA) + " aus " + Strg(HeerA) + " bei " + Strg(SpB) + " in " + Strg(HeerB) + ": ");
   MdZeile(SpA, " ");
   bool Zeilenende = false;
@@ -268,9 +276,11 @@ void Belagerung(int32_t SpA, int32_t HeerA, int32_t fztyp) {
       OhneBurg(SpA, HeerA, SpB, HeerB);
     } else {
       Belagerungsliste.push_back({HeerB, HeerA});
-      if (feld[HeerB].Spielernr == 0) {
+      if (Heim == 0) {
         Nebenburg(SpA, HeerA, SpB, HeerB, fztyp);
       } else {
+        // A home castle nobody controls comes under its tribe, which defends it.
+        if (SpB != Kontrolleur) feld[HeerB].Kontrolleur = static_cast<int16_t>(SpB);
         Zeilenende = Stammesburg(SpA, HeerA, SpB, HeerB, fztyp);
       }
     }

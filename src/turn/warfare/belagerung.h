@@ -8,7 +8,10 @@
 //
 // A stored tribe number of 0 or outside 1..SpielerOg is nobody: it has no
 // overlord ties, no clan, is no god's victim and is never written; lines
-// addressed to it stay as written.
+// addressed to it stay as written. A home castle whose controller is nobody
+// is besieged as the home of the tribe that lives there: that tribe takes
+// control of it and defends it. A castle whose home tribe does not live
+// there is a side castle.
 #pragma once
 
 #include <cstdint>

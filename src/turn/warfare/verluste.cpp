@@ -243,9 +243,7 @@ void BlutzollErhoehen(int32_t sp, int64_t n) {
 
 void Gutschrift(int32_t sp, int64_t n) {
   if (!IsTribeNumber(sp) || n == 0) return;
-  constexpr int64_t kGrenze = 2147483647;
-  const int64_t g = spi[sp].Gold;
-  IncGold(sp, static_cast<int32_t>(std::clamp<int64_t>(n, std::max(-kGrenze, -kGrenze - g), std::min(kGrenze, kGrenze - g))));
+  IncGold(sp, Saturate<int32_t>(n));
 }
 
 }  // namespace gub

@@ -55,7 +55,7 @@ void PruefeOrden(int32_t sp, int64_t HS);
 // no tribe.
 void BlutzollErhoehen(int32_t sp, int64_t n);
 
-// IncGold(sp, n) with n held so that Gold stays within 32 bits; nothing
+// IncGold(sp, n) with n held to 32 bits (IncGold holds the gold); nothing
 // for a number that is no tribe.
 void Gutschrift(int32_t sp, int64_t n);
 

@@ -100,6 +100,31 @@ TEST_F(DracheTest, BidsAreCutToTheGoldAndALaterBidReplacesAnEarlier) {
   EXPECT_EQ(spi[4].Gold, -50);
 }
 
+// The slayer's bid is cut to the gold the dragon's bid leaves: one tribe's
+// two bids never take more than its gold.
+TEST_F(DracheTest, BothBidsOfOneTribeNeverOverdraw) {
+  Orders({"1 DR 20 1000", "1 DT 1000", "2 DT 100"});
+  Drache();
+  EXPECT_EQ(TakeLines(), (Lines{"1 Ihr könnt für den Drachentöter nur 0 G bieten.",
+                                "1 Der Drache folgt Eurem Wunsch für 1000 G.",
+                                "2 Der Drachentöter kommt zu Euch für 100 G.", Brandschatzt(20)}));
+  EXPECT_EQ(spi[1].Gold, 0);
+  EXPECT_EQ(spi[2].Gold, 900);
+
+  BuildWorld();
+  Orders({"1 DR 20 600", "1 DT 1000", "2 DR 20 700", "2 DT 500"});
+  Drache();
+  EXPECT_EQ(TakeLines(), (Lines{"1 Ihr könnt für den Drachentöter nur 400 G bieten.",
+                                "2 Ihr könnt für den Drachentöter nur 300 G bieten.",
+                                "2 Der Drache folgt Eurem Wunsch für 700 G.",
+                                "1 Ihr zahlt 70 G Bietgebühr für die Drachenwerbung.",
+                                "1 Der Drachentöter kommt zu Euch für 400 G.",
+                                "2 Ihr zahlt 40 G Bietgebühr für die mißgeglückte Anwerbung des Drachentöters.",
+                                Brandschatzt(20)}));
+  EXPECT_EQ(spi[1].Gold, 530);
+  EXPECT_EQ(spi[2].Gold, 260);
+}
+
 TEST_F(DracheTest, OrdersThatAreNoBids) {
   SetzeSpSch(2, Laehmung);
   Orders({"1 DR 37 500", "2 DR 20 500", "7 DT 100"});

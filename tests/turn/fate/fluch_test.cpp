@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,41 @@ TEST_F(FluchTest, SelfCastsLevelZeroAndFieldsThatAreNoHome) {
       {"an uncontrolled field", nullptr, RizorovsFluchZ, 2, 50,
        {"1 RIZOROVS FLUCH muß auf einen Stammeslandstrich gerichtet sein."}},
   });
+}
+
+// The shares m / 100 and m / 200 of a stock are whole-number fractions:
+// each case is one where the product of reals falls just below the whole
+// share (0.7 x 90 = 62.99...).
+TEST_F(FluchTest, CurseSharesAreExact) {
+  struct Case {
+    const char* what;
+    int spell;
+    int spmn;
+    std::function<void()> prepare;
+    std::function<int64_t()> left;
+    int64_t expected;
+  };
+  const Case cases[] = {
+      {"25: 70 x 90 / 100 = 63", ZelvornsZornZ, 70, [] { spi[2].Glaube = 90; }, [] { return spi[2].Glaube; }, 27},
+      {"23: 29 x 100 / 100", ViehpestZ, 29, nullptr, [] { return spi[2].Schweine; }, 71},
+      {"26: 58 x 50 / 100", ZerhirnerZ, 58, [] { spi[2].WN = 50; }, [] { return spi[2].WN; }, 21},
+      {"53: 58 x 100 / 200", GubpestZ, 58, [] { spi[2].Bauern = 100; }, [] { return spi[2].Bauern; }, 71},
+      {"55 faith: 58 x 100 / 200", RizorovsFluchZ, 58, [] { spi[2].Glaube = 100; },
+       [] { return spi[2].Glaube; }, 71},
+      {"55 WN: 70 x 180 / 200", RizorovsFluchZ, 70, [] { spi[2].WN = 180; }, [] { return spi[2].WN; }, 117},
+      {"27: (48 + 10) x 100 / 200", SchweinepriesterZ, 48, [] { spi[2].Priester = 100; },
+       [] { return spi[2].Schweine; }, 71},
+      {"41: (58 div 2 + 0) x 100 / 100", CharismaZ, 58, nullptr, [] { return feld[V].Soldaten; }, 71},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BuildWorld();
+    Draws({}, 50);
+    if (c.prepare) c.prepare();
+    Cast(c.spell, V, c.spmn);
+    TakeLines();
+    EXPECT_EQ(c.left(), c.expected);
+  }
 }
 
 }  // namespace

@@ -218,6 +218,18 @@ TEST_F(SegenTest, GiftsToTheCaster) {
   });
 }
 
+// Spell 4 near the gold bound: 99 x (200 div 2 + 1) x (50 + 0) = 499950
+// materialise, and the treasury stops at 2^31 - 1.
+TEST_F(SegenTest, TheGoldDonkeyStopsAtTheGoldBound) {
+  spi[1].Gold = 2147000000;
+  all.Zugnr = 200;
+  Draws({}, 5);
+  Cast(GoldeselZ, 1, 99);
+  EXPECT_EQ(TakeLines(), (std::vector<std::string>{"1 Eure Schatztruhe öffnet und schließt sich, und dabei haben sich "
+                                                   "499950 Goldohren materialisiert."}));
+  EXPECT_EQ(spi[1].Gold, 2147483647);
+}
+
 TEST_F(SegenTest, ThePinkCloudBefriendsEveryComputerTribe) {
   const std::string cloud =
       "1 ROSA WOLKE: Alle Bit-Gubs haben sich es nochmal überlegt: Vielleicht seid Ihr ja doch "

@@ -383,6 +383,16 @@ TEST_F(ZKTest, EveryOrderShowsTheMapAsItIsNow) {
   EXPECT_EQ(lines[6], "1 ≡-    ≡2B02 ≡-    ≡-    ≡-    ≡-    ");
 }
 
+// A rank above 7 in a loaded state shows the highest title's letter.
+TEST_F(ZKTest, ARankAboveTheHighestShowsTheHighestTitle) {
+  Kfg.RechterRand = 80;
+  spi[2].Rang = 9;
+  ZKProc(1, "");
+  const Lines lines = TakeLines();
+  ASSERT_EQ(lines.size(), 15u);
+  EXPECT_EQ(lines[6], "1 ≡-    ≡2H02 ≡-    ≡-    ≡-    ≡-    ");
+}
+
 TEST_F(SpaetbefTest, EveryOverlordListIsTheListOfNow) {
   SetzeSpSch(1, ZFSchalter);
   spi[3].Oberherr = 2;

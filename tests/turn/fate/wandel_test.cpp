@@ -270,6 +270,13 @@ TEST_F(RevolutionTest, ARevolutionNeedsAControlledFieldThatIsNoHomeAndAFreeSlot)
   RunCasts({
       {"a home", nullptr, RevolutionZ, V, 70, {field}},
       {"an uncontrolled field", nullptr, RevolutionZ, 3, 70, {field}},
+      {"another tribe's home under this controller", [] { feld[kHome[5]].Kontrolleur = 2; }, RevolutionZ,
+       kHome[5], 70, {field},
+       [] {
+         EXPECT_EQ(feld[kHome[5]].Spielernr, 5);
+         EXPECT_EQ(feld[kHome[5]].Kontrolleur, 2);
+         EXPECT_TRUE(Existenz(5));
+       }},
       {"every slot lives",
        [] {
          feld[kHome[3]].Spielernr = 3;

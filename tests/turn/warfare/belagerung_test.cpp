@@ -381,12 +381,89 @@ TEST_F(BelagerungTest, AnUncontrolledHomeCastleIsNoGodsVictim) {
   all.ZelvornOpfer = 0;
   Belagerung(1, 1, 4);
   const std::vector<std::string> lines = Lines();
-  EXPECT_TRUE(HasRun(lines, {"1 ", "0 ", kSchlachtA,
-                             "0 " + FT + UN + "Schlacht" + un + " gegen das Heer aus Land 1 (1) um Eure Stammesburg:" + ft}));
+  EXPECT_TRUE(HasRun(lines, {"1 ", "2 ", kSchlachtA, kSchlachtB}));
   EXPECT_TRUE(HasLine(lines, "1 Ihr gewinnt den Kampf um die Burg."));
   EXPECT_FALSE(HasLine(lines, "1 Die Priester Zelvorns hören von Eurem Erfolg gern."));
   EXPECT_EQ(spi[1].Eroberungszaehler, 1);
-  EXPECT_EQ(spi[1].UnterhZahl, 0);
+  EXPECT_EQ(spi[1].UnterhZahl, 1);
+}
+
+// A home castle whose controller is nobody (0, or a number that is no
+// tribe) is defended by the tribe that lives there: it is named, never
+// "Schietfeld 0", and it is subjugated, driven out or destroyed as any
+// tribe at home; no tribe stops existing by any other way.
+TEST_F(BelagerungTest, AHomeWhoseControllerIsNobodyIsDefendedByItsTribe) {
+  struct Case {
+    const char* what;
+    int16_t Kontrolleur;
+    int32_t Art;
+    bool Hintertuer, Frosch, Ausweich;
+    std::string Zeile;  // a line the attacker reads
+  };
+  const std::string Tuer = "1 Stamm 2 hat sich zwar geschirmt, aber Euer Heer marschiert durch die HINTERTÜR ein.";
+  const std::string Frosch = "1 A-Frosch Stamm 2";
+  const std::string Vernichtet = "1 Ihr habt Stamm 2 vernichtet. Davova erweist Euch seine Gunst.";
+  const Case cases[] = {
+      {"kind 4, controller 0", 0, 4, false, false, false, kSchlachtA},
+      {"kind 4, back door", 0, 4, true, false, false, Tuer},
+      {"kind 4, fake frog, no tribe number", 999, 4, false, true, false, Frosch},
+      {"kind 5, destroyed", 0, 5, false, false, false, Vernichtet},
+      {"kind 5, back door, destroyed", 999, 5, true, false, false, Tuer},
+      {"kind 5, fake frog, destroyed", 0, 5, false, true, false, Frosch},
+      {"kind 5, back door, driven to its castle", 0, 5, true, false, true,
+       "2 Ihr werdet nach Land 9 (9) vertrieben."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Burgangriff();
+    Feldzug(1, c.Art, 8);
+    feld[8].Kontrolleur = c.Kontrolleur;
+    SpielerTyp& b = spi[2];
+    b.Bauern = b.Sklaven = b.Wissenschaftler = b.Kaufleute = b.Magier = b.Priester = 0;
+    if (c.Hintertuer || c.Frosch) SetzeFeldSch(8, Schirmschalter);
+    if (c.Hintertuer) SetzeSpSch(1, HintertuerSchalter);
+    if (c.Frosch) SetzeFeldSch(1, Scheinfrosch);
+    if (c.Ausweich) {
+      feld[9].Kontrolleur = 2;
+      feld[9].Burgklasse = 1;
+      feld[9].Kampfburgklasse = 1;
+    }
+    Belagerung(1, 1, c.Art);
+    const std::vector<std::string> lines = Lines();
+    EXPECT_TRUE(HasLine(lines, c.Zeile));
+    EXPECT_TRUE(HasRun(lines, {"1 ", "2 "}));
+    for (const std::string& l : lines) {
+      EXPECT_EQ(l.find("Schietfeld"), std::string::npos) << l;
+      EXPECT_NE(l.substr(0, 2), "0 ") << l;
+    }
+    if (c.Art == 4) {
+      EXPECT_EQ(b.Oberherr, 1);
+      EXPECT_EQ(feld[8].Kontrolleur, 2);
+    } else if (c.Ausweich) {
+      EXPECT_EQ(b.Feldnr, 9);
+      EXPECT_EQ(feld[9].Spielernr, 2);
+    } else {
+      EXPECT_EQ(b.Feldnr, 0);
+      EXPECT_EQ(b.Getoetetschalter, 3);
+    }
+    EXPECT_EQ(feld[8].Neubesitzer, c.Art == 5 ? 1 : 0);
+    for (int32_t t = 1; t <= Kfg.SpielerOg; ++t) EXPECT_TRUE(Existenz(t) || spi[t].Getoetetschalter != 0) << t;
+  }
+}
+
+// A castle that names as its home a tribe living elsewhere is a side castle:
+// nobody is driven out and that tribe keeps its home.
+TEST_F(BelagerungTest, ACastleWhoseHomeTribeLivesElsewhereIsASideCastle) {
+  Angriff(9, 5);
+  feld[9].Spielernr = 2;
+  feld[9].Burgklasse = 1;
+  Heer(9, 10, 0, 10);
+  Belagerung(1, 1, 5);
+  const std::vector<std::string> lines = Lines();
+  EXPECT_TRUE(HasLine(lines, "1 Vertreiben könnt Ihr hier allerdings leider niemanden..."));
+  EXPECT_EQ(feld[9].Kontrolleur, 0);
+  EXPECT_TRUE(Existenz(2));
+  EXPECT_EQ(spi[2].Feldnr, 8);
 }
 
 TEST_F(BelagerungTest, PlunderFromHomeOnly) {
