@@ -210,6 +210,7 @@ bool Speichern() {
     platform::TextFile f;
     platform::Assign(f, name);
     f.keepBackup = EdKfg.BAKSpeichern;
+    f.backupKeepsName = true;
     platform::IOResult();
     SchreibText(f, T);
     ok = platform::IOResult() == 0;

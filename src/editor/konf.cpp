@@ -441,11 +441,11 @@ void ShellYourYaYasOut() {
   OpenWindowFrame(1, 1, 80, static_cast<uint8_t>(platform::ScreenRows()), StartTextAttr, 0, NoFrame,
                   "", "");
   const std::string rule(30, Chr(196));  // ─
-  platform::WriteLn("┌" + rule + "┐");
-  platform::WriteLn("│Rückkehr zum Programm mit EXIT│");
-  platform::WriteLn("└" + rule + "┘");
-  platform::WriteLn();
-  ExecOut(platform::CommandShell(), "");
+  // Drawn on the screen and, as the terminal goes to the shell, shown there.
+  const std::vector<std::string> kasten = {"┌" + rule + "┐", "│Rückkehr zum Programm mit EXIT│",
+                                           "└" + rule + "┘", ""};
+  for (const std::string& zeile : kasten) platform::WriteLn(zeile);
+  DosError = platform::ExecOutAfter(kasten, platform::CommandShell(), "");
   CloseWindow();
   NormWindow = saved;
 }

@@ -76,12 +76,14 @@ bool VideoSchalterMoeglich() {
   return platform::DisplayRows() >= (EdKfg.Grafikkarte == 1 ? 43 : 50);
 }
 
-// The program of a program word: as written, in EnvPfad, in Programmpfad,
-// in a directory of PATH; '' when none holds it.
+// The program of a program word: a name with a '/' as written, any other
+// in EnvPfad, in Programmpfad or in a directory of PATH, never in the
+// current directory (a game directory received may hold a program of that
+// name); '' when none holds it.
 std::string FindeProgramm(const std::string& Wort) {
   const std::string name = platform::NativePath(Wort);
-  if (platform::FileExists(name)) return platform::FExpand(name);
-  if (name.find('/') != std::string::npos) return std::string();
+  if (name.find('/') != std::string::npos)
+    return platform::FileExists(name) ? platform::FExpand(name) : std::string();
   std::vector<std::string> dirs = {EnvPfad.str(), Programmpfad.str()};
   const std::string path = platform::GetEnv("PATH");
   for (std::size_t a = 0; a <= path.size();) {

@@ -577,10 +577,12 @@ bool LinkOrCopy(const std::string& from, const std::string& to) {
 }
 
 // The old file's bytes become its ".BAK" while it keeps its name: a second
-// name made beside it replaces the old backup in one rename. False (the
+// name made beside it replaces the old backup in one rename. The backup is
+// BackupName, or with keepName the file's own name with ".BAK". False (the
 // code pending, nothing changed) on failure.
-bool MakeBackup(const std::string& target, const std::string& temp) {
-  const std::string backup = BackupName(target);
+bool MakeBackup(const std::string& target, const std::string& temp, bool keepName) {
+  const PathParts parts = SplitPath(target);
+  const std::string backup = keepName ? parts.dir + parts.name + ".BAK" : BackupName(target);
   const std::string oldBackup = ResolveExisting(backup);
   const std::string from = Os(target), link = Os(temp) + "b", to = Os(backup);
   struct stat st;
@@ -611,7 +613,7 @@ void Commit(TextFile& f) {
   const std::string target = f.target;
   struct stat st;
   if (f.keepBackup && !IsBackupExtension(target) && StatPath(target, st) &&
-      !MakeBackup(target, f.temp)) {
+      !MakeBackup(target, f.temp, f.backupKeepsName)) {
     Discard(f);
     return;
   }
@@ -688,7 +690,7 @@ void CompleteJournal(const std::string& dir) {
     const std::string target = dir + line.substr(1);
     const std::string staged = StagedName(target);
     if (!StatPath(staged, st)) continue;  // renamed before the stop
-    if (line[0] == 'B' && StatPath(target, st) && !MakeBackup(target, staged)) {
+    if (line[0] == 'B' && StatPath(target, st) && !MakeBackup(target, staged, false)) {
       complete = false;
       continue;
     }

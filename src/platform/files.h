@@ -117,6 +117,7 @@ struct TextFile {
   std::string name;               // as assigned
   LineEnd lineEnd = LineEnd::Lf;  // how WriteLn ends a line
   bool keepBackup = false;        // Close keeps the replaced file as ".BAK"
+  bool backupKeepsName = false;   // that backup keeps the file's name as it stands on disk
   bool joinGroup = false;         // Close leaves the new file in the pending group
 
   enum class Mode { Closed, Input, Output };
@@ -163,7 +164,8 @@ void WriteLn(TextFile& f, std::string_view text = {});
 
 // Closes. After Rewrite: every write, the flush to disk and the close are
 // checked, then (with keepBackup, unless the file is a ".BAK" itself) the
-// old file's bytes replace name.BAK while the old file keeps its name, and
+// old file's bytes replace name.BAK (BackupName, or with backupKeepsName
+// the name of the file on disk in its own case) while the old file keeps its name, and
 // the new file takes the name in one atomic rename, and the directory is
 // flushed. A kill at any instant leaves the old or the new file under the
 // name. On any failure the old file stays as it was, the temporary file is

@@ -82,11 +82,11 @@ std::string FindProgram(const std::string& program) {
   }
 }
 
-int ExecOut(const std::string& program, const std::string& arguments) {
-  return ExecWords(program, SplitAtBlanks(arguments));
-}
+namespace {
 
-int ExecWords(const std::string& program, const std::vector<std::string>& arguments) {
+// Runs the child on the terminal handed to it, which shows the lines first.
+int Spawn(const std::string& program, const std::vector<std::string>& arguments,
+          const std::vector<std::string>& lines) {
   lastExitStatus = 0;
   std::string prog = NativePath(program);
   if (prog.empty()) return kExecNotFound;
@@ -119,6 +119,7 @@ int ExecWords(const std::string& program, const std::vector<std::string>& argume
   sigaction(SIGQUIT, &ignore, &oldQuit);
 
   SuspendDisplay();
+  SayWhileSuspended(lines);
   pid_t pid = 0;
   int rc = hasDir ? posix_spawn(&pid, argv[0], nullptr, &attr, argv.data(), environ)
                   : posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ);
@@ -135,6 +136,21 @@ int ExecWords(const std::string& program, const std::vector<std::string>& argume
   if (rc != 0) return StartResult(rc);
   lastExitStatus = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
   return kExecOk;
+}
+
+}  // namespace
+
+int ExecOut(const std::string& program, const std::string& arguments) {
+  return Spawn(program, SplitAtBlanks(arguments), {});
+}
+
+int ExecWords(const std::string& program, const std::vector<std::string>& arguments) {
+  return Spawn(program, arguments, {});
+}
+
+int ExecOutAfter(const std::vector<std::string>& lines, const std::string& program,
+                 const std::string& arguments) {
+  return Spawn(program, SplitAtBlanks(arguments), lines);
 }
 
 int ExitStatus() { return lastExitStatus; }

@@ -20,6 +20,10 @@ constexpr int kExecBadFormat = 11;
 int ExecOut(const std::string& program, const std::string& arguments);
 // The same with the arguments given one by one (a blank inside one stays).
 int ExecWords(const std::string& program, const std::vector<std::string>& arguments);
+// ExecOut for a program the user works in (the command shell): the terminal
+// it starts on shows the lines (code page 437) first.
+int ExecOutAfter(const std::vector<std::string>& lines, const std::string& program,
+                 const std::string& arguments);
 
 // The words of a command text, split at runs of blanks.
 std::vector<std::string> SplitAtBlanks(const std::string& text);

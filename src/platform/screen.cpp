@@ -120,6 +120,7 @@ void Bell() {
 }
 
 void SuspendDisplay() { presenter->Suspend(); }
+void SayWhileSuspended(const std::vector<std::string>& lines) { presenter->Say(lines); }
 void ResumeDisplay() {
   DrawPending();
   presenter->Resume();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace gub::platform {
 
@@ -54,6 +55,9 @@ struct Presenter {
   virtual void Bell() = 0;      // the warning tone
   virtual void Suspend() = 0;   // give the terminal to a child program
   virtual void Resume() = 0;    // take it back and redraw everything
+  // While suspended: lines of text (code page 437) onto the terminal, where
+  // the child program starts; nowhere by default.
+  virtual void Say(const std::vector<std::string>& lines) { (void)lines; }
 };
 
 // Installs a presenter (nullptr: the headless one) and returns the old one.
@@ -66,6 +70,7 @@ void FlushSoon();
 void Bell();
 void SuspendDisplay();
 void ResumeDisplay();
+void SayWhileSuspended(const std::vector<std::string>& lines);
 
 // Headless reading of the image, for tests: a row's characters and a
 // cell's attribute; how many bells rang since the last reset.

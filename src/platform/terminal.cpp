@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -108,6 +109,18 @@ class TerminalPresenter final : public Presenter {
     def_prog_mode();
     endwin();
     suspended_ = true;
+  }
+
+  void Say(const std::vector<std::string>& zeilen) override {  // "lines" is a curses macro
+    if (!suspended_) return;
+    std::string text;
+    for (const std::string& zeile : zeilen) text += Cp437ToUtf8(zeile) + "\r\n";
+    for (std::size_t done = 0; done < text.size();) {
+      const ssize_t n = write(STDOUT_FILENO, text.data() + done, text.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;
+      done += static_cast<std::size_t>(n);
+    }
   }
 
   void Resume() override {

@@ -700,6 +700,7 @@ bool IsSwitchArgument(const std::string& arg) {
   if (arg.empty()) return false;
   if (arg[0] == '-') return true;
   if (arg[0] != '/' || arg.size() < 2) return false;
+  if (arg == "/?") return true;
   for (std::size_t i = 1; i < arg.size(); ++i) {
     if (!std::isalnum(static_cast<unsigned char>(arg[i]))) return false;
   }

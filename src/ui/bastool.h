@@ -278,7 +278,8 @@ bool Equal(const void* a, const void* b, std::size_t groesse);  // same bytes; 0
 // ExecExitCode() the program's exit status.
 void ExecOut(const std::string& Prog, const std::string& Arg);
 // A command-line argument is a switch, not a path or a name: "-" always,
-// "/" when only letters and digits follow ("/L25", not "/tmp/a").
+// "/" when only letters and digits follow ("/L25", not "/tmp/a"), and the
+// help switch "/?".
 bool IsSwitchArgument(const std::string& arg);
 int ExecExitCode();  // exit status of the last program ExecOut ran
 

@@ -1,7 +1,6 @@
 #include "viewer/lister.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/crt.h"
 #include "platform/files.h"
@@ -136,14 +135,6 @@ struct Lauf {
 
 // ---- Command line ----------------------------------------------------------------
 
-bool IstSchalter(const std::string& a) {
-  if (a.empty()) return false;
-  if (a[0] == '-') return true;
-  if (a[0] != '/' || a.size() < 2) return false;
-  return std::all_of(a.begin() + 1, a.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
-
 void Hilfstext() {
   static const char* const zeilen[] = {
       "",
@@ -165,7 +156,7 @@ void Hilfstext() {
 void Parameterauswerten(Lauf& l) {
   for (int i = 1; i <= platform::ParamCount(); ++i) {
     const std::string a = platform::ParamStr(i);
-    if (!IstSchalter(a)) {
+    if (!IsSwitchArgument(a)) {
       l.ListDateiname = a;
       continue;
     }

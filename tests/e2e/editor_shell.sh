@@ -4,7 +4,8 @@
 # editor with that line on text row 12 (screen row 13, below the status
 # line); the line corrected, F2 saves it (the old file kept as .BAK), Quit
 # leaves, the retest passes and the turn runs. Then "Zelvorns Sekretär",
-# "Sonstige Datei", F3 loads a note, a change typed, F2 saves it. Last
+# "Sonstige Datei", F3 loads a note, a change typed, F2 saves it;
+# "Betriebssystem" and back with "exit". Last
 # the account viewer's "Edit": the accounts file at the account shown, a
 # line added and saved, the statement shown again.
 # Usage: editor_shell.sh <path of gub>
@@ -81,6 +82,13 @@ keys F2
 note_saved() { grep -q '^Neu: erste Zeile' "$work/NOTIZ.TXT"; }
 wait_for "the saved note" note_saved
 keys Escape
+wait_text "Zelvorns Sekretär - V 2.13"
+# "Betriebssystem": the shell's terminal says how to come back; "exit"
+# brings the menu again.
+keys b
+wait_text "│Rückkehr zum Programm mit EXIT│"
+keys -l "exit"
+keys Enter
 wait_text "Zelvorns Sekretär - V 2.13"
 keys q
 wait_text "Spiel 1   Jahr 1"

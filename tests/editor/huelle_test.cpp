@@ -272,6 +272,30 @@ TEST_F(HuelleTest, SavingOverAFileKeepsItsBackup) {
   EXPECT_EQ(PickName(1), dir_ + "/BRIEF.TXT");
 }
 
+TEST_F(HuelleTest, TheBackupKeepsTheNameOfTheFileSaved) {
+  struct Case {
+    const char* file;
+    const char* oldBackup;  // from an earlier save, in another case; it goes
+    const char* backup;
+    const char* listing;
+  };
+  const Case cases[] = {
+      {"klein.txt", nullptr, "klein.BAK", "QX.HLP klein.BAK klein.txt"},
+      {"Brief.Txt", "BRIEF.BAK", "Brief.BAK", "Brief.BAK Brief.Txt QX.HLP"},
+  };
+  for (const Case& c : cases) {
+    Put(c.file, "alt\n");
+    if (c.oldBackup != nullptr) Put(c.oldBackup, "vorher\n");
+    Textname = dir_ + "/" + c.file;
+    SetText({"neu"});
+    Keys_(kEnter);
+    EXPECT_TRUE(Speichern()) << c.file;
+    EXPECT_EQ(Get(c.backup), "alt\n") << c.file;
+    EXPECT_EQ(Listing(), c.listing);
+    for (const char* name : {c.file, c.backup}) ::unlink(Path(name).c_str());
+  }
+}
+
 TEST_F(HuelleTest, TheSaveQuestion) {
   Textname = dir_ + "/B.TXT";
   SetText({"x"});
@@ -581,6 +605,24 @@ TEST_F(HuelleTest, AProgramWithPlusAsksForItsParameters) {
   Put("QX.APP", "Fehlt\nNIRGENDS.EXE\n");
   Run(kEsc + K("F") + kEnter + kEsc + kAltX, "");
   EXPECT_TRUE(Showed("Datei nicht gefunden."));
+}
+
+TEST_F(HuelleTest, AProgramWithoutADirectoryIsNeverTakenFromTheCurrentOne) {
+  // A game directory received holds a "zip" of its own; the system's is in
+  // PATH.
+  for (const char* sub : {"spiel", "bin"}) ::mkdir(Path(sub).c_str(), 0755);
+  Put("spiel/zip", "#!/bin/sh\necho geplant > " + Path("LIEF.TXT") + "\n");
+  Put("bin/zip", "#!/bin/sh\necho \"$@\" > " + Path("LIEF.TXT") + "\n");
+  for (const char* zip : {"spiel/zip", "bin/zip"}) ::chmod(Path(zip).c_str(), 0755);
+  env_.Set("PATH", Path("bin") + ":" + platform::GetEnv("PATH"));
+  platform::ChDir(Path("spiel"));
+  Put("QX.APP", "Packen\nzip -sf\n");
+  Run(kEsc + K("F") + kEnter + kAltX, "");
+  EXPECT_EQ(Get("LIEF.TXT"), "-sf\n");
+  // A name with a "/" runs as written.
+  Put("QX.APP", "Packen\n./zip -sf\n");
+  Run(kEsc + K("F") + kEnter + kAltX, "");
+  EXPECT_EQ(Get("LIEF.TXT"), "geplant\n");
 }
 
 TEST_F(HuelleTest, AbbruchSavesNeitherPickListNorHistoryNorConfiguration) {

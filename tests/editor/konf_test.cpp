@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/crt.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/scoped_env.h"
 #include "platform/screen.h"
@@ -97,10 +98,14 @@ TEST_F(KonfTest, ZweiermenueCutsItsItemsTo30) {
   EXPECT_EQ(ChoiceLine(keys, 0), "-> " + std::string(30, 'a'));
 }
 
-// Keeps the screen as it was handed to a child program.
+// Keeps the screen as it was handed to a child program, and the lines said
+// onto the terminal meanwhile, with whether the child (which leaves the
+// file childMark) had run by then.
 struct ScreenAtSuspend : platform::Presenter {
-  std::vector<std::string> rows;
+  std::vector<std::string> rows, said;
   int suspended = 0, resumed = 0;
+  std::string childMark;
+  bool saidAfterTheChild = false;
   void Show() override {}
   void Bell() override {}
   void Suspend() override {
@@ -108,6 +113,11 @@ struct ScreenAtSuspend : platform::Presenter {
     for (int y = 1; y <= 5; ++y) rows.push_back(platform::RowText(y));
   }
   void Resume() override { ++resumed; }
+  void Say(const std::vector<std::string>& lines) override {
+    EXPECT_EQ(suspended, resumed + 1);
+    saidAfterTheChild = platform::FileExists(childMark);
+    said.insert(said.end(), lines.begin(), lines.end());
+  }
 };
 
 TEST_F(KonfTest, TheCommandShellRunsComspecAndPutsTheScreenBack) {
@@ -121,10 +131,16 @@ TEST_F(KonfTest, TheCommandShellRunsComspecAndPutsTheScreenBack) {
   platform::Write("Vorher");
   const WindowType before = NormWindow;
   ScreenAtSuspend presenter;
+  presenter.childMark = dir.Path("lief");
   platform::Presenter* old = platform::SetPresenter(&presenter);
   ShellYourYaYasOut();
   platform::SetPresenter(old);
   EXPECT_EQ(dir.Get("lief"), "0\n");  // run without arguments
+  // The box is on the terminal the shell starts on.
+  EXPECT_FALSE(presenter.saidAfterTheChild);
+  EXPECT_EQ(presenter.said, (std::vector<std::string>{"┌" + std::string(30, Chr(196)) + "┐",
+                                                       "│Rückkehr zum Programm mit EXIT│",
+                                                       "└" + std::string(30, Chr(196)) + "┘", ""}));
   ASSERT_EQ(presenter.suspended, 1);
   EXPECT_EQ(presenter.resumed, 1);
   EXPECT_EQ(presenter.rows[0].substr(0, 32), "┌" + std::string(30, Chr(196)) + "┐");

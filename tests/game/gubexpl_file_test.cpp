@@ -8,11 +8,15 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "game/erklaer.h"
 #include "platform/cp437.h"
 #include "support/scratch_dir.h"
 #include "support/screen_fixture.h"
+#include "ui/bastool.h"
 #include "ui/help.h"
+#include "ui/listtool.h"
 
 namespace gub {
 namespace {
@@ -73,6 +77,44 @@ TEST_F(ShippedExplanationsTest, EveryKeywordOfTheSourcesHasATopic) {
     IndexTyp entry;
     GibIndexDaten(index, keyword, position, entry);
     EXPECT_NE(position, 0) << "no topic for " << platform::Cp437ToUtf8(keyword);
+  }
+}
+
+// A topic's lines for an explanation number, as the message file gets them.
+TEST_F(ShippedExplanationsTest, TopicsReadAsGermanForEveryNumber) {
+  struct Case {
+    const char* keyword;
+    int32_t number;
+    const char* parameter;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      // A purchase of none.
+      {"Abb: Kaufleute Mangelversorgung", 0, "0",
+       {"Für Eure Kaufleute gibt es nicht genug LE. Sie finden",
+        "keine LE im Land und zahlen nichts;", "alles besorgen sie sich im Ausland."}},
+      {"Abb: Kaufleute Mangelversorgung", 1, "12",
+       {"Für Eure Kaufleute gibt es nicht genug LE. Sie kaufen",
+        "die eine LE, die da ist, und zahlen dafür 12 G;",
+        "den Rest besorgen sie sich im Ausland."}},
+      {"Abb: Kaufleute Mangelversorgung", 7, "84",
+       {"Für Eure Kaufleute gibt es nicht genug LE. Sie kaufen",
+        "die 7 LE, die da sind, und zahlen dafür 84 G;", "den Rest besorgen sie sich im Ausland."}},
+  };
+  bool ok = false;
+  const std::string index = dir_.Path("GUBEXPL.PHX");
+  ZwangsIndiziere(dir_.Path("GUBEXPL.PHR"), index, ok);
+  ASSERT_TRUE(ok);
+  for (const Case& c : cases) {
+    TextListe T = nullptr;
+    GibPhrase(dir_.Path("GUBEXPL.PHR"), index, UpString(c.keyword), T, ok);
+    ASSERT_TRUE(ok) << c.keyword;
+    std::vector<std::string> lines;
+    SetupTextListe(T);
+    for (int32_t n = CountLines(T); n > 0; --n)
+      lines.push_back(ExplanationLine(ReadLine(T), c.number, c.parameter));
+    EraseList(T);
+    EXPECT_EQ(lines, c.lines) << c.keyword << " " << c.number;
   }
 }
 

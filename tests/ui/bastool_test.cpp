@@ -184,6 +184,7 @@ TEST(SwitchArgument, SwitchesAndPaths) {
       {"/N", true},     {"-n", true},          {"/Z50", true},    {"/L25", true},
       {"-", true},      {"/home/gm/MEINE", false}, {"/", false},  {"/x.y", false},
       {"MEINE", false}, {"S001Z004", false},   {"", false},
+      {"/?", true},     {"/?x", false},        {"/a?", false},  // the help switch only alone
   };
   for (const Case& c : cases) EXPECT_EQ(IsSwitchArgument(c.arg), c.isSwitch) << c.arg;
 }

@@ -184,5 +184,52 @@ TEST_F(ShippedTopicsTest, EveryFormIsWellMade) {
   }
 }
 
+// Every form of the forms file fits inside the window its caller opens:
+// no mask line passes the window's right frame, no row its bottom one.
+TEST_F(ShippedTopicsTest, EveryMaskFitsItsWindow) {
+  struct Window {
+    const char* form;
+    int columns, rows;  // inside the frame
+    int x, y;           // where the caller puts the form's first line
+  };
+  const Window windows[] = {
+      {"Konfspeichern", 76, 4, 1, 1},                   // configuration menu, (2, 9)-(79, 14)
+      {"Konfladen", 76, 5, 1, 1},                       // configuration menu, (2, 9)-(79, 15)
+      {"Spieler/Felder initialisieren", 59, 5, 1, 1},   // re-equip, (10, 8)-(70, 14)
+      {"Start der Verarbeitung", 69, 4, 1, 4},          // turn start, (5, 11)-(75, 16)
+      {"Neues Spiel", 69, 5, 1, 2},                     // game format, (5, 8)-(75, 14)
+      {"Namen eingeben", 76, 5, 1, 1},                  // names, (2, 8)-(79, 14)
+      {"Spieler taggen", 69, 2, 1, 1},                  // tagging, (5, 10)-(75, 13)
+      {"Spielerwerte", 78, 6, 1, 2},                    // tribe editor, (1, 8)-(80, 15)
+      {"Feldwerte", 78, 6, 1, 2},                       // field editor, (1, 8)-(80, 15)
+      {"Volle Produktmaske", 59, 3, 1, 1},              // products, (10, 9)-(70, 13)
+      {"Tiefproduktmaske", 59, 1, 1, 1},                // products, (10, 10)-(70, 12)
+      {"Hochproduktmaske", 59, 1, 1, 1},                // products, (10, 10)-(70, 12)
+      {"Neue Terrains", 34, 2, 1, 1},                   // terrains, 36 columns wide
+      {"Druckparameter", 73, 15, 1, 1},                 // print format, (1, 4)-(75, 20)
+      {"Spieler konfigurieren", 76, 4, 1, 1},           // per-tribe print, (2, 20)-(79, 25)
+  };
+  const std::string index = FormIndexName(dir_.Path("GUB.MSK"));
+  const std::vector<std::string> forms = Keywords("GUB.MSK", index);
+  EXPECT_EQ(forms.size(), std::size(windows)) << "a form without its window below";
+  for (const Window& w : windows) {
+    std::vector<std::string> mask;
+    bool inMask = false;
+    for (const std::string& line : Topic("GUB.MSK", index, UpString(w.form))) {
+      const std::string t = UpString(TrimStr(line));
+      if (!t.empty() && t[0] == '#') {
+        inMask = t == "#MASKE";
+      } else if (inMask) {
+        mask.push_back(line);
+      }
+    }
+    ASSERT_FALSE(mask.empty()) << w.form;
+    EXPECT_LE(w.y - 1 + static_cast<int>(mask.size()), w.rows) << w.form;
+    for (const std::string& line : mask) {
+      EXPECT_LE(w.x - 1 + static_cast<int>(line.size()), w.columns) << w.form << ": " << line;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gub

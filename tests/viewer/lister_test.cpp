@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/crt.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/system.h"
@@ -336,14 +337,17 @@ TEST_F(ListerTest, SwitchesAndPathsOnTheCommandLine) {
     ZelvornsLister(dir_, "*.*", "", false);
     EXPECT_EQ(grab.row, std::string(20, 'y'));
   }
-  // "-?" writes the switches and shows nothing.
-  platform::SetCommandLine({"gub", "-?"});
-  {
+  // "-?" and "/?", as the viewer's help names it, write the switches and
+  // show nothing.
+  for (const char* hilfe : {"-?", "/?"}) {
+    platform::ClrScr();
+    platform::SetCommandLine({"gub", hilfe});
     RowAtKey grab(1);
     Show(false);
-    EXPECT_EQ(grab.waits, 0);
-    EXPECT_EQ(Trimmed(platform::RowText(3)), "Einfaches Listprogramm - speziell geeignet zum Lesen von");
-    EXPECT_EQ(Trimmed(platform::RowText(2)), "ZLIST 1.03a:");
+    EXPECT_EQ(grab.waits, 0) << hilfe;
+    EXPECT_EQ(Trimmed(platform::RowText(3)), "Einfaches Listprogramm - speziell geeignet zum Lesen von")
+        << hilfe;
+    EXPECT_EQ(Trimmed(platform::RowText(2)), "ZLIST 1.03a:") << hilfe;
   }
 }
 
