@@ -8,7 +8,7 @@ if [ ! -x "$here/build/bin/gub" ]; then
 fi
 # A build tree that exists keeps its own settings (its build type among them).
 if [ ! -f "$here/build/CMakeCache.txt" ]; then
-  cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build "$here/build" --target gub -j "$(nproc)"
 # The demo game is copied on first use: a turn never changes the tracked files.

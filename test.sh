@@ -5,7 +5,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 "$here/tools/ensure-packages.sh" --tests
 jobs=$(nproc)
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGUB_WERROR=ON
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release -DGUB_WERROR=ON
 cmake --build "$here/build" -j "$jobs"
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
 cmake -S "$here" -B "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DGUB_WERROR=ON -DGUB_SANITIZE=ON -DGUB_BENCHMARKS=OFF
