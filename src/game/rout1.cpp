@@ -367,6 +367,8 @@ std::string RangName(int32_t sp, int32_t Rang) {
   return LiesSpSch(sp, Weiblich) ? FrauRangName[Rang] : MannRangName[Rang];
 }
 
+std::string Rangtitel(int32_t sp) { return RangName(sp, std::min<int32_t>(spi[sp].Rang, Hochkoenig)); }
+
 char TerrainKuerzel(int32_t f) {
   const int terrain = feld[f].Terrainart;
   return terrain >= 1 && terrain <= Terrainzahl ? Terr[terrain] : Terr[0];

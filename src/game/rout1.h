@@ -135,6 +135,10 @@ std::string Sibn(int32_t Nr, int32_t Fall, bool MitNr);
 // The title of rank Rang (0..7): female with tribe switch 132 (Weiblich).
 std::string RangName(int32_t sp, int32_t Rang);
 
+// The title of tribe sp's rank; a rank above the highest (an edited or
+// loaded state) bears the highest title.
+std::string Rangtitel(int32_t sp);
+
 // The map letter of field f's terrain; Terr[0] for a terrain outside 1..6.
 char TerrainKuerzel(int32_t f);
 

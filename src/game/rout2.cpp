@@ -157,7 +157,7 @@ void SpyOnField(int32_t Sp, int32_t Ziel, int32_t Einsatz) {
   if (IsTribeNumber(F.Kontrolleur)) {
     if (IsTribeNumber(F.Spielernr)) {
       line(" In dem Landstrich wohnt der Stamm von " +
-           RangName(F.Spielernr, spi[F.Spielernr].Rang) + " " + Sbn(F.Spielernr, Dativ) + ".");
+           Rangtitel(F.Spielernr) + " " + Sbn(F.Spielernr, Dativ) + ".");
     } else {
       line(" Er wird von " + Sbn(F.Kontrolleur, Dativ) + " kontrolliert.");
     }

@@ -625,7 +625,7 @@ void Rangstatus(int32_t sp) {
     Stringdruck(FT + UN + Sbn(sp, 1) + un + ": Ihr seid leider ausgeschieden!" + ft);
     return;
   }
-  Stringdruck(FT + UN + RangName(sp, s.Rang) + " " + Sbn(sp, 1) + un + ft);
+  Stringdruck(FT + UN + Rangtitel(sp) + " " + Sbn(sp, 1) + un + ft);
   if (s.Clan > 0) Stringdruck(UN + "Euer Clan" + un + ": " + Sibn(s.Clan, 1, true));
   if (UeberhauptEinOrden(sp)) {
     Stringdruck("");
@@ -686,7 +686,7 @@ void Kartendruck() {
         z3 += "- ";
       } else {
         z3 += LiesSpSch(heim, Menschschalter) ? FT + "M" + ft : std::string("C");
-        const std::string rang = RangName(heim, spi[heim].Rang);
+        const std::string rang = Rangtitel(heim);
         z3 += rang.empty() ? ' ' : rang[0];
       }
       z3 += fd.Burgklasse == 0 ? std::string(" ") : Strg(fd.Burgklasse);

@@ -159,7 +159,7 @@ void HalvoTabelle() {
   Zeile("Stammesburg in      ", st, [](int32_t t) { return Zelle(Strg(spi[t].Feldnr)); });
   leer();
   Zeile("Unterhäuptlinge     ", st, [](int32_t t) { return Zelle(Strg(spi[t].UnterhZahl)); });
-  Zeile("Rang                ", st, [](int32_t t) { return Zelle(RangName(t, spi[t].Rang).substr(0, 6)); });
+  Zeile("Rang                ", st, [](int32_t t) { return Zelle(Rangtitel(t).substr(0, 6)); });
   Zeile("Bauern              ", st, [](int32_t t) { return Zelle(Strg(spi[t].Bauern)); });
   Zeile("Sklaven             ", st, [](int32_t t) { return Zelle(Strg(spi[t].Sklaven)); });
   Zeile("Wissenschaftler     ", st, [](int32_t t) { return Zelle(Strg(spi[t].Wissenschaftler)); });

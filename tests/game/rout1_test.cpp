@@ -558,6 +558,18 @@ TEST_F(RulesTest, RankTitles) {
   EXPECT_THROW(RangName(1, 8), ProgramError);
 }
 
+TEST_F(RulesTest, ARankAboveTheHighestBearsTheHighestTitle) {
+  SetzeSpSch(2, Weiblich);
+  for (int rang : {7, 8, 9, 255}) {
+    spi[1].Rang = static_cast<uint8_t>(rang);
+    spi[2].Rang = static_cast<uint8_t>(rang);
+    EXPECT_EQ(Rangtitel(1), "Hochkönig") << rang;
+    EXPECT_EQ(Rangtitel(2), "Hochkönigin") << rang;
+  }
+  spi[1].Rang = 0;
+  EXPECT_EQ(Rangtitel(1), "Unterhäuptling");
+}
+
 TEST_F(RulesTest, TerrainLetters) {
   const char expected[] = {
       '?',     // terrain 0, never set

@@ -381,6 +381,12 @@ TEST_F(DruckeTest, RankStatusWithClanMedalsAndVassals) {
             Lines({"", FT + UN + Sbn(2, 1) + un + ": Ihr seid leider ausgeschieden!" + ft}));
 }
 
+TEST_F(DruckeTest, ARankAboveTheHighestPrintsTheHighestTitle) {
+  spi[1].Rang = 9;
+  EXPECT_EQ(Printed([] { Rangstatus(1); }),
+            Lines({"", FT + UN + RangName(1, 7) + " " + Sbn(1, 1) + un + ft}));
+}
+
 TEST_F(DruckeTest, SectionsOffPrintOnlyTheEndUnlessTheTribeAsks) {
   EXPECT_EQ(Printed([] { Drucke(1); }), "");
   SetzeSpSch(2, DUStammesverzeichnis);

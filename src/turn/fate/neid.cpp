@@ -86,7 +86,7 @@ void Neidtabelle(const std::vector<GollumTyp>& GL, const GollumTyp& MaxG) {
     const int32_t t = g[Spnr];
     if (!FreierMensch(t)) continue;
     const std::string zeile = " " + Strg(n) + ".: " + LeadingBlanks(Strg(g[GP]), 4) + " Pkt. - " +
-                              RangName(t, std::min<int>(spi[t].Rang, Hochkoenig)) + " " + FullSbn(t, Nominativ);
+                              Rangtitel(t) + " " + FullSbn(t, Nominativ);
     MdZeile(AllCode, zeile);
     platform::WriteLn(zeile);
     if (n == 1) {

@@ -69,7 +69,7 @@ std::vector<char> Titelbuchstaben;
 
 char Titelbuchstabe(int32_t c) {
   char& b = Titelbuchstaben[static_cast<std::size_t>(c)];
-  if (b == 0) b = RangName(c, std::min<int>(spi[c].Rang, Hochkoenig))[0];
+  if (b == 0) b = Rangtitel(c)[0];
   return b;
 }
 
