@@ -1,6 +1,7 @@
 #include "editor/ed.h"
 
 #include <algorithm>
+#include <new>
 
 #include "editor/absatz.h"
 #include "editor/edcomm.h"
@@ -13,6 +14,7 @@
 #include "platform/crt.h"
 #include "ui/bastool.h"
 #include "ui/stztool.h"
+#include "ui/windows.h"
 
 namespace gub {
 
@@ -146,6 +148,32 @@ void Dispatch() {
   }
 }
 
+// The one-row window "Speicher voll! <ESC>" with a beep, until a key.
+void SpeicherVoll(char& key) {
+  SmallTopWindow();
+  platform::Write("Speicher voll! <ESC>");
+  Beep();
+  LiesZeichen(key);
+  MachFensterZu();
+}
+
+// The key's command; one that the heap cannot serve ends where it got to
+// (its windows closed, the text kept as far as it got) with the window
+// above.
+void DispatchKeepingTheText() {
+  const uint8_t fenster = MaxScreen;
+  try {
+    Dispatch();
+  } catch (const std::bad_alloc&) {
+    while (MaxScreen > fenster) CloseWindow();
+    EditWindow();
+    TextGeaendert = true;  // the command may have changed the text in part
+    ShowWholePage();
+    char quittung = 0;
+    SpeicherVoll(quittung);
+  }
+}
+
 }  // namespace
 
 void InitEditor() {
@@ -198,16 +226,12 @@ void EditText(TextListe& T, int32_t& EditorX, int32_t& EditorY, int32_t& EditorZ
     ShiftCursorAction = false;
     if (Status) SchreibStatus();
     if (!EnoughMemory()) {
-      SmallTopWindow();
-      platform::Write("Speicher voll! <ESC>");
-      Beep();
-      LiesZeichen(Taste);
-      MachFensterZu();
+      SpeicherVoll(Taste);
     } else {
       RefreshDisplay();
       LiesZeichen(Taste);
     }
-    Dispatch();
+    DispatchKeepingTheText();
   } while (Taste != Esc);
   Aktualisiere();
   T = EditTL;
