@@ -148,29 +148,19 @@ void Dispatch() {
   }
 }
 
-// The one-row window "Speicher voll! <ESC>" with a beep, until a key.
-void SpeicherVoll(char& key) {
-  SmallTopWindow();
-  platform::Write("Speicher voll! <ESC>");
-  Beep();
-  LiesZeichen(key);
-  MachFensterZu();
-}
-
-// The key's command; one that the heap cannot serve ends where it got to
-// (its windows closed, the text kept as far as it got) with the window
-// above.
-void DispatchKeepingTheText() {
+// The key's command; false when the heap could not serve it: the command
+// ends where it got to, its windows closed, the text kept as far as it got.
+bool DispatchKeepingTheText() {
   const uint8_t fenster = MaxScreen;
   try {
     Dispatch();
+    return true;
   } catch (const std::bad_alloc&) {
     while (MaxScreen > fenster) CloseWindow();
     EditWindow();
     TextGeaendert = true;  // the command may have changed the text in part
     ShowWholePage();
-    char quittung = 0;
-    SpeicherVoll(quittung);
+    return false;
   }
 }
 
@@ -221,17 +211,22 @@ void EditText(TextListe& T, int32_t& EditorX, int32_t& EditorY, int32_t& EditorZ
   InitEditor();
   ShiftCursorModus = ShiftCursorAction = false;
   Blockmarkierungenloeschen();
+  bool voll = false;  // the last command found the heap full
   do {
     ShiftCursorModus = ShiftCursorAction;
     ShiftCursorAction = false;
     if (Status) SchreibStatus();
-    if (!EnoughMemory()) {
-      SpeicherVoll(Taste);
+    if (voll || !EnoughMemory()) {
+      SmallTopWindow();
+      platform::Write("Speicher voll! <ESC>");
+      Beep();
+      LiesZeichen(Taste);
+      MachFensterZu();
     } else {
       RefreshDisplay();
       LiesZeichen(Taste);
     }
-    DispatchKeepingTheText();
+    voll = !DispatchKeepingTheText();
   } while (Taste != Esc);
   Aktualisiere();
   T = EditTL;

@@ -141,38 +141,42 @@ long AddressSpaceLeft() {
 // monotonic clock); in between, what the program allocated since the
 // reading is taken off it.
 struct SystemReading {
+  bool made = false;
   long free = 0;       // at the reading
   long allocated = 0;  // the program's allocation at the reading
-  long long when = 0;  // milliseconds; 0: no reading yet
+  long long when = 0;  // milliseconds
 };
 SystemReading reading;
 
 long long Milliseconds() {
   timespec t;
   clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
-  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000 + 1;
+  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 long SystemFree(long allocated) {
   const long long now = Milliseconds();
-  if (reading.when == 0 || now - reading.when >= 100) {
+  if (!reading.made || now - reading.when >= 100) {
     const long available = SystemAvailable();
-    reading = {std::min(available < 0 ? LONG_MAX : available, AddressSpaceLeft()), allocated, now};
+    reading = {true, std::min(available < 0 ? LONG_MAX : available, AddressSpaceLeft()), allocated,
+               now};
   }
   const long grown = allocated - reading.allocated;
   if (reading.free == LONG_MAX) return LONG_MAX;
   return grown >= reading.free ? 0 : reading.free - grown;
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+// Small freed blocks merge at once (no fast bins), so that the C library's
+// count of the allocated bytes walks few free blocks.
+[[maybe_unused]] const bool fastBinsOff = mallopt(M_MXFAST, 0) == 1;
+#endif
+
 // What the program holds on the heap, as the C library counts it.
 long Allocated() {
 #if defined(__SANITIZE_ADDRESS__)
   return Saturated(__sanitizer_get_current_allocated_bytes());
 #else
-  // Small freed blocks merge at once (no fast bins), so that the count
-  // below walks few free blocks.
-  static const bool merging = mallopt(M_MXFAST, 0) == 1;
-  (void)merging;
   const struct mallinfo2 m = mallinfo2();
   return Saturated(m.uordblks + m.hblkhd);
 #endif

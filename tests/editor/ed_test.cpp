@@ -232,15 +232,17 @@ class HeapFailsAt : public KeyRecorder {
   bool failed_ = false;
 };
 
-TEST_F(EdTest, ACommandTheHeapCannotServeEndsWithTheWindowAndKeepsTheText) {
+TEST_F(EdTest, ACommandTheHeapCannotServeEndsUnderTheWindowAndKeepsTheText) {
   Load({"eins", "zwei"});
-  // "x", then ^Q F fails in its question; Esc takes the window; "y".
-  HeapFailsAt keys(K("x") + Ctrl('Q') + K("F") + K("\x1B") + K("y") + K("\x1B"), 3);
+  // "x", then ^Q F fails in its question; the next key, "y", is read
+  // under the window and typed.
+  HeapFailsAt keys(K("x") + Ctrl('Q') + K("F") + K("y") + K("\x1B"), 3);
   EditText(T_, x_, y_, z_, 1, 79, 25, true, "C:/SPIEL/TEST.TXT");
-  ASSERT_EQ(keys.Used(), 6u);
+  ASSERT_EQ(keys.Used(), 5u);
   EXPECT_EQ(keys.At(3).Row(1).substr(0, 20), "Speicher voll! <ESC>");
+  EXPECT_EQ(keys.At(3).Row(2).substr(0, 6), "xeins ");  // the page drawn anew beneath
   EXPECT_EQ(keys.At(4).Row(1).find("Speicher voll"), std::string::npos);
-  EXPECT_EQ(keys.At(5).Row(2).substr(0, 6), "xyeins");
+  EXPECT_EQ(keys.At(4).Row(2).substr(0, 6), "xyeins");
   EXPECT_EQ(platform::BellCount(), 1);
   EXPECT_EQ(MaxScreen, 0);  // the question's window is closed
   EXPECT_EQ(Text(), (Lines{"xyeins", "zwei"}));
