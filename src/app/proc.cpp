@@ -1,5 +1,6 @@
 #include "app/proc.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/runtime.h"
 #include "turn/computer/comp.h"
 #include "turn/economy/abzuege.h"
 #include "turn/economy/bestech.h"
@@ -492,6 +494,9 @@ void Verarbeitung() {
     }
   } catch (const ProgramError& fehler) {
     ProgrammfehlerMelden(laufend, fehler);
+    ende = Ende::Abgebrochen;
+  } catch (const std::bad_alloc&) {
+    ProgrammfehlerMelden(laufend, ProgramError{kSpeicherVoll});
     ende = Ende::Abgebrochen;
   }
   if (ende == Ende::Abgebrochen) {

@@ -5,8 +5,9 @@
 //
 // The turn is a transaction: every way out that saves no state (an
 // abandoned test, Esc, no after the generated orders, a refused overwrite,
-// a file that cannot be written, a ProgramError anywhere, which also names
-// the phase, the tribe and the order line being handled) puts the game back
+// a file that cannot be written, a ProgramError or a std::bad_alloc
+// anywhere, which also names the phase, the tribe and the order line being
+// handled) puts the game back
 // as it was before the turn and leaves every file as it was; the turn
 // counts as abandoned. The generated orders are held in memory; the new
 // state, the message file and the orders file with the generated tail take

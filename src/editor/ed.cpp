@@ -1,6 +1,7 @@
 #include "editor/ed.h"
 
 #include <algorithm>
+#include <new>
 
 #include "editor/absatz.h"
 #include "editor/edcomm.h"
@@ -13,6 +14,7 @@
 #include "platform/crt.h"
 #include "ui/bastool.h"
 #include "ui/stztool.h"
+#include "ui/windows.h"
 
 namespace gub {
 
@@ -146,6 +148,22 @@ void Dispatch() {
   }
 }
 
+// The key's command; false when the heap could not serve it: the command
+// ends where it got to, its windows closed, the text kept as far as it got.
+bool DispatchKeepingTheText() {
+  const uint8_t fenster = MaxScreen;
+  try {
+    Dispatch();
+    return true;
+  } catch (const std::bad_alloc&) {
+    while (MaxScreen > fenster) CloseWindow();
+    EditWindow();
+    TextGeaendert = true;  // the command may have changed the text in part
+    ShowWholePage();
+    return false;
+  }
+}
+
 }  // namespace
 
 void InitEditor() {
@@ -193,11 +211,12 @@ void EditText(TextListe& T, int32_t& EditorX, int32_t& EditorY, int32_t& EditorZ
   InitEditor();
   ShiftCursorModus = ShiftCursorAction = false;
   Blockmarkierungenloeschen();
+  bool voll = false;  // the last command found the heap full
   do {
     ShiftCursorModus = ShiftCursorAction;
     ShiftCursorAction = false;
     if (Status) SchreibStatus();
-    if (!EnoughMemory()) {
+    if (voll || !EnoughMemory()) {
       SmallTopWindow();
       platform::Write("Speicher voll! <ESC>");
       Beep();
@@ -207,7 +226,7 @@ void EditText(TextListe& T, int32_t& EditorX, int32_t& EditorY, int32_t& EditorZ
       RefreshDisplay();
       LiesZeichen(Taste);
     }
-    Dispatch();
+    voll = !DispatchKeepingTheText();
   } while (Taste != Esc);
   Aktualisiere();
   T = EditTL;

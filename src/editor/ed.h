@@ -16,7 +16,10 @@ namespace gub {
 // text row EditorY and line EditorZ (each at least 1; a line beyond the
 // text means its last). Returns when Esc is handled, with T on the
 // text's first line (an empty list gets one empty line) and the cursor
-// where the next call resumes.
+// where the next call resumes. Below 5120 bytes of free memory every key
+// is read under "Speicher voll! <ESC>" (and then handled); a command that
+// the heap cannot serve (std::bad_alloc) ends where it got to, the text
+// kept, and the next key is read under that window too.
 void EditText(TextListe& T, int32_t& EditorX, int32_t& EditorY, int32_t& EditorZ,
               uint8_t ScreenObergrenze, uint8_t Editfensterbreite, uint8_t Editfensterhoehe,
               bool EditorStatus, const std::string& EditTextDateiname);

@@ -29,6 +29,10 @@ struct ProgramError {
 
 [[noreturn]] void ThrowProgramError(std::string message);
 
+// A std::bad_alloc that escapes is a programming error of its own kind,
+// with this message: the memory ran out.
+inline constexpr char kSpeicherVoll[] = "Speicher voll!";
+
 // Stores a wide value into a narrow field; out of range is a ProgramError
 // naming `what`.
 template <typename T>

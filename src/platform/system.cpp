@@ -1,11 +1,17 @@
 #include "platform/system.h"
 
+#include <malloc.h>
+#include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <unistd.h>
+#include <new>
 
 #include "platform/cp437.h"
 #include "platform/files.h"
@@ -15,9 +21,13 @@ namespace gub::platform {
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 std::vector<std::string> args{"gub"};
 std::string programDir;
-long memoryBudget = 256L * 1024 * 1024;
+long memoryBudget = 256L * 1024 * 1024;  // what the program may hold in all
 std::vector<ExitProc> exitProcs;
 void (*terminalRestore)() = nullptr;
 void (*terminalEmergency)() = nullptr;
@@ -87,22 +97,106 @@ std::string ProgramDirectory() {
 
 void SetProgramDirectory(const std::string& dir) { programDir = dir; }
 
-long MaxAvail() { return memoryBudget; }
-void SetMemoryBudget(long bytes) { memoryBudget = bytes; }
+namespace {
 
-long MemAvail() {
-  long kb = 0;
+long Saturated(unsigned long long bytes) {
+  return bytes > static_cast<unsigned long long>(LONG_MAX) ? LONG_MAX : static_cast<long>(bytes);
+}
+
+// What the system has available (MemAvailable); -1 where it does not say.
+long SystemAvailable() {
+  long kb = -1;
   if (std::FILE* f = std::fopen("/proc/meminfo", "r")) {
     char line[128];
     while (std::fgets(line, sizeof line, f) != nullptr) {
       if (std::sscanf(line, "MemAvailable: %ld kB", &kb) == 1) break;
-      kb = 0;
+      kb = -1;
     }
     std::fclose(f);
   }
-  const long bytes = kb > LONG_MAX / 1024 ? LONG_MAX : kb * 1024;
-  return bytes > memoryBudget ? bytes : memoryBudget;
+  return kb < 0 ? -1 : Saturated(static_cast<unsigned long long>(kb) * 1024);
 }
+
+// The address space the limit still leaves; LONG_MAX without a limit. The
+// sanitizer reserves far more address space than the program uses, so
+// there the limit says nothing.
+long AddressSpaceLeft() {
+#if defined(__SANITIZE_ADDRESS__)
+  return LONG_MAX;
+#else
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return LONG_MAX;
+  unsigned long long pages = 0;
+  std::FILE* f = std::fopen("/proc/self/statm", "r");
+  if (f == nullptr) return LONG_MAX;
+  const bool read = std::fscanf(f, "%llu", &pages) == 1;
+  std::fclose(f);
+  if (!read) return LONG_MAX;
+  const unsigned long long used = pages * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE));
+  return used >= limit.rlim_cur ? 0 : Saturated(limit.rlim_cur - used);
+#endif
+}
+
+// What the system still offers, read at most every 100 ms (the coarse
+// monotonic clock); in between, what the program allocated since the
+// reading is taken off it.
+struct SystemReading {
+  bool made = false;
+  long free = 0;       // at the reading
+  long allocated = 0;  // the program's allocation at the reading
+  long long when = 0;  // milliseconds
+};
+SystemReading reading;
+
+long long Milliseconds() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+long SystemFree(long allocated) {
+  const long long now = Milliseconds();
+  if (!reading.made || now - reading.when >= 100) {
+    const long available = SystemAvailable();
+    reading = {true, std::min(available < 0 ? LONG_MAX : available, AddressSpaceLeft()), allocated,
+               now};
+  }
+  const long grown = allocated - reading.allocated;
+  if (reading.free == LONG_MAX) return LONG_MAX;
+  return grown >= reading.free ? 0 : reading.free - grown;
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Small freed blocks merge at once (no fast bins), so that the C library's
+// count of the allocated bytes walks few free blocks.
+[[maybe_unused]] const bool fastBinsOff = mallopt(M_MXFAST, 0) == 1;
+#endif
+
+// What the program holds on the heap, as the C library counts it.
+long Allocated() {
+#if defined(__SANITIZE_ADDRESS__)
+  return Saturated(__sanitizer_get_current_allocated_bytes());
+#else
+  const struct mallinfo2 m = mallinfo2();
+  return Saturated(m.uordblks + m.hblkhd);
+#endif
+}
+
+}  // namespace
+
+long MaxAvail() {
+  const long allocated = Allocated();
+  const long left = memoryBudget > allocated ? memoryBudget - allocated : 0;
+  return std::min(left, SystemFree(allocated));
+}
+
+void SetMemoryBudget(long bytes) {
+  const long allocated = Allocated();
+  memoryBudget = bytes > LONG_MAX - allocated ? LONG_MAX : allocated + bytes;
+  reading = {};
+}
+
+long MemAvail() { return std::max(SystemAvailable(), MaxAvail()); }
 
 void AddExitProc(ExitProc proc) { exitProcs.push_back(proc); }
 
@@ -136,6 +230,8 @@ void RunMain(int argc, char** argv, const std::function<void()>& body) {
     body();
   } catch (const ProgramError& e) {
     FatalError(e.message);
+  } catch (const std::bad_alloc&) {
+    FatalError(kSpeicherVoll);
   } catch (const std::exception& e) {
     FatalError(e.what());
   }

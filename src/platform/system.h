@@ -21,7 +21,11 @@ std::string GetEnv(const std::string& name);
 std::string ProgramDirectory();
 void SetProgramDirectory(const std::string& dir);
 
-// The largest free heap block: a budget, large unless a test sets it low.
+// The largest free heap block: what the memory budget still leaves (the
+// budget less what the program has allocated), never more than the system
+// still offers (its available memory, the address-space limit). The budget
+// is 256 MB in all; SetMemoryBudget leaves `bytes` more than the program
+// holds now (tests set it low to reach the guards on free memory).
 long MaxAvail();
 void SetMemoryBudget(long bytes);
 // The total free memory: what the system has available, never less than
@@ -46,7 +50,8 @@ void AddExitProc(ExitProc proc);
 void SetTerminalRestore(void (*restore)(), void (*emergency)());
 
 // Runs the program's body with the command line: a ProgramError or any
-// other escaping exception reaches FatalError; a normal end is Halt(0).
+// other escaping exception reaches FatalError (a std::bad_alloc with
+// kSpeicherVoll); a normal end is Halt(0).
 [[noreturn]] void RunMain(int argc, char** argv, const std::function<void()>& body);
 
 }  // namespace gub::platform

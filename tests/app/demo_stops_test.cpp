@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -55,11 +56,16 @@ int FailChosenStep(const char* what) {
   return test::SkipFlushesToDisk(what);
 }
 
-// A phase that meets a programming error after its work.
+// A phase that meets a programming error after its work, or runs out of
+// memory there.
 void (*echteErnte)() = nullptr;
 void ErnteMitFehler() {
   echteErnte();
   ThrowProgramError("Wert außerhalb des Bereichs");
+}
+void ErnteOhneSpeicher() {
+  echteErnte();
+  throw std::bad_alloc();
 }
 
 const std::string kGoOn = {kCtrlEnter, 'j', ' '};              // form, go on, last key
@@ -219,21 +225,22 @@ TEST_F(DemoStopsTest, AYearStoppedAtAQuestionLeavesTheFilesAndRunsAgainTheSame) 
     bool oldPair;
     std::string keys;
     bool typedAhead;
-    bool programError;
+    void (*ernte)();  // the harvest in its place, or none
   };
   const std::vector<Stop> stops = {
-      {"n at the overwrite question", true, {kCtrlEnter, 'j', 'n', ' '}, false, false},
-      {"n after the generated orders", false, {kCtrlEnter, 'n', ' '}, false, false},
-      {"Esc in the start form", false, {kEsc, ' '}, false, false},
-      {"Esc in the syntax test", false, {kEsc, ' '}, true, false},
-      {"a programming error in the harvest", true, kGoOn, false, true},
+      {"n at the overwrite question", true, {kCtrlEnter, 'j', 'n', ' '}, false, nullptr},
+      {"n after the generated orders", false, {kCtrlEnter, 'n', ' '}, false, nullptr},
+      {"Esc in the start form", false, {kEsc, ' '}, false, nullptr},
+      {"Esc in the syntax test", false, {kEsc, ' '}, true, nullptr},
+      {"a programming error in the harvest", true, kGoOn, false, ErnteMitFehler},
+      {"memory running out in the harvest", true, kGoOn, false, ErnteOhneSpeicher},
   };
   for (const Stop& s : stops) {
     SCOPED_TRACE(s.name);
     Before(s.oldPair);
-    if (s.programError) {
+    if (s.ernte != nullptr) {
       echteErnte = saved_[83].Routine;
-      Phasentabelle[83].Routine = ErnteMitFehler;
+      Phasentabelle[83].Routine = s.ernte;
     }
     EXPECT_TRUE(Year(s.keys, s.typedAhead) == Old(s.oldPair));
     EXPECT_TRUE(verarbeitungsquit);

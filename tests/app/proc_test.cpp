@@ -3,6 +3,7 @@
 // table; the transaction on a programming error.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -385,6 +386,22 @@ TEST_F(TurnTest, AProgrammingErrorOutsideAnOrderNamesNoTribe) {
   EXPECT_TRUE(keys.Showed(2, "*** Programmfehler in Phase 100 (* Charisma ausspielen)"));
   EXPECT_TRUE(keys.Showed(2, "*** Stamm: keiner; Befehlszeile: keine"));
   EXPECT_EQ(all.Zugnr, 4);
+}
+
+TEST_F(TurnTest, MemoryRunningOutInAPhaseAbandonsTheTurnLikeAProgrammingError) {
+  Orders(kOrders);
+  Put("spiel/S001Z005.MLD", "alt\n");
+  Phasentabelle[99].Routine = [] { throw std::bad_alloc(); };
+  TurnKeys keys({kCtrlEnter, 'j', ' '});
+  Verarbeitung();
+  EXPECT_TRUE(keys.Showed(2, "*** Programmfehler in Phase 100 (* Charisma ausspielen)"));
+  EXPECT_TRUE(keys.Showed(2, "*** Speicher voll!"));
+  EXPECT_TRUE(keys.Showed(2, "*** Der Spielstand ist wie vor der Verarbeitung; nichts wurde gesichert."));
+  EXPECT_TRUE(verarbeitungsquit);
+  EXPECT_EQ(all.Zugnr, 4);
+  EXPECT_FALSE(Exists("spiel/S001Z005.GUB"));
+  EXPECT_EQ(Get("spiel/S001Z005.MLD"), "alt\n");
+  EXPECT_TRUE(NoTemporaryFiles());
 }
 
 // Messages of phase 2 come before the message file exists.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "ui/windows.h"
 
 namespace gub::test {
 namespace {
@@ -211,6 +213,40 @@ TEST_F(EdTest, ShortMemoryShowsAWindowAtEveryKeyAndTakesTheKey) {
   platform::SetMemoryBudget(5120);
   Edit(K("z"));
   EXPECT_EQ(At(0).Row(1).find("Speicher voll"), std::string::npos);
+}
+
+// The keys, where the program asks for key `at` the heap fails instead.
+class HeapFailsAt : public KeyRecorder {
+ public:
+  HeapFailsAt(Keys keys, std::size_t at) : KeyRecorder(std::move(keys)), at_(at) {}
+  platform::DosKey NextKey() override {
+    if (Used() == at_ && !failed_) {
+      failed_ = true;
+      throw std::bad_alloc();
+    }
+    return KeyRecorder::NextKey();
+  }
+
+ private:
+  std::size_t at_;
+  bool failed_ = false;
+};
+
+TEST_F(EdTest, ACommandTheHeapCannotServeEndsUnderTheWindowAndKeepsTheText) {
+  Load({"eins", "zwei"});
+  // "x", then ^Q F fails in its question; the next key, "y", is read
+  // under the window and typed.
+  HeapFailsAt keys(K("x") + Ctrl('Q') + K("F") + K("y") + K("\x1B"), 3);
+  EditText(T_, x_, y_, z_, 1, 79, 25, true, "C:/SPIEL/TEST.TXT");
+  ASSERT_EQ(keys.Used(), 5u);
+  EXPECT_EQ(keys.At(3).Row(1).substr(0, 20), "Speicher voll! <ESC>");
+  EXPECT_EQ(keys.At(3).Row(2).substr(0, 6), "xeins ");  // the page drawn anew beneath
+  EXPECT_EQ(keys.At(4).Row(1).find("Speicher voll"), std::string::npos);
+  EXPECT_EQ(keys.At(4).Row(2).substr(0, 6), "xyeins");
+  EXPECT_EQ(platform::BellCount(), 1);
+  EXPECT_EQ(MaxScreen, 0);  // the question's window is closed
+  EXPECT_EQ(Text(), (Lines{"xyeins", "zwei"}));
+  EXPECT_TRUE(TextGeaendert);
 }
 
 TEST_F(EdTest, AWindowLowerDownWithAndWithoutStatusLine) {

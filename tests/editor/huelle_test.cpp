@@ -373,6 +373,34 @@ TEST_F(HuelleTest, ATextReadInPartIsNotSavedOverItsFile) {
   EXPECT_TRUE(Exists("ANDERS.TXT"));
 }
 
+// The whole text a block, copied onto its start again and again: once the
+// memory runs short every key comes under "Speicher voll! <ESC>" and the
+// copies stop whole; F2 saves every line.
+TEST_F(HuelleTest, CopyingUntilMemoryRunsShortKeepsEveryLineAndF2SavesThem) {
+  std::string block;  // 100 lines and an empty one, the block
+  for (int i = 1; i <= 100; ++i) block += "Zeile " + std::to_string(i) + " eines langen Textes\r\n";
+  block += "\r\n";
+  Put("K.TXT", block);
+  const Keys ctrlK = K("\x0B");
+  Keys keys = ctrlK + K("B") + K("\x11") + K("C") + ctrlK + K("K") + K("\x11") + K("R");
+  for (int i = 0; i < 60; ++i) keys = keys + ctrlK + K("C");
+  Keys_(keys + Keys{platform::ExtKey(60)} + kQuit);
+  platform::SetMemoryBudget(400000);
+  QXHuelle(false, dir_ + "/K.TXT", 1, 1, 1, true);
+  platform::SetMemoryBudget(1L << 30);
+  EXPECT_TRUE(Showed("Speicher voll! <ESC>"));
+  const std::string saved = Get("K.TXT");
+  std::size_t copies = 0;
+  for (std::size_t at = 0; saved.compare(at, block.size(), block) == 0; at += block.size()) ++copies;
+  EXPECT_GT(copies, 2u);
+  EXPECT_LT(copies, 61u);  // the copies stopped
+  EXPECT_EQ(saved, [&] {
+    std::string whole;
+    for (std::size_t i = 0; i < copies; ++i) whole += block;
+    return whole;
+  }());
+}
+
 TEST_F(HuelleTest, ThePickMenu) {
   for (const char* n : {"D.TXT", "C.TXT", "B.TXT", "A.TXT"}) {
     Put(n, std::string(n) + "\n");
