@@ -126,13 +126,13 @@ TEST_F(KonfTest, TheCommandShellRunsComspecAndPutsTheScreenBack) {
   chmod(dir.Path("shell.sh").c_str(), 0755);
   test::ScopedEnv env;
   env.Set("COMSPEC", dir.Path("shell.sh"));
-  platform::SetMemoryBudget(76801);
   platform::GotoXY(1, 1);
   platform::Write("Vorher");
   const WindowType before = NormWindow;
   ScreenAtSuspend presenter;
   presenter.childMark = dir.Path("lief");
   platform::Presenter* old = platform::SetPresenter(&presenter);
+  platform::SetMemoryBudget(76801);  // just enough, beyond what the test holds by now
   ShellYourYaYasOut();
   platform::SetPresenter(old);
   EXPECT_EQ(dir.Get("lief"), "0\n");  // run without arguments
