@@ -6,7 +6,9 @@
 
 namespace gub {
 
-std::string Computeranhang;
+// Constant-initialised: the start values of dekl.cpp clear it during static
+// initialisation, maybe before this file's.
+constinit std::string Computeranhang;
 
 std::string BefehlsdateiMitAnhang() {
   std::string inhalt = platform::ReadAllBytes(GibBefehlsdateinamen());

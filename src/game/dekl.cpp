@@ -1,5 +1,6 @@
 #include "game/dekl.h"
 
+#include "game/befdatei.h"
 #include "game/befliste.h"
 #include "game/erklaer.h"
 #include "game/md.h"
@@ -161,6 +162,7 @@ void ResetGameTables() {
   StandardFeld = FeldTyp{};
   HighKingFeld = FeldTyp{};
   ResetBefListe();
+  Computeranhang.clear();
   ScriptRandom({});
   ResetMd();
   ResetExplanations();

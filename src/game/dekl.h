@@ -438,8 +438,8 @@ void SetzeAllSch(GameSwitch Schalternr);
 void LoescheAllSch(GameSwitch Schalternr);
 
 // Puts every global of the declarations module (tables, records, flags,
-// setup values, the order list and the message file) back to its start
-// value (for tests).
+// setup values, the order list with the orders file's generated tail and
+// the message file) back to its start value (for tests).
 void ResetGameTables();
 
 }  // namespace gub

@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "game/befdatei.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/system.h"
@@ -328,8 +329,10 @@ TEST(DeklReset, StartValues) {
   KonfName = "ANDERS.KFG";
   Bereichswarnung = false;
   Endzug = 99;
+  Computeranhang = "\n## COMPUTERSTÄMME\n#BEF 5 1 \"x\"\nLA\n";  // a completed turn's tail
   ResetGameTables();
   EXPECT_EQ(KonfName.str(), "GUBKONF.KFG");
+  EXPECT_EQ(Computeranhang, "");
   EXPECT_EQ(Livebefs.str(), "GUBBEFS");
   EXPECT_TRUE(Bereichswarnung);
   EXPECT_TRUE(Monitoring);
