@@ -280,6 +280,7 @@ bool MakeBlock(TextListe& list) {
   for (const std::string& p : BlockPieces(true)) {
     if (!EnoughMemory()) {
       EraseList(list);
+      SpeicherKnapp = true;
       return false;
     }
     AppendLine(list, p);

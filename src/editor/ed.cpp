@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "editor/absatz.h"
 #include "editor/edcomm.h"
@@ -212,6 +213,7 @@ void EditText(TextListe& T, int32_t& EditorX, int32_t& EditorY, int32_t& EditorZ
   ShiftCursorModus = ShiftCursorAction = false;
   Blockmarkierungenloeschen();
   bool voll = false;  // the last command found the heap full
+  SpeicherKnapp = false;
   do {
     ShiftCursorModus = ShiftCursorAction;
     ShiftCursorAction = false;
@@ -226,7 +228,7 @@ void EditText(TextListe& T, int32_t& EditorX, int32_t& EditorY, int32_t& EditorZ
       RefreshDisplay();
       LiesZeichen(Taste);
     }
-    voll = !DispatchKeepingTheText();
+    voll = !DispatchKeepingTheText() || std::exchange(SpeicherKnapp, false);
   } while (Taste != Esc);
   Aktualisiere();
   T = EditTL;

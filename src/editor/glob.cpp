@@ -25,6 +25,7 @@ PositionTyp ShiftSaveEditPos, ShiftAnker;
 BlockMarke PosBlAnf, PosBlEnd, PosEinf;
 bool TextGeaendert = false;
 bool Spaltblockmodus = false;
+bool SpeicherKnapp = false;
 
 namespace {
 
@@ -67,6 +68,7 @@ void ResetEditorGlob() {
   PosBlAnf = PosBlEnd = PosEinf = BlockMarke{};
   TextGeaendert = false;
   Spaltblockmodus = false;
+  SpeicherKnapp = false;
   ForgetLineAnchors();
 }
 

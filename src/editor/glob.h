@@ -137,6 +137,8 @@ extern BlockMarke PosBlEnd;  // block end
 extern BlockMarke PosEinf;   // insertion position
 extern bool TextGeaendert;   // changed since it was loaded or saved
 extern bool Spaltblockmodus; // blocks are rectangles
+extern bool SpeicherKnapp;    // a command gave up for want of memory: the edit
+                              // loop's guard speaks before the next key
 
 // Settings and state back to their start values (for tests; the text is
 // not freed).

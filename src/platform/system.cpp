@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -142,9 +143,10 @@ long AddressSpaceLeft() {
 // reading is taken off it.
 struct SystemReading {
   bool made = false;
-  long free = 0;       // at the reading
-  long allocated = 0;  // the program's allocation at the reading
-  long long when = 0;  // milliseconds
+  long available = -1;  // the system's available memory at the reading
+  long free = 0;        // that and the address space left, the lesser
+  long allocated = 0;   // the program's allocation at the reading
+  long long when = 0;   // milliseconds
 };
 SystemReading reading;
 
@@ -154,40 +156,65 @@ long long Milliseconds() {
   return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-long SystemFree(long allocated) {
+long LessGrowth(long figure, long grown) {
+  if (figure == LONG_MAX) return LONG_MAX;
+  return grown >= figure ? 0 : figure - grown;
+}
+
+const SystemReading& Reading(long allocated) {
   const long long now = Milliseconds();
   if (!reading.made || now - reading.when >= 100) {
     const long available = SystemAvailable();
-    reading = {true, std::min(available < 0 ? LONG_MAX : available, AddressSpaceLeft()), allocated,
-               now};
+    reading = {true, available, std::min(available < 0 ? LONG_MAX : available, AddressSpaceLeft()),
+               allocated, now};
   }
-  const long grown = allocated - reading.allocated;
-  if (reading.free == LONG_MAX) return LONG_MAX;
-  return grown >= reading.free ? 0 : reading.free - grown;
+  return reading;
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
-// Small freed blocks merge at once (no fast bins), so that the C library's
-// count of the allocated bytes walks few free blocks.
-[[maybe_unused]] const bool fastBinsOff = mallopt(M_MXFAST, 0) == 1;
-#endif
-
-// What the program holds on the heap, as the C library counts it.
-long Allocated() {
 #if defined(__SANITIZE_ADDRESS__)
-  return Saturated(__sanitizer_get_current_allocated_bytes());
+long Allocated() { return Saturated(__sanitizer_get_current_allocated_bytes()); }
 #else
-  const struct mallinfo2 m = mallinfo2();
-  return Saturated(m.uordblks + m.hblkhd);
-#endif
+// The program's heap, counted as the global allocation functions below
+// serve and take back blocks: a figure that costs the same whatever the
+// heap holds.
+std::atomic<long> heapHeld{0};
+
+long Allocated() { return heapHeld.load(std::memory_order_relaxed); }
+
+void* Serve(std::size_t bytes) {
+  for (;;) {
+    if (void* p = std::malloc(bytes == 0 ? 1 : bytes)) {
+      heapHeld.fetch_add(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
+      return p;
+    }
+    std::new_handler handler = std::get_new_handler();
+    if (handler == nullptr) throw std::bad_alloc();
+    handler();
+  }
 }
+
+void* ServeOrNull(std::size_t bytes) noexcept {
+  try {
+    return Serve(bytes);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void TakeBack(void* p) noexcept {
+  if (p == nullptr) return;
+  heapHeld.fetch_sub(static_cast<long>(malloc_usable_size(p)), std::memory_order_relaxed);
+  std::free(p);
+}
+#endif
 
 }  // namespace
 
 long MaxAvail() {
   const long allocated = Allocated();
   const long left = memoryBudget > allocated ? memoryBudget - allocated : 0;
-  return std::min(left, SystemFree(allocated));
+  const SystemReading& r = Reading(allocated);
+  return std::min(left, LessGrowth(r.free, allocated - r.allocated));
 }
 
 void SetMemoryBudget(long bytes) {
@@ -196,7 +223,12 @@ void SetMemoryBudget(long bytes) {
   reading = {};
 }
 
-long MemAvail() { return std::max(SystemAvailable(), MaxAvail()); }
+long MemAvail() {
+  const long allocated = Allocated();
+  const SystemReading& r = Reading(allocated);
+  const long system = r.available < 0 ? -1 : LessGrowth(r.available, allocated - r.allocated);
+  return std::max(system, MaxAvail());
+}
 
 void AddExitProc(ExitProc proc) { exitProcs.push_back(proc); }
 
@@ -239,3 +271,22 @@ void RunMain(int argc, char** argv, const std::function<void()>& body) {
 }
 
 }  // namespace gub::platform
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The global allocation functions, counted (over-aligned blocks, which the
+// program does not make, stay with the library's own).
+void* operator new(std::size_t bytes) { return gub::platform::Serve(bytes); }
+void* operator new[](std::size_t bytes) { return gub::platform::Serve(bytes); }
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+  return gub::platform::ServeOrNull(bytes);
+}
+void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept {
+  return gub::platform::ServeOrNull(bytes);
+}
+void operator delete(void* p) noexcept { gub::platform::TakeBack(p); }
+void operator delete[](void* p) noexcept { gub::platform::TakeBack(p); }
+void operator delete(void* p, std::size_t) noexcept { gub::platform::TakeBack(p); }
+void operator delete[](void* p, std::size_t) noexcept { gub::platform::TakeBack(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { gub::platform::TakeBack(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { gub::platform::TakeBack(p); }
+#endif

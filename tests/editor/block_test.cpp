@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ed_direct.h"
@@ -148,6 +149,41 @@ TEST_F(BlockTest, NothingIsLost) {
   BlockVerschieben();
   EXPECT_EQ(Now(), (Lines{std::string(250, 'a'), "abcdefghij"}));
   EXPECT_EQ(platform::BellCount() - bells, 2);
+}
+
+// The keys; when the program asks for key `at`, the budget is set to leave
+// `bytes` more than the program holds then.
+class BudgetFallsAt : public KeyRecorder {
+ public:
+  BudgetFallsAt(Keys keys, std::size_t at, long bytes)
+      : KeyRecorder(std::move(keys)), at_(at), bytes_(bytes) {}
+  platform::DosKey NextKey() override {
+    if (Used() == at_) platform::SetMemoryBudget(bytes_);
+    return KeyRecorder::NextKey();
+  }
+
+ private:
+  std::size_t at_;
+  long bytes_;
+};
+
+TEST_F(BlockTest, ACopyTheMemoryCannotHoldKeepsTheTextAndTheGuardSpeaks) {
+  Lines text;
+  for (int i = 1; i <= 2000; ++i) text.push_back("Zeile " + std::to_string(i) + " eines langen Textes");
+  Load(text);
+  // The whole text a block (^K B, ^Q C, ^K K), then ^K C with 20,000 bytes
+  // left: more than the guard asks, far less than the copy needs. The next
+  // key comes under the guard's window and is typed.
+  BudgetFallsAt keys(Ctrl('K') + K("B") + Ctrl('Q') + K("C") + Ctrl('K') + K("K") + Ctrl('K') +
+                         K("C") + K("y") + K("\x1B"),
+                     6, 20000);
+  EditText(T_, x_, y_, z_, 1, 79, 25, true, "C:/SPIEL/TEST.TXT");
+  platform::SetMemoryBudget(kLargeBudget);
+  ASSERT_EQ(keys.Waits(), 10u);
+  EXPECT_FALSE(keys.Showed(7, "Speicher voll! <ESC>"));
+  EXPECT_TRUE(keys.Showed(8, "Speicher voll! <ESC>"));
+  text.back() += "y";
+  EXPECT_EQ(Text(), text);
 }
 
 TEST_F(BlockTest, CaseAndShifting) {
