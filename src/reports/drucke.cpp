@@ -543,7 +543,9 @@ void Adresse(int32_t g, int32_t sp) {
     gedruckt = true;
   }
   if (!gedruckt) return;
-  for (int32_t n = 0; n < ZeilenNachAdr; ++n) Stringdruck("");
+  // At most a page of blank lines, whatever the setup file asks.
+  const int32_t leer = std::min<int32_t>(ZeilenNachAdr, Kfg.ZeilenProSeite);
+  for (int32_t n = 0; n < leer; ++n) Stringdruck("");
 }
 
 void Konto(int32_t g, int32_t sp) {

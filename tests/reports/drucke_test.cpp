@@ -169,6 +169,35 @@ TEST_F(DruckeTest, AddressAndStatementOfTheTribesEntry) {
   EXPECT_EQ(Printed([] { Konto(7, 1); }), Lines(konto));
 }
 
+// The setup file may ask for any number of blank lines after the address;
+// a report takes at most a page of them.
+TEST_F(DruckeTest, BlankLinesAfterTheAddressFillAtMostAPage) {
+  Put("GUBKV.LOG", kKonten);
+  SetzeAusdruckteil(Adr);
+  Kfg.ZeilenProSeite = 20;
+  struct Case {
+    const char* wert;
+    std::size_t leer;
+  };
+  const Case cases[] = {{"9", 9}, {"20", 20}, {"999999999", 20}, {"2147483647", 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wert);
+    Put("GUB.STP", std::string("Setup-Version 2.39e\nZeilenNachAdresse=") + c.wert + "\n");
+    bool ok = false;
+    {
+      test::ScreenAtKey keys;  // ten digits are "zu groß" and wait for a key
+      SetUpLesen(ok);
+    }
+    ASSERT_TRUE(ok);
+    std::vector<std::string> zeilen = {ExpandKtZeile("Herr Eins", 75),
+                                       ExpandKtZeile("Weg 1", 75), ""};
+    zeilen.resize(zeilen.size() + c.leer);
+    const std::string bericht = Printed([] { Drucke(1); });
+    ASSERT_EQ(bericht.size(), Lines(zeilen).size());  // sizes first: no diff of a gigabyte
+    EXPECT_EQ(bericht, Lines(zeilen));
+  }
+}
+
 TEST_F(DruckeTest, GameMarksMatchOnlyWhole) {
   Put("GUBKV.LOG", kKonten);
   EXPECT_EQ(Printed([] { Konto(1, 12); }), "");
