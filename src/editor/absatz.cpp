@@ -266,7 +266,8 @@ std::string Entblanken(const std::string& s, int L) {
 std::string Aufblaehen(const std::string& s) {
   uint16_t f = 0;
   ErstesNonSpace(s, 1, f);
-  const int w = EdKfg.RechterRand + CtrlZahl(s, static_cast<int>(s.size()));
+  // Never wider than a line can be, control-word columns or not.
+  const int w = std::min(EdKfg.RechterRand + CtrlZahl(s, static_cast<int>(s.size())), kMaxLine);
   if (f == 0) return s;
   std::string B = s.substr(f - 1);
   if (B.find(' ') == std::string::npos) return s;

@@ -51,8 +51,9 @@ struct Lauf {
   platform::TextFile datei;
   platform::DateTime zeit;
   int32_t Seitennr = 0;
-  int32_t Zeilenzaehler = 1;  // the body line in hand, from 1
-  int32_t Nettozeilen = 0;
+  // 64-bit, so that no sum with a length or a ".PA" count passes its range.
+  int64_t Zeilenzaehler = 1;  // the body line in hand, from 1
+  int64_t Nettozeilen = 0;
   bool Seitenende = false;
   bool TextDruckQuit = false;
   bool InsLeere = true;
@@ -158,7 +159,7 @@ std::string Rand() {
 
 void Randausgeben(const std::string& text, int32_t vorher, int32_t nachher, int32_t seite) {
   if (vorher > 0) {
-    for (int32_t i = L->Zeilenzaehler + 1; i <= L->Nettozeilen; ++i) Zeilenende();
+    for (int64_t i = L->Zeilenzaehler + 1; i <= L->Nettozeilen; ++i) Zeilenende();
   }
   for (int32_t i = 1; i < vorher; ++i) Zeilenende();
   const platform::DateTime& t = L->zeit;
@@ -180,7 +181,7 @@ void Kopfbereich() { Randausgeben(EdKfg.Kopfzeile, 0, EdKfg.Kopflaenge, L->Seite
 void Fussbereich() { Randausgeben(EdKfg.Fusszeile, EdKfg.Fusslaenge, 0, L->Seitennr); }
 
 void Seiteweiterschalten() {
-  L->Nettozeilen = EdKfg.Seitenlaenge - EdKfg.Fusslaenge - EdKfg.Kopflaenge;
+  L->Nettozeilen = int64_t{EdKfg.Seitenlaenge} - EdKfg.Fusslaenge - EdKfg.Kopflaenge;
   ++L->Seitennr;
   L->Seitenende = false;
   L->Zeilenzaehler = 1;
@@ -199,7 +200,7 @@ void ErsteSeite() {
 void AbschlussFusszeile() {
   if (!EdKfg.FussAufLetzterSeite || EdKfg.Fusslaenge <= 0) return;
   // The counter stands on the line that would have come next.
-  L->Zeilenzaehler = std::max<int32_t>(L->Zeilenzaehler - 1, 0);
+  L->Zeilenzaehler = std::max<int64_t>(L->Zeilenzaehler - 1, 0);
   Fussbereich();
 }
 
@@ -256,7 +257,7 @@ int32_t NextTextLines(std::size_t i, int32_t tiefe) {
 }
 
 bool SchusterJunge(std::size_t i) {
-  const int32_t r = L->Nettozeilen - L->Zeilenzaehler;
+  const int64_t r = L->Nettozeilen - L->Zeilenzaehler;
   const bool leerOderPunkt = !IstText(i);
   if (leerOderPunkt) {
     const int32_t folgen = NextTextLines(i, 3);
@@ -272,6 +273,22 @@ bool SchusterJunge(std::size_t i) {
 }
 
 // ---- The run -----------------------------------------------------------------------
+
+// Header and footer fit the page: neither is negative, and together (in
+// 64 bits) they are not longer than the page.
+bool KopfUndFussPassen() {
+  const EdKfgTyp& k = EdKfg;
+  return k.Kopflaenge >= 0 && k.Fusslaenge >= 0 &&
+         int64_t{k.Kopflaenge} + k.Fusslaenge <= k.Seitenlaenge;
+}
+
+void PasstNicht() {
+  OpenFramelessWindow(10, 12, 70, 14);
+  platform::ClrScr();
+  platform::Write("Fuß- und Kopfbereich passen nicht in die Seite hinein. <ESC>");
+  WarteAufEsc();
+  CloseWindow();
+}
 
 bool BlockKomplett() {
   return PosBlAnf.tz > 0 && PosBlEnd.tz > 0 &&
@@ -302,12 +319,20 @@ void Lesen(TextListe T) {
 std::string Wort(const std::string& s) { return UpString(LinkerTeil(TrimStr(s))); }
 
 // ".DT name": the print settings of name's .DVE file, beside the text or
-// in EnvPfad; a name with a directory part is ignored.
+// in EnvPfad; a name with a directory part is ignored. Page lengths that
+// do not fit are refused as at the start, and the page stays as it was.
 void DVEausText(const std::string& name) {
   if (name.empty() || name.find_first_of("/\\:") != std::string::npos) return;
   const std::string text = Editdatei;
   const std::size_t schnitt = text.find_last_of("/\\");
+  EdKfgTyp& k = EdKfg;
+  const int32_t seite = k.Seitenlaenge, kopf = k.Kopflaenge, fuss = k.Fusslaenge;
   DVELaden(schnitt == std::string::npos ? name : text.substr(0, schnitt + 1) + name);
+  if (KopfUndFussPassen()) return;
+  k.Seitenlaenge = seite;
+  k.Kopflaenge = kopf;
+  k.Fusslaenge = fuss;
+  PasstNicht();
 }
 
 // A dot command: true when the page ends after it.
@@ -318,7 +343,7 @@ bool Punktkommando(std::size_t i) {
   const std::string rest = p == std::string::npos ? std::string() : t.substr(p + 1);
   if (wort == ".BA") return L->Zeilenzaehler + L->zeilen[i].bisBE > L->Nettozeilen;
   if (wort == ".PA") {
-    const int32_t n = StringWert(TrimStr(rest));
+    const int64_t n = StringWert(TrimStr(rest));
     return n == 0 || L->Zeilenzaehler + n > L->Nettozeilen;
   }
   if (wort == ".HE") {
@@ -479,7 +504,8 @@ void DruckWerte() {
   platform::GotoXY(1, 1);
   platform::Write("- Seitenlänge: " + Strg(k.Seitenlaenge) + "; davon Kopf: " + Strg(k.Kopflaenge) +
                   "; Fuß: " + Strg(k.Fusslaenge) +
-                  " => netto: " + Strg(k.Seitenlaenge - k.Kopflaenge - k.Fusslaenge));
+                  " => netto: " +
+                  StrInt(int64_t{k.Seitenlaenge} - k.Kopflaenge - k.Fusslaenge));
   platform::GotoXY(1, 2);
   platform::Write("- Linker Druckrand: " + Strg(k.LinkerDruckerRand) + "; rechter Rand: " +
                   Strg(k.RechterRand));
@@ -567,12 +593,8 @@ std::string WasEinfuegen(const std::string& s, const std::string& Platzhalter,
 std::string WithoutMarken(const std::string& s) { return Purify(s, PurOhneMarken); }
 
 void Textdrucken(TextListe T) {
-  if (EdKfg.Kopflaenge + EdKfg.Fusslaenge > EdKfg.Seitenlaenge) {
-    OpenFramelessWindow(10, 12, 70, 14);
-    platform::ClrScr();
-    platform::Write("Fuß- und Kopfbereich passen nicht in die Seite hinein. <ESC>");
-    WarteAufEsc();
-    CloseWindow();
+  if (!KopfUndFussPassen()) {
+    PasstNicht();
     return;
   }
   Lauf lauf;

@@ -34,8 +34,10 @@ extern bool ConvertFlag;   // characters go through the conversion table
 void Drucken();
 
 // One print run of T with the current settings, range and block switch.
-// Nothing is printed when header and footer do not fit into the page, the
-// printer is not ready or the print file cannot be made; a print file
+// Nothing is printed when header and footer do not fit into the page
+// (either negative, or together longer than it), the printer is not ready
+// or the print file cannot be made; a ".DT" file whose lengths do not fit
+// leaves the page as it was, with the same message. A print file
 // that cannot be written ends with "Speichern gescheitert.", a printer
 // job that fails with the printer's error window. Esc abandons; the
 // closing steps still run.

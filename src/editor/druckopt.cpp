@@ -1,5 +1,6 @@
 #include "editor/druckopt.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -41,6 +42,10 @@ void ZeigeAn(int x, int y, const std::string& s) {
 }
 
 const char* Wahl(bool b, const char* ja, const char* nein) { return b ? ja : nein; }
+
+// A bound of the page length inputs, worked out in 64 bits: at least 1, at
+// most the largest 32-bit number.
+int32_t Grenze(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, 1, INT32_MAX)); }
 
 const std::vector<std::string> DOMen = {
     "Linker Druckrand", "Rechter Rand", "Seitenlänge", "Kopflänge", "Kopfzeile*ntext",
@@ -145,11 +150,11 @@ void Druckoptionen() {
     switch (item) {
       case 1: k.LinkerDruckerRand = static_cast<uint8_t>(GiveNo(k.LinkerDruckerRand, 1, 70, 1)); break;
       case 2: k.RechterRand = static_cast<uint16_t>(GiveNo(k.RechterRand, 10, 255, 2)); break;
-      case 3: k.Seitenlaenge = GiveNo(k.Seitenlaenge, std::max<int32_t>(1, k.Kopflaenge + k.Fusslaenge + 1), 2147483647, 3); break;
-      case 4: k.Kopflaenge = GiveNo(k.Kopflaenge, 0, std::max<int32_t>(1, k.Seitenlaenge - k.Fusslaenge - 1), 4); break;
+      case 3: k.Seitenlaenge = GiveNo(k.Seitenlaenge, Grenze(int64_t{k.Kopflaenge} + k.Fusslaenge + 1), 2147483647, 3); break;
+      case 4: k.Kopflaenge = GiveNo(k.Kopflaenge, 0, Grenze(int64_t{k.Seitenlaenge} - k.Fusslaenge - 1), 4); break;
       case 5: k.Kopfzeile = GiveZeilentext(k.Kopfzeile, 5, "Der Kopfzeilentext"); break;
       case 6: k.KopfAufErsterSeite = !k.KopfAufErsterSeite; break;
-      case 7: k.Fusslaenge = GiveNo(k.Fusslaenge, 0, std::max<int32_t>(1, k.Seitenlaenge - k.Kopflaenge - 1), 7); break;
+      case 7: k.Fusslaenge = GiveNo(k.Fusslaenge, 0, Grenze(int64_t{k.Seitenlaenge} - k.Kopflaenge - 1), 7); break;
       case 8: k.Fusszeile = GiveZeilentext(k.Fusszeile, 8, "Der Fußzeilentext"); break;
       case 9: k.FussAufLetzterSeite = !k.FussAufLetzterSeite; break;
       case 10: k.ErsteLeerzeilenUnterdruecken = !k.ErsteLeerzeilenUnterdruecken; break;

@@ -81,8 +81,11 @@ std::string Kastenrahmen(int set) {
       return "╔╗╚╝║═";
     case 3:
       return "██████";
-    case 4:
-      return EdKfg.UserKastenrahmen;
+    case 4: {
+      // A user frame of any other length than six is the built-in one.
+      const std::string& eigener = EdKfg.UserKastenrahmen;
+      return eigener.size() == 6 ? eigener : EdKfgTyp().UserKastenrahmen.str();
+    }
     case 5:
       return "      ";
     default:

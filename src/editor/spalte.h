@@ -17,7 +17,8 @@ namespace gub {
 extern BoundedText<10> Kastenoptionen;
 
 // The five frame sets: top left, top right, bottom left, bottom right,
-// vertical, horizontal. Set 4 is the configuration's user frame.
+// vertical, horizontal. Set 4 is the configuration's user frame when it
+// holds six characters, else the built-in "******".
 std::string Kastenrahmen(int set);
 
 // s padded with blanks up to column x - 1.

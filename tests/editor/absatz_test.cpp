@@ -147,6 +147,34 @@ TEST_F(AbsatzTest, TextRoutines) {
   EXPECT_EQ(ErstesWort("\x1C!!x y"), "\x1C!!x");
 }
 
+// A margin beyond what a line holds (300, or 255 and a control word's
+// columns): justifying pads to 255 at most, and every word stays.
+TEST_F(AbsatzTest, JustifyingNeverPadsBeyond255) {
+  std::string worte;  // 24 words of 9 letters: 239 characters
+  for (char c = 'a'; c < 'a' + 24; ++c) {
+    worte += (worte.empty() ? "" : " ") + std::string(9, c);
+  }
+  struct Case {
+    const char* what;
+    int margin;
+    std::string first;
+  };
+  for (const Case& c : {Case{"a margin of 300", 300, worte},
+                        Case{"255 and a control word", 255, "\x1C" "FT" + worte}}) {
+    SCOPED_TRACE(c.what);
+    EdKfg.RechterRand = static_cast<uint16_t>(c.margin);
+    EdKfg.RightJustify = true;
+    const Lines text = {c.first, std::string(10, 'y') + " " + std::string(20, 'z') + " zz"};
+    Place(text, 1, 1);
+    Absatzformatieren();
+    const Lines now = Now();
+    EXPECT_EQ(Letters(now), Letters(text));
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_EQ(now[0].size(), 255u);
+    EXPECT_EQ(now[1], std::string(20, 'z') + " zz");
+  }
+}
+
 TEST_F(AbsatzTest, AMarginLeftOfNoCutEnds) {
   // Indented 15 with a margin of 10: no cut helps, the lines stay.
   EdKfg.RechterRand = 10;

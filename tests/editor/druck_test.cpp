@@ -284,6 +284,62 @@ TEST_F(DruckTest, FailuresPrintNothing) {
   EXPECT_FALSE(Exists("FEHLT"));
 }
 
+// Lengths as QX.KFG or a .DVE file may hold them, near +-2^31: the page
+// test adds them in 64 bits, and a negative length fits no page.
+TEST_F(DruckTest, LengthsNear2To31ThatDoNotFitAreRefused) {
+  struct Case {
+    int32_t kopf, fuss;
+  };
+  for (const Case& c : {Case{3, INT32_MAX}, Case{INT32_MAX, INT32_MAX}, Case{INT32_MIN, 0},
+                        Case{0, INT32_MIN}, Case{INT32_MIN, INT32_MIN}, Case{-1, 1}}) {
+    SCOPED_TRACE(std::to_string(c.kopf) + " " + std::to_string(c.fuss));
+    EdKfg.Seitenlaenge = 66;
+    EdKfg.Kopflaenge = c.kopf;
+    EdKfg.Fusslaenge = c.fuss;
+    EdKfg.KopfAufErsterSeite = EdKfg.FussAufLetzterSeite = true;
+    Print({"a", ".PA", "b"}, "\x1B");
+    EXPECT_TRUE(keys_->Showed(0, "Fuß- und Kopfbereich passen nicht in die Seite"));
+    EXPECT_FALSE(Exists("OUT.TXT"));
+  }
+}
+
+TEST_F(DruckTest, PAEndsThePageForAnyNumberBeyondTheBody) {
+  for (const char* pa : {".PA 2147483646", ".PA 2147483647", ".PA 99999999999"}) {
+    Print({"a", pa, "b"}, "\r ");  // the name, a key for "... ist zu groß"
+    EXPECT_EQ(Out(), Joined({"a", "FF", "b", "FF"})) << pa;
+  }
+}
+
+// A .DT file loaded during the run meets the test of the run's start: its
+// lengths are refused with the message, and the pages stay as they were.
+TEST_F(DruckTest, ADTFileWhoseLengthsDoNotFitLeavesThePage) {
+  struct Case {
+    const char* seite;
+    const char* kopf;
+    const char* fuss;
+  };
+  for (const Case& c : {Case{"4", "3", "3"}, Case{"66", "3", "2147483647"},
+                        Case{"66", "-2147483648", "0"}}) {
+    SCOPED_TRACE(std::string(c.seite) + " " + c.kopf + " " + c.fuss);
+    Put("X.DVE", std::string("70\n") + c.seite + "\nK\nF\n" + c.kopf + "\n" + c.fuss +
+                     "\n\n0\nTRUE\nTRUE\n\n");
+    Print(Lines{".DT X"} + Numbered("a", 1, 12), "\r\x1B");
+    EXPECT_TRUE(keys_->Showed(1, "Fuß- und Kopfbereich passen nicht in die Seite"));
+    EXPECT_EQ(EdKfg.Seitenlaenge, 10);
+    EXPECT_EQ(EdKfg.Kopflaenge, 0);
+    EXPECT_EQ(EdKfg.Fusslaenge, 0);
+    EXPECT_EQ(Out(), Joined(Numbered("a", 1, 9) + Lines{"FF", "a10", "a11", "a12", "FF"}));
+  }
+}
+
+TEST_F(DruckTest, TheDialogShowsTheBodyOfLengthsNear2To31) {
+  EdKfg.Seitenlaenge = 66;
+  EdKfg.Kopflaenge = INT32_MIN;
+  test::KeyRecorder keys({platform::CharKey(27)});
+  Drucken();
+  EXPECT_TRUE(keys.Showed(0, "davon Kopf: -2147483648; Fuß: 0 => netto: 2147483714"));
+}
+
 TEST_F(DruckTest, PrintSettingsFilesComeOnlyFromBesideTheText) {
   Put("X.DVE", "60\n20\nKopf\nFuss\n1\n1\n\n3\nTRUE\nFALSE\n\n");
   Print({".DT ../X", "a"});

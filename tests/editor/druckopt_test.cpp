@@ -110,6 +110,21 @@ TEST_F(DruckoptTest, AHeaderOrFooterThatWouldNotReadBackIsRefusedWhereItIsTyped)
   }
 }
 
+// Lengths near 2^31 from QX.KFG or a .DVE file: the bounds of the inputs
+// are worked out without overflow.
+TEST_F(DruckoptTest, TheRangesOfLengthsNear2To31) {
+  EdKfg.Kopflaenge = EdKfg.Fusslaenge = INT32_MAX;
+  // The page length: 2147483647 only; Esc, and Esc at its report of ten
+  // digits, keep the value.
+  Option(2, K("\x19" "5\r\x1B\x1B"));
+  EXPECT_EQ(EdKfg.Seitenlaenge, 66);
+  EdKfg.Kopflaenge = 0;
+  EdKfg.Seitenlaenge = INT32_MAX;
+  EdKfg.Fusslaenge = INT32_MIN;
+  Option(3, K("\x19" "1000\r"));  // the header: 0..2147483647
+  EXPECT_EQ(EdKfg.Kopflaenge, 1000);
+}
+
 TEST_F(DruckoptTest, TogglesShowTheirState) {
   Option(13, {});
   EXPECT_TRUE(EinzelBlatt);

@@ -133,6 +133,25 @@ TEST_F(SpalteTest, Boxes) {
   EXPECT_FALSE(TextGeaendert);
 }
 
+// Userkastenrahmen from QX.KFG holds six characters or is the built-in
+// frame of stars.
+TEST_F(SpalteTest, AUserFrameOfAnotherLengthIsTheBuiltInOne) {
+  struct Case {
+    const char* rahmen;
+    Lines result;
+  };
+  for (const Case& c : {Case{"", {"***x", "***"}}, Case{"ab", {"***x", "***"}},
+                        Case{"abcde", {"***x", "***"}}, Case{"123456", {"162x", "364"}}}) {
+    SCOPED_TRACE(c.rahmen);
+    EdKfg.UserKastenrahmen = c.rahmen;
+    Place({"abcx", "def"}, 1, 1);
+    Mark(1, 1, 3, 2);
+    Answer(K("S\r"));
+    ZeichneKasten();
+    EXPECT_EQ(Now(), c.result);
+  }
+}
+
 TEST_F(SpalteTest, ABoxOnABlockWhoseEndColumnDroppedTo0) {
   // The block from line 1 column 1 to line 2 column 1; the character at its
   // end deleted by Del, Backspace or ^T leaves the end column 0: the box
