@@ -40,6 +40,24 @@ constexpr uint8_t AltCode[36] = {30,  48,  46,  32,  18,  33,  34,  35,  23,  36
                                  50,  49,  24,  25,  16,  19,  31,  20,  22,  47,  17,  45,
                                  21,  44,  129, 120, 121, 122, 123, 124, 125, 126, 127, 128};
 
+// Macros run one another only so often between two typed keys: one that
+// comes back to its own key, by itself, through others or through the
+// Alt-key chooser, stops there and the keyboard is read again.
+constexpr int kMacroRunsPerKey = 64;
+uint64_t macroKey = 0;  // TypedKeys() when the runs were counted last
+int macroRuns = 0;      // macros run since that key
+
+// Counts one more run; false when the typed key has had all its runs.
+bool MacroMayRun() {
+  if (TypedKeys() != macroKey) {
+    macroKey = TypedKeys();
+    macroRuns = 0;
+  }
+  if (macroRuns == kMacroRunsPerKey) return false;
+  ++macroRuns;
+  return true;
+}
+
 constexpr char Ctrl(char letter) { return static_cast<char>(letter - '@'); }
 
 const std::string kBookmark = std::string(1, Steuer) + "!!";
@@ -674,13 +692,15 @@ void AltTastenMenue(uint8_t Scancode, std::string Getippt) {
     Getippt += GiveAltChar(Scancode);
     std::string zeile;
     bool gefunden = false;
-    for (TextZeile* n = AltCharListe; n != nullptr && !gefunden; n = n->Vor) {
+    TextListe n = AltCharListe;
+    SetupTextListe(n);
+    for (; n != nullptr && !gefunden; n = n->Vor) {
       zeile = LineText(n);
       gefunden = AltCodeTeil(zeile).starts_with(Getippt);
     }
     if (!gefunden) return;
     if (AltCodeTeil(zeile) == Getippt) {
-      AnPuffer(InterpretiereString(AltDefTeil(zeile)));
+      if (MacroMayRun()) AnPuffer(InterpretiereString(AltDefTeil(zeile)));
       return;
     }
     const char k = GiveChar();
@@ -743,6 +763,7 @@ void ResetEdComm() {
   EscapeGedrueckt.clear();
   ASCIIWahl = 32;
   RechnerErgebnis = SpeicherInhalt = 0;
+  macroRuns = 0;
 }
 
 }  // namespace gub

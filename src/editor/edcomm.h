@@ -39,11 +39,12 @@ void CtrlJ_Menue();
 // its own runs an Alt-key macro.
 void FunktionstastenMenue();
 
-// The Alt-key macro whose key part starts with Getippt followed by the
-// key of Scancode: when it equals that, its definition is played back;
+// The Alt-key macro of the first line of AltCharListe whose key part starts
+// with Getippt followed by the key of Scancode: when it equals that, its
+// definition is played back (at most 64 macros between two typed keys);
 // when it is longer, one more key is read (with or without Alt) and the
-// search goes on; nothing when no line of AltCharListe fits. A plain key
-// read here leaves Taste at 255, so that Esc never ends the editor.
+// search goes on; nothing when no line fits. A plain key read here leaves
+// Taste at 255, so that Esc never ends the editor.
 void AltTastenMenue(uint8_t Scancode, std::string Getippt);
 // The letter or digit of an Alt key; ':' for a scan code without one.
 char GiveAltChar(uint8_t Scancode);

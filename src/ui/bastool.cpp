@@ -118,6 +118,8 @@ char TranslateExtended(uint8_t scan) {
   return 0;
 }
 
+uint64_t typedKeys = 0;  // never reset, so that a count kept from it stays comparable
+
 char NextChar() {
   if (!TastaturPuffer.empty()) {
     char c = TastaturPuffer[0];
@@ -125,6 +127,7 @@ char NextChar() {
     return c;
   }
   platform::DosKey key = platform::ReadKeyboard();
+  ++typedKeys;
   ShiftPressed = key.shift;
   if (key.ch != 0) {
     uint8_t scan = ShiftPressed ? ShiftedKeypadScan(key.ch) : 0;
@@ -145,6 +148,8 @@ void ReadChar(char& C) {
 }
 
 void LiesZeichen(char& C) { ReadChar(C); }
+
+uint64_t TypedKeys() { return typedKeys; }
 
 char GiveChar() {
   char c;

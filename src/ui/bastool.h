@@ -95,6 +95,9 @@ void ResetBasTool();
 void ReadChar(char& C);
 void LiesZeichen(char& C);  // the same as ReadChar
 char GiveChar();            // LiesZeichen as a function
+// How many keys ReadChar has read from the keyboard; characters from the
+// type-ahead (a key's queued second half too) do not count.
+uint64_t TypedKeys();
 
 // One key with its second half: after #0 (an extended key; with CtrlQ also
 // after ^Q) the next key is read as second.

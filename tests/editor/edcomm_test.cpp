@@ -10,6 +10,7 @@
 
 #include "editor/edglob.h"
 #include "editor/glob.h"
+#include "editor/historie.h"
 #include "ed_support.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -284,6 +285,57 @@ TEST_F(EdCommTest, AltMacrosTheFirstLineWhoseKeysBeginWithTheTypedOnesDecides) {
     Load({""});
     Edit(c.keys);
     EXPECT_EQ(Text(), c.expected) << c.what;
+  }
+}
+
+TEST_F(EdCommTest, EveryMacroOfAKeyFileRunsAndItsFirstFittingLineDecides) {
+  ScratchDir dir;
+  struct Case {
+    const char* what;
+    std::string file;
+    Keys keys;
+    Lines expected;
+  };
+  const Keys altA = Ext(platform::kbAltA);
+  const std::vector<Case> cases = {
+      {"three lines, three macros", "1=ab\n2=cd\n3=ef\n",
+       Ext(platform::kbAlt1) + Ext(121) + Ext(122), {"abcdef"}},
+      {"A B before A: Alt-A waits", "AB=xy\nA=q\n", altA + K("b"), {"xy"}},
+      {"A before A B: Alt-A runs A at once", "A=q\nAB=xy\n", altA + K("b"), {"qb"}},
+  };
+  for (const Case& c : cases) {
+    dir.Put("QX.KEY", c.file);
+    ASSERT_EQ(Keydateiladen(dir.Path("QX.KEY")), 0) << c.what;
+    Load({""});
+    Edit(c.keys);
+    EXPECT_EQ(Text(), c.expected) << c.what;
+  }
+}
+
+TEST_F(EdCommTest, MacrosThatReachTheirOwnKeyStopAndTheKeyboardIsReadAgain) {
+  struct Case {
+    const char* what;
+    Lines macros;
+    Keys keys;
+    Lines expected;
+  };
+  const Keys alt1 = Ext(platform::kbAlt1), alt2 = Ext(121);
+  const std::vector<Case> cases = {
+      {"a macro that calls itself", {"1=#0#120", "2=q"}, alt1 + K("z") + alt2, {"zq"}},
+      {"two that call each other", {"2=#0#122", "3=#0#121", "1=q"}, alt2 + K("z") + alt1,
+       {"zq"}},
+      {"one through the Alt-key chooser", {"1=^OB^M", "ERKL 1=Eins", "2=q"},
+       alt1 + K("z") + alt2, {"zq"}},
+      {"a macro that calls another runs it", {"1=a#0#121b", "2=#0#122", "3=cd"}, alt1,
+       {"abcd"}},
+  };
+  for (const Case& c : cases) {
+    EraseList(AltCharListe);
+    Macros(c.macros);
+    Load({""});
+    Edit(c.keys);  // ended by Esc from the keyboard
+    EXPECT_EQ(Text(), c.expected) << c.what;
+    EXPECT_EQ(TastaturPuffer, "") << c.what;
   }
 }
 

@@ -116,6 +116,21 @@ TEST_F(BasToolKeys, TypeAheadComesFirstUntranslatedAndKeepsShift) {
   EXPECT_FALSE(ShiftPressed);
 }
 
+TEST_F(BasToolKeys, OnlyKeysFromTheKeyboardCountAsTyped) {
+  TastaturPuffer = "ab";
+  platform::ScriptExtended(platform::kbF1);
+  platform::ScriptExtended(platform::kbHome);
+  const uint64_t start = TypedKeys();
+  GiveChar();
+  GiveChar();
+  EXPECT_EQ(TypedKeys(), start);
+  GiveChar();
+  GiveChar();  // F1's scan code, queued
+  EXPECT_EQ(TypedKeys(), start + 1);
+  GiveChar();
+  EXPECT_EQ(TypedKeys(), start + 2);
+}
+
 TEST_F(BasToolKeys, LastTwoCharactersFollowEveryDelivery) {
   EXPECT_EQ(LetztesZeichen, 0);
   EXPECT_EQ(VorletztesZeichen, 0);
