@@ -234,8 +234,9 @@ int SkipFlush(const char* what) { return std::string(what) == "fsync" ? -1 : 0; 
 }  // namespace
 
 // Arguments: "profile" (or "profile-echo", every line echoed) for one run
-// of preset 2 without the flushes, for a profiler; "noflush" to leave out
-// the runs flushed to disk.
+// of preset 2 without the flushes, for a profiler; "profile-read" for 300
+// readings of the turn's files and nothing else; "noflush" to leave out the
+// runs flushed to disk.
 int main(int argc, char** argv) {
   const std::string arg = argc > 1 ? argv[1] : "";
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -276,7 +277,8 @@ int main(int argc, char** argv) {
   Eingaben.insert("ADRESSE.TXT");
   bool ok = true;
   double lesen = 0;
-  for (int k = 0; k < 3; ++k) {
+  const int readings = arg == "profile-read" ? 300 : 3;
+  for (int k = 0; k < readings; ++k) {
     gub::AusdruckExit();
     gub::KontenVergessen();
     gub::platform::Rewrite(gub::Ausgabe);
@@ -293,6 +295,7 @@ int main(int argc, char** argv) {
   const double cat = std::min({Cat(gelesen), Cat(gelesen), Cat(gelesen)});
   std::printf("reading the turn's files: %.1f ms (%s)  cat %.1f ms  ratio %.2f (goal 3.0)\n", lesen,
               ok ? "ok" : "FAILED", cat, lesen / cat);
+  if (arg == "profile-read") return ok ? 0 : 1;
 
   gub::Monitoring = false;
   if (arg == "profile" || arg == "profile-echo") {
