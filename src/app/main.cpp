@@ -6,6 +6,7 @@
 #include "app/huell.h"
 #include "editor/edglob.h"
 #include "game/namgen.h"
+#include "platform/cp437.h"
 #include "platform/system.h"
 #include "platform/terminal.h"
 #include "ui/bastool.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   gub::platform::RunMain(argc, argv, [] {
     std::string why;
     if (!gub::platform::StartTerminal(why)) {
-      std::fprintf(stderr, "gub: %s\n", why.c_str());
+      std::fprintf(stderr, "gub: %s\n", gub::platform::Cp437ToUtf8(why).c_str());
       gub::platform::Halt(1);
     }
     gub::BasToolUnitInit();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <csignal>
 #include <cstring>
@@ -445,9 +446,22 @@ std::string Resolve(const std::string& path, std::vector<std::string>* temps) {
   return best.empty() ? p : prefix + best;
 }
 
-// Removes what interrupted rewrites of the target left behind (not the
-// ones this process is writing), among the temporary-looking names of its
-// directory. A name that cannot be removed stays.
+// Whether a temporary file is written by another process still running:
+// rest is its name behind the target's prefix, the writer's process number,
+// a point and a count. A name without that number has no writer.
+bool AnotherWriterRuns(std::string_view rest) {
+  unsigned long pid = 0;
+  const char* const end = rest.data() + rest.size();
+  const auto [at, err] = std::from_chars(rest.data(), end, pid);
+  if (err != std::errc() || at == end || *at != '.' || pid == 0 || pid > INT_MAX) return false;
+  if (static_cast<pid_t>(pid) == getpid()) return false;
+  return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Removes what interrupted rewrites of the target left behind, among the
+// temporary-looking names of its directory: not the ones this process is
+// writing, nor those of another process still running. A name that cannot
+// be removed stays.
 void RemoveStaleTemps(const std::string& target, const std::vector<std::string>& temps) {
   const std::string prefix = TempPrefix(target);
   const std::string dir = SplitPath(prefix).dir;
@@ -455,7 +469,8 @@ void RemoveStaleTemps(const std::string& target, const std::vector<std::string>&
   for (const std::string& name : temps) {
     if (name.compare(0, start.size(), start) != 0) continue;
     std::string os = Os(dir) + name;
-    if (!Tracked(os) && Step("unlink")) unlink(os.c_str());
+    if (Tracked(os) || AnotherWriterRuns(std::string_view(name).substr(start.size()))) continue;
+    if (Step("unlink")) unlink(os.c_str());
   }
 }
 
@@ -666,9 +681,10 @@ void Stage(TextFile& f) {
 }
 
 // A journal's line names a file of the journal's own directory: a plain
-// name, no path.
+// name, no path ('\' separates as '/' does).
 bool PlainName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\") == std::string::npos;
 }
 
 // Renames the staged files a journal in dir names over their targets, then
@@ -737,10 +753,24 @@ void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::s
   f.target = target;
   f.data.reserve(kOutputBuffer);
   if (exists && !S_ISREG(st.st_mode)) {
+    // The open does not wait: a pipe nobody reads is access denied at once,
+    // as a reader refuses it, instead of holding the program for ever.
     std::string os = Os(target);
-    Attempt([&] { return (f.fd = open(os.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC)) >= 0; }, target,
-            Access::Write);
-    if (f.fd < 0) ResetState(f);
+    const int flags = O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    Attempt(
+        [&] {
+          f.fd = open(os.c_str(), flags);
+          if (f.fd < 0 && errno == ENXIO && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
+            errno = EACCES;
+          }
+          return f.fd >= 0;
+        },
+        target, Access::Write);
+    if (f.fd < 0) {
+      ResetState(f);
+      return;
+    }
+    fcntl(f.fd, F_SETFL, fcntl(f.fd, F_GETFL) & ~O_NONBLOCK);
     return;
   }
   RemoveStaleTemps(target, temps);

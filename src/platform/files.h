@@ -146,7 +146,8 @@ void Reset(TextFile& f);
 
 // Opens for writing anew. A disk file is written to a temporary file in the
 // same directory and takes its name only at a successful Close; a device
-// (the printer, a character device) is written directly.
+// (the printer, a character device) is written directly, and a pipe that
+// nobody reads is access denied at once.
 void Rewrite(TextFile& f);
 
 // Opens an existing file for writing at its end (a final ^Z is removed).
@@ -206,7 +207,8 @@ void FinishGroups(const std::string& dir);
 
 // Removes the temporary files of the rewrites still open: the exit path and
 // the signal handlers call it (async-signal-safe). A rewrite also removes
-// what earlier, interrupted rewrites of the same file left behind.
+// what earlier, interrupted rewrites of the same file left behind, but not
+// the temporary file of another program still running.
 void RemoveUnfinishedRewrites();
 
 // Tests only: the hook is asked before each system call of a rewrite or of a

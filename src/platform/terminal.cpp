@@ -331,9 +331,9 @@ void UseUtf8Locale() {
 // False for a terminal of at least 80 x 25 cells; else why says so.
 bool TooSmall(int width, int height, std::string& why) {
   if (width >= kScreenColumns && height >= kStartRows) return false;
-  why = "the terminal has " + std::to_string(width) + " x " + std::to_string(height) +
-        " cells; at least " + std::to_string(kScreenColumns) + " x " +
-        std::to_string(kStartRows) + " are needed";
+  why = "Das Terminal hat " + std::to_string(width) + " x " + std::to_string(height) +
+        " Zeichen; nötig sind mindestens " + std::to_string(kScreenColumns) + " x " +
+        std::to_string(kStartRows) + ".";
   return true;
 }
 
@@ -343,7 +343,7 @@ bool StartTerminal(std::string& why) {
   if (screen != nullptr) return true;
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO) ||
       tcgetattr(STDIN_FILENO, &savedMode) != 0) {
-    why = "standard input and output must be a terminal";
+    why = "Standardeingabe und -ausgabe müssen ein Terminal sein.";
     return false;
   }
   // Asked before curses draws anything, so that a refusal leaves the
@@ -356,7 +356,7 @@ bool StartTerminal(std::string& why) {
   UseUtf8Locale();
   screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
-    why = "the terminal type cannot be used";
+    why = "Dieser Terminaltyp ist nicht verwendbar.";
     return false;
   }
   set_term(screen);

@@ -12,8 +12,8 @@ namespace gub::platform {
 // and key source and registers the restore with the exit path. False, and
 // nothing changed, when standard input or output is not a terminal, the
 // terminal cannot be used or has fewer than 80 x 25 cells; `why` then says
-// so in one line. A terminal shrunk later shows what fits of the screen and
-// is redrawn whole when it grows.
+// so in one line (code page 437). A terminal shrunk later shows what fits
+// of the screen and is redrawn whole when it grows.
 bool StartTerminal(std::string& why);
 
 // Gives the terminal back as it was (also done by Halt, FatalError and the

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The terminal's edges, for an xterm and for the Linux console (which has no
-# alternate screen): a terminal smaller than 80 x 25 at the start gets one
-# line on stderr and exit code 1; shrunk while the program runs it shows what
-# fits, grown again it is redrawn whole; after the end nothing of the
-# program stays on the shell's screen. Usage: terminal_edges.sh <gub>
+# alternate screen): a terminal smaller than 80 x 25 at the start, or of a
+# type without a description, gets one line on stderr and exit code 1;
+# shrunk while the program runs it shows what fits, grown again it is
+# redrawn whole; after the end nothing of the program stays on the shell's
+# screen. Usage: terminal_edges.sh <gub>
 source "$(dirname "$0")/tmux_lib.bash"
 here=$(cd "$(dirname "$0")" && pwd)
 cp "$here/../../demo/GUBKOPF" "$work/"
@@ -27,7 +28,7 @@ question() { grep -q 'Wirklich (j/N)?' <<<"$1"; }
 # Nothing of the program's screen: no menu item, no logo, no frame.
 nothing_left() { ! grep -q 'Neues Spiel\|Kein Spiel\|PC-GUB\|[▒╔╚]' <<<"$1"; }
 refused() {
-  grep -qx 'gub: the terminal has 70 x 20 cells; at least 80 x 25 are needed' <<<"$1" &&
+  grep -qx 'gub: Das Terminal hat 70 x 20 Zeichen; nötig sind mindestens 80 x 25.' <<<"$1" &&
     grep -qx 'EXIT=1' <<<"$1"
 }
 
@@ -53,4 +54,13 @@ for term in xterm-256color linux; do
   tm kill-session -t e2e
   echo "ok ($term)"
 done
+
+# A terminal type without a description: one line, exit code 1.
+term=no-such-terminal
+start 80 25
+wait_for "the program to end" program_ended
+grep -qx 'gub: Dieser Terminaltyp ist nicht verwendbar.' <<<"$(pane)" && grep -qx 'EXIT=1' <<<"$(pane)" ||
+  fail "no one-line refusal of the terminal type with exit code 1"
+tm kill-session -t e2e
+echo "ok ($term)"
 exit 0

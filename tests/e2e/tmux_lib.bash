@@ -85,6 +85,14 @@ demo_turn() {
 # From the main menu: the year evaluated with the generated orders, up to
 # the print step that follows it.
 evaluate_turn() {
+  start_turn
+  wait_text " *** TASTE DRÜCKEN! ***"
+  keys Enter
+}
+
+# From the main menu: the year's evaluation begun with the generated
+# orders, up to its phases.
+start_turn() {
   keys v
   wait_text "aktualisieren? j/N"
   keys j
@@ -93,8 +101,6 @@ evaluate_turn() {
   keys Enter
   wait_text "Computerbefehle generiert - Weitermachen? (J/n)"
   keys j
-  wait_text " *** TASTE DRÜCKEN! ***"
-  keys Enter
 }
 
 # From the print menu: every tribe tagged, all reports into the one disk

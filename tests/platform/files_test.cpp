@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/ptrace.h>
@@ -499,6 +500,50 @@ TEST_F(FilesTest, ADirectoryInPlaceOfTheFileFailsTheRewrite) {
   EXPECT_TRUE(std::filesystem::is_directory(Path("STATE.GUB")));
 }
 
+// A pipe nobody reads in place of a file the program writes fails the
+// write at once (access denied), whether rewritten alone, in a group or
+// whole: nothing waits for a reader. Each name is one the program writes.
+TEST_F(FilesTest, APipeWithoutAReaderFailsTheWriteAtOnce) {
+  for (const char* name :
+       {"QX.PCK", "S001Z001.MLD", "G001S001.MSG", "G001S001.Z01", "S001Z001.BEF", "BLOCK.TXT"}) {
+    const std::string path = Path(name);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << name;
+    for (bool joinGroup : {false, true}) {
+      EXPECT_TRUE(test::InBoundedChild([&] {
+        TextFile f;
+        Assign(f, path);
+        f.joinGroup = joinGroup;
+        Rewrite(f);
+        return f.mode == TextFile::Mode::Closed && IOResult() == kIoAccessDenied;
+      })) << name << (joinGroup ? " in a group" : "");
+    }
+    EXPECT_TRUE(test::InBoundedChild([&] {
+      WriteAllBytes(path, "bytes\n", true);
+      return IOResult() == kIoAccessDenied;
+    })) << "whole " << name;
+    EXPECT_EQ(Listing(), name);
+    std::filesystem::remove(path);
+  }
+}
+
+// A device or a pipe that someone reads is written directly, as named.
+TEST_F(FilesTest, ADeviceOrAReadPipeIsWrittenDirectly) {
+  ASSERT_EQ(mkfifo(Path("PIPE.TXT").c_str(), 0600), 0);
+  const int reader = open(Path("PIPE.TXT").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  for (const std::string& name : {Path("PIPE.TXT"), std::string("/dev/null")}) {
+    EXPECT_TRUE(test::InBoundedChild([&] {
+      Rewritten(name, {"line"});
+      return IOResult() == 0;
+    })) << name;
+  }
+  char bytes[16] = {};
+  EXPECT_EQ(read(reader, bytes, sizeof bytes), 5);
+  EXPECT_STREQ(bytes, "line\n");
+  close(reader);
+  EXPECT_EQ(Listing(), "PIPE.TXT");
+}
+
 TEST_F(FilesTest, ABackupThatCannotBeDeletedKeepsTheOldFile) {
   Put("STATE.GUB", "old\n");
   std::filesystem::create_directory(Path("STATE.BAK"));
@@ -519,6 +564,55 @@ TEST_F(FilesTest, AnOpenRewriteThatIsDroppedIsNeverCommitted) {
   }
   EXPECT_EQ(Get("STATE.GUB"), "old\n");
   EXPECT_EQ(Listing(), "STATE.GUB");
+}
+
+// The number of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+// Two programs rewrite one file at the same time: the second one's rewrite
+// leaves the first one's temporary file, which then takes the name; only the
+// leftover of a process that has ended goes.
+TEST_F(FilesTest, ARewriteLeavesTheTemporaryFileOfAProcessStillRunning) {
+  Put("GUBEXPL.PHX", "old\n");
+  const std::string orphan = ".GUBEXPL.PHX.gubtmp." + std::to_string(EndedProcess()) + ".1";
+  Put(orphan, "half");
+  Put(orphan + "b", "old\n");
+  int opened[2], go[2];
+  ASSERT_EQ(pipe(opened), 0);
+  ASSERT_EQ(pipe(go), 0);
+  const std::string path = Path("GUBEXPL.PHX");
+  const pid_t first = fork();
+  ASSERT_NE(first, -1);
+  if (first == 0) {
+    TextFile f;
+    Assign(f, path);
+    Rewrite(f);
+    WriteLn(f, "first");
+    char c = 0;
+    const bool synced = write(opened[1], "o", 1) == 1 && read(go[0], &c, 1) == 1;
+    Close(f);
+    _exit(synced && IOResult() == 0 ? 0 : 1);
+  }
+  char c = 0;
+  ASSERT_EQ(read(opened[0], &c, 1), 1);
+  Rewritten(path, {"second"});
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_FALSE(Exists(orphan));
+  EXPECT_FALSE(Exists(orphan + "b"));
+  EXPECT_EQ(Get("GUBEXPL.PHX"), "second\n");
+  ASSERT_EQ(write(go[1], "g", 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first rewrite failed";
+  EXPECT_EQ(Get("GUBEXPL.PHX"), "first\n");
+  EXPECT_EQ(Listing(), "GUBEXPL.PHX");
+  for (int fd : {opened[0], opened[1], go[0], go[1]}) close(fd);
 }
 
 // ---- Rewrites that take their names together --------------------------------------
@@ -594,7 +688,8 @@ TEST_F(FilesTest, FinishingCompletesAJournalAndDropsWhatHasNone) {
 }
 
 // A journal names files of its own directory only: a line with a path
-// (up, absolute, down) is passed over and nothing outside changes.
+// (up, absolute, down; '\\' separating as '/' does) is passed over and
+// nothing outside changes.
 TEST_F(FilesTest, AJournalActsOnlyOnNamesInItsOwnDirectory) {
   const std::string outside = Path("outside.txt");
   std::filesystem::create_directories(Path("spiel/sub"));
@@ -602,13 +697,17 @@ TEST_F(FilesTest, AJournalActsOnlyOnNamesInItsOwnDirectory) {
   Put(".outside.txt.gubneu", "hostile\n");
   Put("spiel/sub/inner.txt", "inner\n");
   Put("spiel/sub/.inner.txt.gubneu", "hostile\n");
+  Put("spiel/..\\outside.txt", "inner\n");
   Put("spiel/.A.GUB.gubneu", "new a\n");
-  Put("spiel/.gubgruppe", "-../outside.txt\nB../outside.txt\n-" + outside +
-                              "\n-sub/inner.txt\n-..\n-A.GUB\n");
+  Put("spiel/.gubgruppe",
+      "-../outside.txt\nB../outside.txt\nB..\\outside.txt\n-..\\outside.txt\n-" + outside +
+          "\n-sub/inner.txt\n-..\n-A.GUB\n");
   FinishGroups(Path("spiel"));
   EXPECT_EQ(Get("outside.txt"), "mine\n");
   EXPECT_EQ(Get(".outside.txt.gubneu"), "hostile\n");
   EXPECT_FALSE(Exists("outside.BAK"));
+  EXPECT_FALSE(Exists("OUTSIDE.BAK"));
+  EXPECT_EQ(Get("spiel/..\\outside.txt"), "inner\n");
   EXPECT_EQ(Get("spiel/sub/inner.txt"), "inner\n");
   EXPECT_EQ(Get("spiel/A.GUB"), "new a\n");
   EXPECT_FALSE(Exists("spiel/.gubgruppe"));

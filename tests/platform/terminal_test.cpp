@@ -49,7 +49,7 @@ TEST(TerminalTest, StartFailsWithoutATerminal) {
   if (isatty(0) && isatty(1)) GTEST_SKIP() << "running on a terminal";
   std::string why;
   EXPECT_FALSE(StartTerminal(why));
-  EXPECT_EQ(why, "standard input and output must be a terminal");
+  EXPECT_EQ(why, "Standardeingabe und -ausgabe müssen ein Terminal sein.");  // ü
   StopTerminal();  // harmless when nothing was taken
 }
 
