@@ -986,15 +986,29 @@ bool NextLine(std::string_view& rest, std::string_view& line) {
   return true;
 }
 
-LineSplitter::LineSplitter(std::string_view bytes)
-    : rest_(bytes), withoutCr_(std::memchr(bytes.data(), '\r', bytes.size()) == nullptr) {}
+LineSplitter::LineSplitter(std::string_view bytes) : bytes_(bytes) {}
 
 bool LineSplitter::Next(std::string_view& line) {
-  if (!withoutCr_) return NextLine(rest_, line);
-  if (rest_.empty()) return false;
-  const std::size_t lf = std::min(rest_.find('\n'), rest_.size());
-  line = rest_.substr(0, lf);
-  rest_.remove_prefix(std::min(lf + 1, rest_.size()));
+  constexpr std::size_t kAhead = 64 * 1024;
+  const std::size_t size = bytes_.size();
+  if (pos_ >= size) return false;
+  const char* const b = bytes_.data();
+  const void* lf = std::memchr(b + pos_, '\n', size - pos_);
+  const std::size_t lfAt = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - b) : size;
+  noCrBefore_ = std::max(noCrBefore_, pos_);
+  if (noCrBefore_ < lfAt && b[noCrBefore_] != '\r') {
+    const std::size_t to = std::min(size, std::max(lfAt, noCrBefore_ + kAhead));
+    const void* cr = std::memchr(b + noCrBefore_, '\r', to - noCrBefore_);
+    noCrBefore_ = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - b) : to;
+  }
+  const std::size_t end = std::min(lfAt, noCrBefore_);
+  line = bytes_.substr(pos_, end - pos_);
+  if (end == size) {
+    pos_ = size;
+  } else {
+    const bool crlf = b[end] == '\r' && end + 1 < size && b[end + 1] == '\n';
+    pos_ = end + (crlf ? 2 : 1);
+  }
   return true;
 }
 

@@ -140,6 +140,39 @@ TEST_F(FilesTest, ReadersAcceptEveryLineEnd) {
   }
 }
 
+// Long texts whose CRs, CR LFs and LFs fall far apart, next to each other,
+// across 64 KiB boundaries and inside lines longer than that: the splitter's
+// lines are NextLine's.
+TEST(LineSplitterTest, LongTextsSplitAsNextLineSplitsThem) {
+  const std::size_t k64 = 64 * 1024;
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::size_t, const char*>> ends;  // at, line end
+    std::size_t size;
+  } cases[] = {
+      {"LF only", {{10, "\n"}, {k64, "\n"}, {3 * k64, "\n"}}, 4 * k64},
+      {"a lone CR far behind many LFs", {{5, "\n"}, {k64 + 7, "\n"}, {2 * k64 + 3, "\r"}}, 3 * k64},
+      {"CR LF across a boundary", {{k64 - 1, "\r\n"}, {2 * k64 - 1, "\r\n"}}, 3 * k64},
+      {"CR at a boundary, then LF", {{k64, "\r"}, {k64 + 1, "\n"}}, 2 * k64},
+      {"a CR in a line longer than the stretch", {{3 * k64, "\r"}, {3 * k64 + 9, "\n"}}, 4 * k64},
+      {"CRs right behind each other", {{100, "\r"}, {101, "\r"}, {102, "\r\n"}}, 200},
+      {"the text ends in CR", {{k64 + 5, "\n"}, {2 * k64 - 1, "\r"}}, 2 * k64},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string bytes;
+    for (std::size_t i = 0; i < c.size; ++i) bytes += static_cast<char>('a' + i % 26);
+    for (auto it = c.ends.rbegin(); it != c.ends.rend(); ++it) bytes.replace(it->first, 1, it->second);
+    std::vector<std::string_view> expected, split;
+    std::string_view rest = bytes, line;
+    while (NextLine(rest, line)) expected.push_back(line);
+    LineSplitter splitter(bytes);
+    while (splitter.Next(line)) split.push_back(line);
+    EXPECT_EQ(split, expected);
+    EXPECT_GT(expected.size(), c.ends.size() - 1);
+  }
+}
+
 std::vector<std::string> ReadInPieces(const std::string& path) {
   LineReader in;
   EXPECT_TRUE(in.Open(path));
