@@ -3,6 +3,7 @@
 // per line, the editor's block copy of a 200,000-line text and the viewer's
 // load of a 200,000-line file, each on a fresh heap and on that heap (goal:
 // at most twice the fresh heap's time).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -70,9 +71,11 @@ int main() {
 
   int lines = 0;
   std::size_t shown = 0;
-  const double copyFresh = CopyWholeText(lines);
+  // On the fresh heap the better of two, the first paying for memory the
+  // process has not touched yet.
+  const double copyFresh = std::min(CopyWholeText(lines), CopyWholeText(lines));
   std::printf("fresh heap: block copy %.1f ms (%d lines)", copyFresh, lines);
-  const double loadFresh = LoadInViewer(path, shown);
+  const double loadFresh = std::min(LoadInViewer(path, shown), LoadInViewer(path, shown));
   std::printf(", viewer load %.1f ms (%zu lines)\n", loadFresh, shown);
 
   // 400,000 small blocks, every other one given back: 200,000 free blocks
