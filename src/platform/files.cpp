@@ -994,7 +994,8 @@ bool LineSplitter::Next(std::string_view& line) {
   if (pos_ >= size) return false;
   const char* const b = bytes_.data();
   const void* lf = std::memchr(b + pos_, '\n', size - pos_);
-  const std::size_t lfAt = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - b) : size;
+  const std::size_t lfAt =
+      lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - b) : size;
   noCrBefore_ = std::max(noCrBefore_, pos_);
   if (noCrBefore_ < lfAt && b[noCrBefore_] != '\r') {
     const std::size_t to = std::min(size, std::max(lfAt, noCrBefore_ + kAhead));
