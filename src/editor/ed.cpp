@@ -228,7 +228,8 @@ void EditText(TextListe& T, int32_t& EditorX, int32_t& EditorY, int32_t& EditorZ
       RefreshDisplay();
       LiesZeichen(Taste);
     }
-    voll = !DispatchKeepingTheText() || std::exchange(SpeicherKnapp, false);
+    const bool served = DispatchKeepingTheText();
+    voll = std::exchange(SpeicherKnapp, false) || !served;
   } while (Taste != Esc);
   Aktualisiere();
   T = EditTL;
