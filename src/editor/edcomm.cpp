@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 
 #include "editor/absatz.h"
 #include "editor/block.h"
@@ -40,22 +41,10 @@ constexpr uint8_t AltCode[36] = {30,  48,  46,  32,  18,  33,  34,  35,  23,  36
                                  50,  49,  24,  25,  16,  19,  31,  20,  22,  47,  17,  45,
                                  21,  44,  129, 120, 121, 122, 123, 124, 125, 126, 127, 128};
 
-// Macros run one another only so often between two typed keys: one that
-// comes back to its own key, by itself, through others or through the
-// Alt-key chooser, stops there and the keyboard is read again.
-constexpr int kMacroRunsPerKey = 64;
-uint64_t macroKey = 0;  // TypedKeys() when the runs were counted last
-int macroRuns = 0;      // macros run since that key
-
-// Counts one more run; false when the typed key has had all its runs.
-bool MacroMayRun() {
-  if (TypedKeys() != macroKey) {
-    macroKey = TypedKeys();
-    macroRuns = 0;
-  }
-  if (macroRuns == kMacroRunsPerKey) return false;
-  ++macroRuns;
-  return true;
+// Keys for the type-ahead, which keeps at most 255.
+void Push(const std::string& keys, const KeyOrigin& origin) {
+  TastaturPuffer.Append(keys, origin);
+  TastaturPuffer.resize(255);
 }
 
 constexpr char Ctrl(char letter) { return static_cast<char>(letter - '@'); }
@@ -623,9 +612,9 @@ void FunktionstastenMenue() {
       break;
     case 84:  // Shift-F1 and Alt-F1 reach the help viewer too
     case 104: {
-      const std::string before = TastaturPuffer;
+      const TypeAhead before = TastaturPuffer;
       AnPuffer(std::string{'\0', static_cast<char>(scan)});
-      const std::string handed = TastaturPuffer;
+      const std::string handed = TastaturPuffer.Text();
       HilfsAufruf();
       // No viewer took it (no help file): read again, it would come back
       // for ever.
@@ -700,7 +689,13 @@ void AltTastenMenue(uint8_t Scancode, std::string Getippt) {
     }
     if (!gefunden) return;
     if (AltCodeTeil(zeile) == Getippt) {
-      if (MacroMayRun()) AnPuffer(InterpretiereString(AltDefTeil(zeile)));
+      // A macro is not run by a key it put there itself, directly or
+      // through others: that key is dropped.
+      const KeyOrigin from = LastKeyOrigin();
+      if (!CameFrom(from, Getippt)) {
+        const KeyOrigin run = std::make_shared<const MacroRun>(MacroRun{Getippt, from});
+        Push(InterpretiereString(AltDefTeil(zeile)), run);
+      }
       return;
     }
     const char k = GiveChar();
@@ -718,10 +713,7 @@ void AltTastenMenue(uint8_t Scancode, std::string Getippt) {
   }
 }
 
-void AnPuffer(const std::string& s) {
-  TastaturPuffer += s;
-  if (TastaturPuffer.size() > 255) TastaturPuffer.resize(255);
-}
+void AnPuffer(const std::string& s) { Push(s, LastKeyOrigin()); }
 
 void HilfsAufruf() {
   std::string thema = "Editierebene";
@@ -763,7 +755,6 @@ void ResetEdComm() {
   EscapeGedrueckt.clear();
   ASCIIWahl = 32;
   RechnerErgebnis = SpeicherInhalt = 0;
-  macroRuns = 0;
 }
 
 }  // namespace gub

@@ -35,12 +35,14 @@ std::array<char, 256> MakeChartable() {
   return t;
 }
 
+KeyOrigin lastOrigin;  // of the key NextChar delivered last
+
 }  // namespace
 
 char LetztesZeichen = 0;
 char VorletztesZeichen = 0;
 bool ShiftPressed = false;
-std::string TastaturPuffer;
+TypeAhead TastaturPuffer;
 std::string Blankstring(255, Blank);
 bool CursorActive = true;
 uint8_t CursOben = 0, CursUnten = 0;
@@ -54,6 +56,7 @@ void BasToolUnitInit() {
   SaveCursorForm(CursOben, CursUnten);
   CursorActive = true;
   TastaturPuffer.clear();
+  lastOrigin.reset();
   Blankstring.assign(255, Blank);
 }
 
@@ -118,16 +121,10 @@ char TranslateExtended(uint8_t scan) {
   return 0;
 }
 
-uint64_t typedKeys = 0;  // never reset, so that a count kept from it stays comparable
-
 char NextChar() {
-  if (!TastaturPuffer.empty()) {
-    char c = TastaturPuffer[0];
-    TastaturPuffer.erase(0, 1);
-    return c;
-  }
+  if (!TastaturPuffer.empty()) return TastaturPuffer.Take(lastOrigin);
   platform::DosKey key = platform::ReadKeyboard();
-  ++typedKeys;
+  lastOrigin.reset();
   ShiftPressed = key.shift;
   if (key.ch != 0) {
     uint8_t scan = ShiftPressed ? ShiftedKeypadScan(key.ch) : 0;
@@ -149,7 +146,7 @@ void ReadChar(char& C) {
 
 void LiesZeichen(char& C) { ReadChar(C); }
 
-uint64_t TypedKeys() { return typedKeys; }
+KeyOrigin LastKeyOrigin() { return lastOrigin; }
 
 char GiveChar() {
   char c;

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/runtime.h"
+#include "ui/typeahead.h"
 
 namespace gub {
 
@@ -67,7 +68,7 @@ inline constexpr std::string_view AlphaNum =
 extern char LetztesZeichen;     // the last character ReadChar delivered
 extern char VorletztesZeichen;  // the one before it (#0 before a scan code)
 extern bool ShiftPressed;       // Shift was held when the last key came from the keyboard
-extern std::string TastaturPuffer;  // type-ahead: delivered first character first, untranslated
+extern TypeAhead TastaturPuffer;    // type-ahead: delivered first character first, untranslated
 extern std::string Blankstring;     // 255 blanks
 extern bool CursorActive;           // the cursor is switched on
 extern uint8_t CursOben, CursUnten; // the current cursor shape: first and last scan line
@@ -95,9 +96,9 @@ void ResetBasTool();
 void ReadChar(char& C);
 void LiesZeichen(char& C);  // the same as ReadChar
 char GiveChar();            // LiesZeichen as a function
-// How many keys ReadChar has read from the keyboard; characters from the
-// type-ahead (a key's queued second half too) do not count.
-uint64_t TypedKeys();
+// The macros the key ReadChar delivered last came from: null for a key from
+// the keyboard and the second half it queued.
+KeyOrigin LastKeyOrigin();
 
 // One key with its second half: after #0 (an extended key; with CtrlQ also
 // after ^Q) the next key is read as second.

@@ -85,7 +85,7 @@ bool ValidKey(const std::string& instruction, unsigned Code1, unsigned Code2) {
     bool match = (a == static_cast<int32_t>(Code1) && Code1 != 0) ||
                  (a == static_cast<int32_t>(Code1) && b == static_cast<int32_t>(Code2));
     if (!match) continue;
-    if (slash != std::string::npos) TastaturPuffer = GiveCode(body.substr(slash + 1)) + TastaturPuffer;
+    if (slash != std::string::npos) TastaturPuffer.insert(0, GiveCode(body.substr(slash + 1)));
     return true;
   }
   return false;

@@ -139,7 +139,7 @@ void Auftragseditor(Strolchzustand& s) {
 void Befehlsdateischreiben() {
   // Keys queued behind Alt-F (the order editor's F2 comes back with Alt-E)
   // wait until the name is given, so the question never takes them.
-  const std::string danach = TastaturPuffer;
+  const TypeAhead danach = TastaturPuffer;
   TastaturPuffer.clear();
   std::string name = Livebefs;
   StringEingabe("Name der Datei: ", name, 12, 12);
@@ -213,7 +213,7 @@ void ErweiterteTaste(Strolchzustand& s, char scan) {
       Hilfe("Karte", "");
       break;
     default:
-      TastaturPuffer = std::string(1, '\0') + scan + TastaturPuffer;
+      TastaturPuffer.insert(0, std::string{'\0', scan});
       datenpflegequit = true;
   }
 }

@@ -339,6 +339,55 @@ TEST_F(EdCommTest, MacrosThatReachTheirOwnKeyStopAndTheKeyboardIsReadAgain) {
   }
 }
 
+TEST_F(EdCommTest, AMacroRunsEveryMacroItCallsAndOnlyOneAlreadyRunningIsDropped) {
+  struct Case {
+    const char* what;
+    Lines macros;
+    Lines expected;  // after Alt-1 and a typed z
+  };
+  const auto times = [](int n, const std::string& s) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  const std::vector<Case> cases = {
+      {"80 calls of another", {"1=" + times(80, "#0y"), "2=ab"}, {times(80, "ab") + "z"}},
+      {"a tree of 64 leaves", {"1=" + times(8, "#0y"), "2=" + times(8, "#0z"), "3=a"},
+       {times(64, "a") + "z"}},
+      {"a chain", {"1=a#0y", "2=b#0z", "3=c"}, {"abcz"}},
+      {"its own key: the keys before it stay", {"1=x#0#120"}, {"xz"}},
+      {"its own key after the call's end", {"1=x#0#120y"}, {"xyz"}},
+      {"back through another", {"1=a#0y", "2=b#0#120"}, {"abz"}},
+      {"the same macro twice in a row is no loop", {"1=#0y#0y", "2=c"}, {"ccz"}},
+      {"through the chooser", {"1=^OB^M", "ERKL 1=Eins"}, {"z"}},
+      {"through the chooser, once", {"1=q^OB^M", "ERKL 1=Eins"}, {"qz"}},
+  };
+  for (const Case& c : cases) {
+    EraseList(AltCharListe);
+    Macros(c.macros);
+    Load({""});
+    Edit(Ext(platform::kbAlt1) + K("z"));
+    EXPECT_EQ(Text(), c.expected) << c.what;
+    EXPECT_EQ(TastaturPuffer, "") << c.what;
+  }
+}
+
+TEST_F(EdCommTest, AMacroCopyingTheTextAndCallingItselfCopiesOnce) {
+  const Keys copy = Ctrl('Q') + Ctrl('R') + Ctrl('K') + Ctrl('B') + Ctrl('Q') + Ctrl('C') +
+                    Ctrl('K') + Ctrl('K') + Ctrl('K') + Ctrl('C');
+  Load({"ab", "cd"});
+  Edit(copy);
+  const Lines once = Text();
+  ASSERT_EQ(once.size(), 3u);
+
+  EraseList(AltCharListe);
+  Macros({"1=^QR^KB^QC^KK^KC#0#120"});
+  Load({"ab", "cd"});
+  Edit(Ext(platform::kbAlt1));
+  EXPECT_EQ(Text(), once);
+  EXPECT_EQ(TastaturPuffer, "");
+}
+
 TEST_F(EdCommTest, KeyStringsArePushed) {
   struct Case {
     const char* what;

@@ -116,19 +116,34 @@ TEST_F(BasToolKeys, TypeAheadComesFirstUntranslatedAndKeepsShift) {
   EXPECT_FALSE(ShiftPressed);
 }
 
-TEST_F(BasToolKeys, OnlyKeysFromTheKeyboardCountAsTyped) {
-  TastaturPuffer = "ab";
+TEST_F(BasToolKeys, AKeyKnowsTheMacrosItCameFromAndPassesThemToWhatIsPushedAfterIt) {
+  const KeyOrigin one = std::make_shared<const MacroRun>(MacroRun{"1", nullptr});
+  const KeyOrigin two = std::make_shared<const MacroRun>(MacroRun{"2", one});
+  TastaturPuffer.Append("a", two);
+  TastaturPuffer += "b";  // before any key: as typed
   platform::ScriptExtended(platform::kbF1);
-  platform::ScriptExtended(platform::kbHome);
-  const uint64_t start = TypedKeys();
+
+  EXPECT_EQ(GiveChar(), 'a');
+  EXPECT_TRUE(CameFrom(LastKeyOrigin(), "1"));
+  EXPECT_TRUE(CameFrom(LastKeyOrigin(), "2"));
+  EXPECT_FALSE(CameFrom(LastKeyOrigin(), "3"));
+  TastaturPuffer.insert(0, "c");  // pushed by the command "a" ran
+  EXPECT_EQ(GiveChar(), 'c');
+  EXPECT_TRUE(CameFrom(LastKeyOrigin(), "2"));
+  EXPECT_EQ(GiveChar(), 'b');
+  EXPECT_EQ(LastKeyOrigin(), nullptr);
+
   GiveChar();
-  GiveChar();
-  EXPECT_EQ(TypedKeys(), start);
-  GiveChar();
-  GiveChar();  // F1's scan code, queued
-  EXPECT_EQ(TypedKeys(), start + 1);
-  GiveChar();
-  EXPECT_EQ(TypedKeys(), start + 2);
+  GiveChar();  // F1 from the keyboard, its scan code queued behind it
+  EXPECT_EQ(LastKeyOrigin(), nullptr);
+  TastaturPuffer.Append("d", two);
+  EXPECT_EQ(GiveChar(), 'd');
+  EXPECT_EQ(LastKeyOrigin(), two);
+  TastaturPuffer = "e";
+  TastaturPuffer.resize(300);
+  EXPECT_EQ(TastaturPuffer, "e");
+  EXPECT_EQ(GiveChar(), 'e');
+  EXPECT_EQ(LastKeyOrigin(), two);
 }
 
 TEST_F(BasToolKeys, LastTwoCharactersFollowEveryDelivery) {
