@@ -740,6 +740,27 @@ bool CreateTemp(const std::string& target, std::string& os, int& fd) {
   }
 }
 
+// Opens an existing target that is not a regular file (st: its status) for
+// writing, flags added. The open does not wait: a pipe nobody reads is
+// access denied at once, as a reader refuses it, instead of holding the
+// program for ever; the writes then wait as usual. -1 when it failed (the
+// code pending) or the error was ignored.
+int OpenDeviceToWrite(const std::string& target, const struct stat& st, int flags) {
+  const std::string os = Os(target);
+  int fd = -1;
+  Attempt(
+      [&] {
+        fd = open(os.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
+        if (fd < 0 && errno == ENXIO && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
+          errno = EACCES;
+        }
+        return fd >= 0;
+      },
+      target, Access::Write);
+  if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 // Opens f's output: direct for a device, else a temporary file beside the
 // target.
 void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::string>& temps) {
@@ -753,24 +774,8 @@ void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::s
   f.target = target;
   f.data.reserve(kOutputBuffer);
   if (exists && !S_ISREG(st.st_mode)) {
-    // The open does not wait: a pipe nobody reads is access denied at once,
-    // as a reader refuses it, instead of holding the program for ever.
-    std::string os = Os(target);
-    const int flags = O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    Attempt(
-        [&] {
-          f.fd = open(os.c_str(), flags);
-          if (f.fd < 0 && errno == ENXIO && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
-            errno = EACCES;
-          }
-          return f.fd >= 0;
-        },
-        target, Access::Write);
-    if (f.fd < 0) {
-      ResetState(f);
-      return;
-    }
-    fcntl(f.fd, F_SETFL, fcntl(f.fd, F_GETFL) & ~O_NONBLOCK);
+    f.fd = OpenDeviceToWrite(target, st, O_TRUNC);
+    if (f.fd < 0) ResetState(f);
     return;
   }
   RemoveStaleTemps(target, temps);
@@ -948,18 +953,23 @@ void Append(TextFile& f) {
     Rewrite(f);
     return;
   }
-  std::string target = ResolveExisting(f.name);
-  std::string os = Os(target);
-  int fd = -1;
-  Attempted r = Attempt([&] { return (fd = open(os.c_str(), O_RDWR | O_APPEND | O_CLOEXEC)) >= 0; },
-                        target, Access::Write);
-  if (!r.ok || fd < 0) return;
+  const std::string target = ResolveExisting(f.name);
   struct stat st;
-  char last = 0;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-      pread(fd, &last, 1, st.st_size - 1) == 1 && last == '\x1A') {
-    if (ftruncate(fd, st.st_size - 1) != 0) SetIOResult(Classify(errno, Access::Write).code);
+  int fd = -1;
+  if (StatPath(target, st) && !S_ISREG(st.st_mode)) {
+    fd = OpenDeviceToWrite(target, st, O_APPEND);
+  } else {
+    // Read-write: a final ^Z is looked for and cut off.
+    const std::string os = Os(target);
+    Attempt([&] { return (fd = open(os.c_str(), O_RDWR | O_APPEND | O_CLOEXEC)) >= 0; }, target,
+            Access::Write);
+    char last = 0;
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        pread(fd, &last, 1, st.st_size - 1) == 1 && last == '\x1A') {
+      if (ftruncate(fd, st.st_size - 1) != 0) SetIOResult(Classify(errno, Access::Write).code);
+    }
   }
+  if (fd < 0) return;
   f.mode = TextFile::Mode::Output;
   f.fd = fd;
   f.target = target;

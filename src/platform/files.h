@@ -150,7 +150,9 @@ void Reset(TextFile& f);
 // nobody reads is access denied at once.
 void Rewrite(TextFile& f);
 
-// Opens an existing file for writing at its end (a final ^Z is removed).
+// Opens an existing file for writing at its end (a final ^Z is removed). A
+// device or a pipe is opened as Rewrite opens one: a pipe that nobody reads
+// is access denied at once.
 void Append(TextFile& f);
 
 // The next line as raw bytes, cut at 255; empty at the end of the file.

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -534,11 +535,12 @@ TEST_F(FilesTest, ADirectoryInPlaceOfTheFileFailsTheRewrite) {
 }
 
 // A pipe nobody reads in place of a file the program writes fails the
-// write at once (access denied), whether rewritten alone, in a group or
-// whole: nothing waits for a reader. Each name is one the program writes.
+// write at once (access denied), whether rewritten alone, in a group,
+// whole or appended to: nothing waits for a reader. Each name is one the
+// program writes.
 TEST_F(FilesTest, APipeWithoutAReaderFailsTheWriteAtOnce) {
-  for (const char* name :
-       {"QX.PCK", "S001Z001.MLD", "G001S001.MSG", "G001S001.Z01", "S001Z001.BEF", "BLOCK.TXT"}) {
+  for (const char* name : {"QX.PCK", "S001Z001.MLD", "G001S001.MSG", "G001S001.Z01",
+                           "S001Z001.BEF", "BLOCK.TXT", "GUBNAMF"}) {
     const std::string path = Path(name);
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << name;
     for (bool joinGroup : {false, true}) {
@@ -554,12 +556,19 @@ TEST_F(FilesTest, APipeWithoutAReaderFailsTheWriteAtOnce) {
       WriteAllBytes(path, "bytes\n", true);
       return IOResult() == kIoAccessDenied;
     })) << "whole " << name;
+    EXPECT_TRUE(test::InBoundedChild([&] {
+      TextFile f;
+      Assign(f, path);
+      Append(f);
+      return f.mode == TextFile::Mode::Closed && IOResult() == kIoAccessDenied;
+    })) << "appended " << name;
     EXPECT_EQ(Listing(), name);
     std::filesystem::remove(path);
   }
 }
 
-// A device or a pipe that someone reads is written directly, as named.
+// A device or a pipe that someone reads is written directly, as named,
+// rewritten or appended to.
 TEST_F(FilesTest, ADeviceOrAReadPipeIsWrittenDirectly) {
   ASSERT_EQ(mkfifo(Path("PIPE.TXT").c_str(), 0600), 0);
   const int reader = open(Path("PIPE.TXT").c_str(), O_RDONLY | O_NONBLOCK);
@@ -569,12 +578,62 @@ TEST_F(FilesTest, ADeviceOrAReadPipeIsWrittenDirectly) {
       Rewritten(name, {"line"});
       return IOResult() == 0;
     })) << name;
+    EXPECT_TRUE(test::InBoundedChild([&] {
+      TextFile f;
+      Assign(f, name);
+      Append(f);
+      WriteLn(f, "more");
+      Close(f);
+      return IOResult() == 0;
+    })) << "appended " << name;
   }
   char bytes[16] = {};
-  EXPECT_EQ(read(reader, bytes, sizeof bytes), 5);
-  EXPECT_STREQ(bytes, "line\n");
+  EXPECT_EQ(read(reader, bytes, sizeof bytes), 10);
+  EXPECT_STREQ(bytes, "line\nmore\n");
   close(reader);
   EXPECT_EQ(Listing(), "PIPE.TXT");
+}
+
+// An append to a pipe that someone reads waits for the reader as any write
+// to a pipe does: far more than the pipe holds arrives whole.
+TEST_F(FilesTest, AnAppendToAReadPipeWritesEveryByte) {
+  const std::string path = Path("GUBNAMF");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const int holder = open(path.c_str(), O_WRONLY);  // no end of the pipe before the writer's
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(fcntl(reader, F_SETFL, 0), 0);
+  const std::string line(99, 'n');
+  const std::size_t lines = 2000;  // 200,000 bytes: three times what a pipe holds
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    alarm(10);
+    close(reader);
+    TextFile f;
+    Assign(f, path);
+    Append(f);
+    close(holder);
+    for (std::size_t i = 0; i < lines; ++i) WriteLn(f, line);
+    Close(f);
+    _exit(IOResult() == 0 ? 0 : 1);
+  }
+  close(holder);
+  std::string got;
+  char bytes[65536];
+  for (ssize_t n; (n = read(reader, bytes, sizeof bytes)) != 0;) {
+    if (n > 0) got.append(bytes, static_cast<std::size_t>(n));
+    if (n < 0 && errno != EINTR) break;
+  }
+  close(reader);
+  int status = 0;
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::string expected;
+  for (std::size_t i = 0; i < lines; ++i) expected += line + "\n";
+  EXPECT_EQ(got.size(), expected.size());
+  EXPECT_TRUE(got == expected);
 }
 
 TEST_F(FilesTest, ABackupThatCannotBeDeletedKeepsTheOldFile) {
