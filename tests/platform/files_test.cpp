@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -182,6 +183,77 @@ std::vector<std::string> ReadInPieces(const std::string& path) {
   while (in.Next(line)) lines.emplace_back(line);
   EXPECT_FALSE(in.Next(line));
   return lines;
+}
+
+// The lines alike, else how many and the first that differs.
+testing::AssertionResult SameLines(const std::vector<std::string>& got,
+                                   const std::vector<std::string>& want) {
+  const auto [g, w] = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
+  if (g == got.end() && w == want.end()) return testing::AssertionSuccess();
+  const std::size_t at = static_cast<std::size_t>(g - got.begin());
+  return testing::AssertionFailure()
+         << got.size() << " lines for " << want.size() << "; line " << at << ": "
+         << testing::PrintToString(g == got.end() ? std::string("(none)") : *g) << " for "
+         << testing::PrintToString(w == want.end() ? std::string("(none)") : *w);
+}
+
+// Lines ended by CR, LF and CR LF in every mix, the ends at every place of
+// an eight-byte word and beside bytes one bit away from CR or LF: NextLine,
+// the splitter and the reader in pieces give the lines the text was made of.
+TEST_F(FilesTest, EveryMixOfLineEndsSplitsIntoItsLines) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::string near("\x8D\x8A\x0C\x0E\x0B\x09\x2D\x2A\x00\xFF", 10);
+  std::vector<Case> cases = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\rb\rc\r", {"a", "b", "c"}},
+      {"a\nb\nc\n", {"a", "b", "c"}},
+      {"a\r\nb\r\nc", {"a", "b", "c"}},
+      {"\r", {""}},
+      {"\n", {""}},
+      {"\r\n", {""}},
+      {"\n\r", {"", ""}},
+      {"\r\r\n\n", {"", "", ""}},
+      {"a\r\n\rb\n\r\nc\r", {"a", "", "b", "", "c"}},
+      {near + "\r\nz", {near, "z"}},
+      {near + near + "\n", {near + near}},
+  };
+  for (std::size_t at = 0; at < 18; ++at) {
+    for (const char* end : {"\r", "\n", "\r\n"}) {
+      const std::string line(at, 'x');
+      cases.push_back({line + end + "tail", {line, "tail"}});
+      cases.push_back({line + end + std::string(20, 'y') + end, {line, std::string(20, 'y')}});
+    }
+  }
+  // A megabyte of lines of every length up to 96 and every byte but CR and
+  // LF, ended in turn by CR, LF, CR LF and CR.
+  Case large;
+  const char* const ends[] = {"\r", "\n", "\r\n", "\r"};
+  for (std::size_t i = 0, byte = 0; large.bytes.size() < (1u << 20); ++i) {
+    std::string line;
+    for (std::size_t n = 1 + i % 96; n > 0; --n, ++byte) {
+      if (byte % 256 == '\r' || byte % 256 == '\n') ++byte;
+      line += static_cast<char>(byte % 256);
+    }
+    large.bytes += line + ends[i % 4];
+    large.lines.push_back(line);
+  }
+  cases.push_back(large);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes.substr(0, 40)));
+    std::vector<std::string> next, split;
+    std::string_view rest = c.bytes, line;
+    while (NextLine(rest, line)) next.emplace_back(line);
+    EXPECT_TRUE(SameLines(next, c.lines));
+    LineSplitter splitter(c.bytes);
+    while (splitter.Next(line)) split.emplace_back(line);
+    EXPECT_TRUE(SameLines(split, c.lines));
+    Put("T.TXT", c.bytes);
+    EXPECT_TRUE(SameLines(ReadInPieces(Path("T.TXT")), c.lines));
+  }
 }
 
 TEST_F(FilesTest, ReadingInPiecesGivesWholeLinesAcrossEveryPieceBoundary) {
