@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <cstdio>
 #include <ctime>
@@ -740,6 +742,27 @@ bool CreateTemp(const std::string& target, std::string& os, int& fd) {
   }
 }
 
+// Opens an existing target that is not a regular file (st: its status) for
+// writing, flags added. The open does not wait: a pipe nobody reads is
+// access denied at once, as a reader refuses it, instead of holding the
+// program for ever; the writes then wait as usual. -1 when it failed (the
+// code pending) or the error was ignored.
+int OpenDeviceToWrite(const std::string& target, const struct stat& st, int flags) {
+  const std::string os = Os(target);
+  int fd = -1;
+  Attempt(
+      [&] {
+        fd = open(os.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
+        if (fd < 0 && errno == ENXIO && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
+          errno = EACCES;
+        }
+        return fd >= 0;
+      },
+      target, Access::Write);
+  if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 // Opens f's output: direct for a device, else a temporary file beside the
 // target.
 void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::string>& temps) {
@@ -753,24 +776,8 @@ void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::s
   f.target = target;
   f.data.reserve(kOutputBuffer);
   if (exists && !S_ISREG(st.st_mode)) {
-    // The open does not wait: a pipe nobody reads is access denied at once,
-    // as a reader refuses it, instead of holding the program for ever.
-    std::string os = Os(target);
-    const int flags = O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    Attempt(
-        [&] {
-          f.fd = open(os.c_str(), flags);
-          if (f.fd < 0 && errno == ENXIO && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
-            errno = EACCES;
-          }
-          return f.fd >= 0;
-        },
-        target, Access::Write);
-    if (f.fd < 0) {
-      ResetState(f);
-      return;
-    }
-    fcntl(f.fd, F_SETFL, fcntl(f.fd, F_GETFL) & ~O_NONBLOCK);
+    f.fd = OpenDeviceToWrite(target, st, O_TRUNC);
+    if (f.fd < 0) ResetState(f);
     return;
   }
   RemoveStaleTemps(target, temps);
@@ -790,6 +797,32 @@ void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::s
 
 void CloseIfOpen(TextFile& f) {
   if (f.mode != TextFile::Mode::Closed) Close(f);
+}
+
+// ---- Line ends -------------------------------------------------------------
+
+// Where the first CR or LF of text is; text.size() when it has none. Sixteen
+// bytes are compared at a time, as one vector.
+std::size_t FirstLineEnd(std::string_view text) {
+  using Bytes16 = unsigned char __attribute__((vector_size(16)));
+  const char* const b = text.data();
+  const std::size_t size = text.size();
+  std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    Bytes16 v;
+    std::memcpy(&v, b + i, 16);
+    const auto ends = (v == '\r') | (v == '\n');  // all bits set in a CR's or LF's byte
+    uint64_t half[2];
+    std::memcpy(half, &ends, 16);
+    for (std::size_t h = 0; h < 2; ++h) {
+      if (half[h] == 0) continue;
+      const int bit = std::endian::native == std::endian::little ? std::countr_zero(half[h])
+                                                                  : std::countl_zero(half[h]);
+      return i + 8 * h + static_cast<std::size_t>(bit / 8);
+    }
+  }
+  while (i < size && b[i] != '\r' && b[i] != '\n') ++i;
+  return i;
 }
 
 // ---- Times -----------------------------------------------------------------
@@ -948,18 +981,23 @@ void Append(TextFile& f) {
     Rewrite(f);
     return;
   }
-  std::string target = ResolveExisting(f.name);
-  std::string os = Os(target);
-  int fd = -1;
-  Attempted r = Attempt([&] { return (fd = open(os.c_str(), O_RDWR | O_APPEND | O_CLOEXEC)) >= 0; },
-                        target, Access::Write);
-  if (!r.ok || fd < 0) return;
+  const std::string target = ResolveExisting(f.name);
   struct stat st;
-  char last = 0;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-      pread(fd, &last, 1, st.st_size - 1) == 1 && last == '\x1A') {
-    if (ftruncate(fd, st.st_size - 1) != 0) SetIOResult(Classify(errno, Access::Write).code);
+  int fd = -1;
+  if (StatPath(target, st) && !S_ISREG(st.st_mode)) {
+    fd = OpenDeviceToWrite(target, st, O_APPEND);
+  } else {
+    // Read-write: a final ^Z is looked for and cut off.
+    const std::string os = Os(target);
+    Attempt([&] { return (fd = open(os.c_str(), O_RDWR | O_APPEND | O_CLOEXEC)) >= 0; }, target,
+            Access::Write);
+    char last = 0;
+    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        pread(fd, &last, 1, st.st_size - 1) == 1 && last == '\x1A') {
+      if (ftruncate(fd, st.st_size - 1) != 0) SetIOResult(Classify(errno, Access::Write).code);
+    }
   }
+  if (fd < 0) return;
   f.mode = TextFile::Mode::Output;
   f.fd = fd;
   f.target = target;
@@ -967,51 +1005,20 @@ void Append(TextFile& f) {
 
 bool NextLine(std::string_view& rest, std::string_view& line) {
   if (rest.empty()) return false;
-  // The first LF, then the first CR before it.
-  const char* const b = rest.data();
-  const void* lf = std::memchr(b, '\n', rest.size());
-  std::size_t end = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - b)
-                                  : rest.size();
-  if (const void* cr = std::memchr(b, '\r', end)) {
-    end = static_cast<std::size_t>(static_cast<const char*>(cr) - b);
-  }
+  const std::size_t end = FirstLineEnd(rest);
+  line = rest.substr(0, end);
   if (end == rest.size()) {
-    line = rest;
     rest = {};
     return true;
   }
-  line = rest.substr(0, end);
   const bool crlf = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
   rest.remove_prefix(end + (crlf ? 2 : 1));
   return true;
 }
 
-LineSplitter::LineSplitter(std::string_view bytes) : bytes_(bytes) {}
+LineSplitter::LineSplitter(std::string_view bytes) : rest_(bytes) {}
 
-bool LineSplitter::Next(std::string_view& line) {
-  constexpr std::size_t kAhead = 64 * 1024;
-  const std::size_t size = bytes_.size();
-  if (pos_ >= size) return false;
-  const char* const b = bytes_.data();
-  const void* lf = std::memchr(b + pos_, '\n', size - pos_);
-  const std::size_t lfAt =
-      lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - b) : size;
-  noCrBefore_ = std::max(noCrBefore_, pos_);
-  if (noCrBefore_ < lfAt && b[noCrBefore_] != '\r') {
-    const std::size_t to = std::min(size, std::max(lfAt, noCrBefore_ + kAhead));
-    const void* cr = std::memchr(b + noCrBefore_, '\r', to - noCrBefore_);
-    noCrBefore_ = cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - b) : to;
-  }
-  const std::size_t end = std::min(lfAt, noCrBefore_);
-  line = bytes_.substr(pos_, end - pos_);
-  if (end == size) {
-    pos_ = size;
-  } else {
-    const bool crlf = b[end] == '\r' && end + 1 < size && b[end + 1] == '\n';
-    pos_ = end + (crlf ? 2 : 1);
-  }
-  return true;
-}
+bool LineSplitter::Next(std::string_view& line) { return NextLine(rest_, line); }
 
 std::string ReadLn(TextFile& f) {
   if (f.mode != TextFile::Mode::Input) {
@@ -1344,13 +1351,7 @@ bool LineReader::Open(const std::string& path) {
 bool LineReader::Next(std::string_view& line) {
   std::size_t from = begin_;
   for (;;) {
-    // The first LF, then the first CR before it.
-    const char* const b = buf_.data();
-    const void* lf = std::memchr(b + from, '\n', end_ - from);
-    std::size_t i = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - b) : end_;
-    if (const void* cr = std::memchr(b + from, '\r', i - from)) {
-      i = static_cast<std::size_t>(static_cast<const char*>(cr) - b);
-    }
+    const std::size_t i = from + FirstLineEnd(std::string_view(buf_).substr(from, end_ - from));
     // A CR at the end of what is read may be the first half of a CR LF.
     if (i < end_ && (buf_[i] == '\n' || i + 1 < end_ || atEnd_)) {
       line = std::string_view(buf_).substr(begin_, i - begin_);

@@ -150,7 +150,9 @@ void Reset(TextFile& f);
 // nobody reads is access denied at once.
 void Rewrite(TextFile& f);
 
-// Opens an existing file for writing at its end (a final ^Z is removed).
+// Opens an existing file for writing at its end (a final ^Z is removed). A
+// device or a pipe is opened as Rewrite opens one: a pipe that nobody reads
+// is access denied at once.
 void Append(TextFile& f);
 
 // The next line as raw bytes, cut at 255; empty at the end of the file.
@@ -232,18 +234,14 @@ std::string ReadAllBytes(const std::string& path);
 // or CR), taken off rest; false when rest is empty.
 bool NextLine(std::string_view& rest, std::string_view& line);
 
-// The lines of a file's bytes as NextLine gives them, in one pass from
-// memory: the CRs are looked for a stretch ahead of the lines, whose LFs are
-// then found in the cache.
+// The lines of a file's bytes as NextLine gives them, one after the other.
 class LineSplitter {
  public:
   explicit LineSplitter(std::string_view bytes);
   bool Next(std::string_view& line);
 
  private:
-  std::string_view bytes_;
-  std::size_t pos_ = 0;        // the next line's start
-  std::size_t noCrBefore_ = 0;  // no CR in [pos_, noCrBefore_)
+  std::string_view rest_;  // from the next line's start
 };
 
 // Replaces a file's contents through the safe rewrite of Rewrite/Close.

@@ -1,5 +1,6 @@
 // The editor call and the name dumps.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "game/md.h"
 #include "game/rout2.h"
 #include "platform/files.h"
+#include "support/bounded_child.h"
 #include "support/expl_file.h"
 #include "support/game_world.h"
 #include "platform/keyboard.h"
@@ -82,6 +84,18 @@ TEST_F(Rout2FilesTest, AFailedDumpIsShownAndTheOtherOneIsStillWritten) {
   EXPECT_GE(keys.Showing("Peripheriefehler (IOResult) "), 1);
   EXPECT_EQ(dir_.Get("GUBNAMS"), "$Stamm 1\n$Stamm 2\n$Stamm 3\n");
   EXPECT_EQ(platform::IOResult(), 0);
+}
+
+// A pipe nobody reads under the field names' list takes the same path at
+// once: shown, and the tribes' list still written.
+TEST_F(Rout2FilesTest, APipeWithoutAReaderInPlaceOfANameListFailsItAtOnce) {
+  ASSERT_EQ(mkfifo(dir_.Path("GUBNAMF").c_str(), 0600), 0);
+  EXPECT_TRUE(test::InBoundedChild([this] {
+    test::ScreenAtKey keys;
+    GubnamenSchreiben();
+    return keys.Showing("Peripheriefehler (IOResult) ") >= 1 &&
+           dir_.Get("GUBNAMS") == "$Stamm 1\n$Stamm 2\n$Stamm 3\n" && platform::IOResult() == 0;
+  }));
 }
 
 TEST_F(Rout2FilesTest, AnOrderATribeLacksIsExplainedWithTheOrderAsOneWord) {

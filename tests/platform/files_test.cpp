@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -181,6 +183,77 @@ std::vector<std::string> ReadInPieces(const std::string& path) {
   while (in.Next(line)) lines.emplace_back(line);
   EXPECT_FALSE(in.Next(line));
   return lines;
+}
+
+// The lines alike, else how many and the first that differs.
+testing::AssertionResult SameLines(const std::vector<std::string>& got,
+                                   const std::vector<std::string>& want) {
+  const auto [g, w] = std::mismatch(got.begin(), got.end(), want.begin(), want.end());
+  if (g == got.end() && w == want.end()) return testing::AssertionSuccess();
+  const std::size_t at = static_cast<std::size_t>(g - got.begin());
+  return testing::AssertionFailure()
+         << got.size() << " lines for " << want.size() << "; line " << at << ": "
+         << testing::PrintToString(g == got.end() ? std::string("(none)") : *g) << " for "
+         << testing::PrintToString(w == want.end() ? std::string("(none)") : *w);
+}
+
+// Lines ended by CR, LF and CR LF in every mix, the ends at every place of
+// an eight-byte word and beside bytes one bit away from CR or LF: NextLine,
+// the splitter and the reader in pieces give the lines the text was made of.
+TEST_F(FilesTest, EveryMixOfLineEndsSplitsIntoItsLines) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const std::string near("\x8D\x8A\x0C\x0E\x0B\x09\x2D\x2A\x00\xFF", 10);
+  std::vector<Case> cases = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\rb\rc\r", {"a", "b", "c"}},
+      {"a\nb\nc\n", {"a", "b", "c"}},
+      {"a\r\nb\r\nc", {"a", "b", "c"}},
+      {"\r", {""}},
+      {"\n", {""}},
+      {"\r\n", {""}},
+      {"\n\r", {"", ""}},
+      {"\r\r\n\n", {"", "", ""}},
+      {"a\r\n\rb\n\r\nc\r", {"a", "", "b", "", "c"}},
+      {near + "\r\nz", {near, "z"}},
+      {near + near + "\n", {near + near}},
+  };
+  for (std::size_t at = 0; at < 18; ++at) {
+    for (const char* end : {"\r", "\n", "\r\n"}) {
+      const std::string line(at, 'x');
+      cases.push_back({line + end + "tail", {line, "tail"}});
+      cases.push_back({line + end + std::string(20, 'y') + end, {line, std::string(20, 'y')}});
+    }
+  }
+  // A megabyte of lines of every length up to 96 and every byte but CR and
+  // LF, ended in turn by CR, LF, CR LF and CR.
+  Case large;
+  const char* const ends[] = {"\r", "\n", "\r\n", "\r"};
+  for (std::size_t i = 0, byte = 0; large.bytes.size() < (1u << 20); ++i) {
+    std::string line;
+    for (std::size_t n = 1 + i % 96; n > 0; --n, ++byte) {
+      if (byte % 256 == '\r' || byte % 256 == '\n') ++byte;
+      line += static_cast<char>(byte % 256);
+    }
+    large.bytes += line + ends[i % 4];
+    large.lines.push_back(line);
+  }
+  cases.push_back(large);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes.substr(0, 40)));
+    std::vector<std::string> next, split;
+    std::string_view rest = c.bytes, line;
+    while (NextLine(rest, line)) next.emplace_back(line);
+    EXPECT_TRUE(SameLines(next, c.lines));
+    LineSplitter splitter(c.bytes);
+    while (splitter.Next(line)) split.emplace_back(line);
+    EXPECT_TRUE(SameLines(split, c.lines));
+    Put("T.TXT", c.bytes);
+    EXPECT_TRUE(SameLines(ReadInPieces(Path("T.TXT")), c.lines));
+  }
 }
 
 TEST_F(FilesTest, ReadingInPiecesGivesWholeLinesAcrossEveryPieceBoundary) {
@@ -534,11 +607,12 @@ TEST_F(FilesTest, ADirectoryInPlaceOfTheFileFailsTheRewrite) {
 }
 
 // A pipe nobody reads in place of a file the program writes fails the
-// write at once (access denied), whether rewritten alone, in a group or
-// whole: nothing waits for a reader. Each name is one the program writes.
+// write at once (access denied), whether rewritten alone, in a group,
+// whole or appended to: nothing waits for a reader. Each name is one the
+// program writes.
 TEST_F(FilesTest, APipeWithoutAReaderFailsTheWriteAtOnce) {
-  for (const char* name :
-       {"QX.PCK", "S001Z001.MLD", "G001S001.MSG", "G001S001.Z01", "S001Z001.BEF", "BLOCK.TXT"}) {
+  for (const char* name : {"QX.PCK", "S001Z001.MLD", "G001S001.MSG", "G001S001.Z01",
+                           "S001Z001.BEF", "BLOCK.TXT", "GUBNAMF"}) {
     const std::string path = Path(name);
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << name;
     for (bool joinGroup : {false, true}) {
@@ -554,12 +628,19 @@ TEST_F(FilesTest, APipeWithoutAReaderFailsTheWriteAtOnce) {
       WriteAllBytes(path, "bytes\n", true);
       return IOResult() == kIoAccessDenied;
     })) << "whole " << name;
+    EXPECT_TRUE(test::InBoundedChild([&] {
+      TextFile f;
+      Assign(f, path);
+      Append(f);
+      return f.mode == TextFile::Mode::Closed && IOResult() == kIoAccessDenied;
+    })) << "appended " << name;
     EXPECT_EQ(Listing(), name);
     std::filesystem::remove(path);
   }
 }
 
-// A device or a pipe that someone reads is written directly, as named.
+// A device or a pipe that someone reads is written directly, as named,
+// rewritten or appended to.
 TEST_F(FilesTest, ADeviceOrAReadPipeIsWrittenDirectly) {
   ASSERT_EQ(mkfifo(Path("PIPE.TXT").c_str(), 0600), 0);
   const int reader = open(Path("PIPE.TXT").c_str(), O_RDONLY | O_NONBLOCK);
@@ -569,12 +650,62 @@ TEST_F(FilesTest, ADeviceOrAReadPipeIsWrittenDirectly) {
       Rewritten(name, {"line"});
       return IOResult() == 0;
     })) << name;
+    EXPECT_TRUE(test::InBoundedChild([&] {
+      TextFile f;
+      Assign(f, name);
+      Append(f);
+      WriteLn(f, "more");
+      Close(f);
+      return IOResult() == 0;
+    })) << "appended " << name;
   }
   char bytes[16] = {};
-  EXPECT_EQ(read(reader, bytes, sizeof bytes), 5);
-  EXPECT_STREQ(bytes, "line\n");
+  EXPECT_EQ(read(reader, bytes, sizeof bytes), 10);
+  EXPECT_STREQ(bytes, "line\nmore\n");
   close(reader);
   EXPECT_EQ(Listing(), "PIPE.TXT");
+}
+
+// An append to a pipe that someone reads waits for the reader as any write
+// to a pipe does: far more than the pipe holds arrives whole.
+TEST_F(FilesTest, AnAppendToAReadPipeWritesEveryByte) {
+  const std::string path = Path("GUBNAMF");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const int holder = open(path.c_str(), O_WRONLY);  // no end of the pipe before the writer's
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(fcntl(reader, F_SETFL, 0), 0);
+  const std::string line(99, 'n');
+  const std::size_t lines = 2000;  // 200,000 bytes: three times what a pipe holds
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    alarm(10);
+    close(reader);
+    TextFile f;
+    Assign(f, path);
+    Append(f);
+    close(holder);
+    for (std::size_t i = 0; i < lines; ++i) WriteLn(f, line);
+    Close(f);
+    _exit(IOResult() == 0 ? 0 : 1);
+  }
+  close(holder);
+  std::string got;
+  char bytes[65536];
+  for (ssize_t n; (n = read(reader, bytes, sizeof bytes)) != 0;) {
+    if (n > 0) got.append(bytes, static_cast<std::size_t>(n));
+    if (n < 0 && errno != EINTR) break;
+  }
+  close(reader);
+  int status = 0;
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::string expected;
+  for (std::size_t i = 0; i < lines; ++i) expected += line + "\n";
+  EXPECT_EQ(got.size(), expected.size());
+  EXPECT_TRUE(got == expected);
 }
 
 TEST_F(FilesTest, ABackupThatCannotBeDeletedKeepsTheOldFile) {
