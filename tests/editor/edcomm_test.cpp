@@ -359,7 +359,7 @@ TEST_F(EdCommTest, AMacroRunsEveryMacroItCallsAndOnlyOneAlreadyRunningIsDropped)
       {"its own key after the call's end", {"1=x#0#120y"}, {"xyz"}},
       {"back through another", {"1=a#0y", "2=b#0#120"}, {"abz"}},
       {"the same macro twice in a row is no loop", {"1=#0y#0y", "2=c"}, {"ccz"}},
-      {"through the chooser", {"1=^OB^M", "ERKL 1=Eins"}, {"z"}},
+      {"through the chooser", {"ERKL 1=Eins", "1=^OB^M"}, {"z"}},
       {"through the chooser, once", {"1=q^OB^M", "ERKL 1=Eins"}, {"qz"}},
   };
   for (const Case& c : cases) {
