@@ -198,7 +198,7 @@ testing::AssertionResult SameLines(const std::vector<std::string>& got,
 }
 
 // Lines ended by CR, LF and CR LF in every mix, the ends at every place of
-// an eight-byte word and beside bytes one bit away from CR or LF: NextLine,
+// a sixteen-byte block and beside bytes one bit away from CR or LF: NextLine,
 // the splitter and the reader in pieces give the lines the text was made of.
 TEST_F(FilesTest, EveryMixOfLineEndsSplitsIntoItsLines) {
   struct Case {
