@@ -171,14 +171,28 @@ bool Done(const Attempted& r) {
 
 // Reads fd from its position to its end into out: one allocation of the
 // file's size (and a byte to see the end) unless the file grows meanwhile.
-bool ReadWholeFd(int fd, std::string& out) {
+// A file of more than limit bytes is refused (false, errno EFBIG, out
+// empty): before a byte is read when its size says so, else once it has
+// grown past limit, never holding more than limit + 1 bytes.
+bool ReadWholeFd(int fd, std::string& out, std::size_t limit = SIZE_MAX) {
   struct stat st;
   const std::size_t size =
       fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+  out.clear();
+  if (size > limit) {
+    errno = EFBIG;
+    return false;
+  }
   out.resize(size + 1);
   std::size_t have = 0;
   for (;;) {
-    if (have == out.size()) out.resize(out.size() * 2);
+    if (have > limit) {
+      out.clear();
+      out.shrink_to_fit();
+      errno = EFBIG;
+      return false;
+    }
+    if (have == out.size()) out.resize(have + std::min(have, limit - have) + 1);
     ssize_t n = read(fd, out.data() + have, out.size() - have);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
@@ -217,9 +231,12 @@ bool OpenToRead(const std::string& nativePath, int& fd) {
   return true;
 }
 
-// Reads a whole file; false with the code pending.
-bool LoadFile(const std::string& nativePath, std::string& out) {
+// Reads a whole file of at most limit bytes; false with the code pending. A
+// larger one is refused as ReadWholeFd refuses it: true, tooLarge, out empty.
+bool LoadFile(const std::string& nativePath, std::string& out, std::size_t limit,
+              bool& tooLarge) {
   out.clear();
+  tooLarge = false;
   int fd = -1;
   if (!OpenToRead(nativePath, fd)) return false;
   if (fd < 0) return true;  // ignored: nothing to read
@@ -227,12 +244,20 @@ bool LoadFile(const std::string& nativePath, std::string& out) {
       [&] {
         out.clear();
         lseek(fd, 0, SEEK_SET);
-        return ReadWholeFd(fd, out);
+        if (ReadWholeFd(fd, out, limit)) return true;
+        tooLarge = errno == EFBIG;
+        return tooLarge;
       },
       nativePath, Access::Read);
   close(fd);
   if (r.ignored) out.clear();
   return r.ok;
+}
+
+// Reads a whole file; false with the code pending.
+bool LoadFile(const std::string& nativePath, std::string& out) {
+  bool tooLarge = false;
+  return LoadFile(nativePath, out, SIZE_MAX, tooLarge);
 }
 
 // ---- Steps of a rewrite ------------------------------------------------------
@@ -1206,8 +1231,13 @@ FileFaultHook SetFileFaultHook(FileFaultHook hook) {
 // ---- Whole files -----------------------------------------------------------
 
 std::string ReadAllBytes(const std::string& path) {
+  bool tooLarge = false;
+  return ReadAllBytes(path, SIZE_MAX, tooLarge);
+}
+
+std::string ReadAllBytes(const std::string& path, std::size_t limit, bool& tooLarge) {
   std::string bytes;
-  LoadFile(ResolveExisting(path), bytes);
+  LoadFile(ResolveExisting(path), bytes, limit, tooLarge);
   return bytes;
 }
 

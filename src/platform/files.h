@@ -230,6 +230,11 @@ std::string BackupName(const std::string& path);
 // All bytes of a file; empty with the code pending on failure.
 std::string ReadAllBytes(const std::string& path);
 
+// All bytes of a file of at most limit bytes, else none: a larger file (its
+// size as the opened file gives it, or grown past limit while read) is not
+// read further, tooLarge with no code pending.
+std::string ReadAllBytes(const std::string& path, std::size_t limit, bool& tooLarge);
+
 // The first line of rest as ReadLn reads it, but whole (ended by CR LF, LF
 // or CR), taken off rest; false when rest is empty.
 bool NextLine(std::string_view& rest, std::string_view& line);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/system.h"
 #include "support/bounded_child.h"
 #include "support/file_size_limit.h"
+#include "support/huge_file.h"
 #include "support/temp_dir.h"
 
 namespace gub::platform {
@@ -967,6 +969,49 @@ TEST_F(FilesTest, WholeFilesRoundTripTheirBytes) {
   EXPECT_EQ(IOResult(), 0);
   EXPECT_EQ(ReadAllBytes(Path("NONE.DAT")), "");
   EXPECT_EQ(IOResult(), kIoFileNotFound);
+}
+
+// The size is the opened file's (sparse files of any size cost no disk); a
+// file of the process table says 0 and is refused once its bytes pass the limit.
+TEST_F(FilesTest, AFileLargerThanTheLimitIsRefusedUnread) {
+  constexpr off_t kGB = off_t{1} << 30;
+  constexpr std::size_t kLimit = std::size_t{256} << 20;
+  struct Case {
+    const char* what;
+    off_t size;  // of a sparse file; -1: /proc/self/status
+    std::size_t limit;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"100 GB", 100 * kGB, kLimit, true},
+      {"4 GB", 4 * kGB, kLimit, true},
+      {"a byte over the limit", 11, 10, true},
+      {"the limit itself", 10, 10, false},
+      {"an empty file", 0, 0, false},
+      {"a size of 0, more bytes than the limit", -1, 64, true},
+      {"a size of 0, fewer bytes than the limit", -1, kLimit, false},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.size < 0 ? "/proc/self/status" : Path("BIG.TXT");
+    if (c.size >= 0 && !test::MakeSparseFile(name, c.size)) {
+      GTEST_SKIP() << "no sparse file of " << c.what << ": " << std::strerror(errno);
+    }
+    const test::PeakMemory peak;
+    bool tooLarge = !c.refused;
+    const std::string bytes = ReadAllBytes(name, c.limit, tooLarge);
+    EXPECT_EQ(tooLarge, c.refused) << c.what;
+    EXPECT_EQ(IOResult(), 0) << c.what;
+    if (c.refused) {
+      EXPECT_EQ(bytes, "") << c.what;
+    } else if (c.size >= 0) {
+      EXPECT_EQ(bytes, std::string(c.size, '\0')) << c.what;
+    } else {
+      EXPECT_NE(bytes.find("VmRSS:"), std::string::npos) << c.what;
+    }
+    if (peak.Known()) {
+      EXPECT_LT(peak.Growth(), static_cast<long>(kLimit)) << c.what;
+    }
+  }
 }
 
 // ---- Input/output result ---------------------------------------------------
