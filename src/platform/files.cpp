@@ -515,7 +515,7 @@ void SyncDirectory(const std::string& target) {
 bool WriteWholeFd(int fd, std::string_view data, std::size_t& done) {
   while (done < data.size()) {
     if (!Step("write")) return false;
-    ssize_t n = write(fd, data.data() + done, data.size() - done);
+    ssize_t n = WriteNoSigpipe(fd, data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     done += static_cast<std::size_t>(n);
@@ -767,6 +767,12 @@ bool CreateTemp(const std::string& target, std::string& os, int& fd) {
   }
 }
 
+// fd, opened without waiting, made to wait in its reads and writes.
+int Blocking(int fd) {
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
 // Opens an existing target that is not a regular file (st: its status) for
 // writing, flags added. The open does not wait: a pipe nobody reads is
 // access denied at once, as a reader refuses it, instead of holding the
@@ -784,8 +790,46 @@ int OpenDeviceToWrite(const std::string& target, const struct stat& st, int flag
         return fd >= 0;
       },
       target, Access::Write);
-  if (fd >= 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
+  return fd >= 0 ? Blocking(fd) : fd;
+}
+
+// Opens an existing file to append to (st: what was opened), deciding on
+// the descriptor, never on the name: a regular file read-write, so that a
+// final ^Z can be cut, anything else write-only as OpenDeviceToWrite opens
+// it. No open waits. -1 with errno set when it failed.
+int OpenToAppend(const std::string& os, struct stat& st) {
+  const int flags = O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  int fd = open(os.c_str(), O_RDWR | flags);
+  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return Blocking(fd);
+  if (fd < 0 && errno != EACCES && errno != EPERM) return -1;
+  if (fd >= 0) close(fd);
+  fd = open(os.c_str(), O_WRONLY | flags);
+  if (fd < 0) {
+    struct stat named;
+    if (errno == ENXIO && stat(os.c_str(), &named) == 0 &&
+        (S_ISFIFO(named.st_mode) || S_ISSOCK(named.st_mode))) {
+      errno = EACCES;  // a pipe nobody reads, as OpenDeviceToWrite has it
+    }
+    return -1;
+  }
+  if (fstat(fd, &st) != 0 || S_ISREG(st.st_mode)) {
+    // A regular file only writable, or one put in the pipe's place meanwhile.
+    close(fd);
+    errno = EACCES;
+    return -1;
+  }
+  return Blocking(fd);
+}
+
+// Whether the user may write the regular file at target, as an open for
+// writing would find; a link is not asked, since the rewrite replaces the
+// link, not what it names.
+bool MayWrite(const std::string& target) {
+  const std::string os = Os(target);
+  struct stat st;
+  if (lstat(os.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return true;
+  return faccessat(AT_FDCWD, os.c_str(), W_OK, AT_EACCESS) == 0 ||
+         (errno != EACCES && errno != EPERM);
 }
 
 // Opens f's output: direct for a device, else a temporary file beside the
@@ -793,7 +837,8 @@ int OpenDeviceToWrite(const std::string& target, const struct stat& st, int flag
 void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::string>& temps) {
   struct stat st;
   bool exists = StatPath(target, st);
-  if (exists && S_ISDIR(st.st_mode)) {
+  // A file its user may not write is refused as DOS refuses a read-only one.
+  if (exists && (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && !MayWrite(target)))) {
     SetIOResult(kIoAccessDenied);
     return;
   }
@@ -945,6 +990,28 @@ void SetIOResult(uint16_t code) {
 
 // ---- Critical errors -------------------------------------------------------
 
+ssize_t WriteNoSigpipe(int fd, const void* bytes, std::size_t size) {
+  sigset_t pipeSignal, before, pending;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+  sigpending(&pending);
+  const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+  const ssize_t n = write(fd, bytes, size);
+  const int err = errno;
+  // The signal this write raised (also with a part written, when the reader
+  // went meanwhile) is taken here, never delivered.
+  sigpending(&pending);
+  if (!pendingBefore && sigismember(&pending, SIGPIPE) == 1) {
+    const timespec now = {0, 0};
+    while (sigtimedwait(&pipeSignal, nullptr, &now) < 0 && errno == EINTR) {
+    }
+  }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  errno = err;
+  return n;
+}
+
 CriticalErrorHandler SetCriticalErrorHandler(CriticalErrorHandler handler) {
   CriticalErrorHandler old = criticalHandler;
   criticalHandler = handler;
@@ -1007,22 +1074,17 @@ void Append(TextFile& f) {
     return;
   }
   const std::string target = ResolveExisting(f.name);
-  struct stat st;
+  const std::string os = Os(target);
   int fd = -1;
-  if (StatPath(target, st) && !S_ISREG(st.st_mode)) {
-    fd = OpenDeviceToWrite(target, st, O_APPEND);
-  } else {
-    // Read-write: a final ^Z is looked for and cut off.
-    const std::string os = Os(target);
-    Attempt([&] { return (fd = open(os.c_str(), O_RDWR | O_APPEND | O_CLOEXEC)) >= 0; }, target,
-            Access::Write);
-    char last = 0;
-    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-        pread(fd, &last, 1, st.st_size - 1) == 1 && last == '\x1A') {
-      if (ftruncate(fd, st.st_size - 1) != 0) SetIOResult(Classify(errno, Access::Write).code);
-    }
-  }
+  struct stat st;
+  Attempt([&] { return Step("open") && (fd = OpenToAppend(os, st)) >= 0; }, target,
+          Access::Write);
   if (fd < 0) return;
+  char last = 0;
+  if (S_ISREG(st.st_mode) && st.st_size > 0 && pread(fd, &last, 1, st.st_size - 1) == 1 &&
+      last == '\x1A') {
+    if (ftruncate(fd, st.st_size - 1) != 0) SetIOResult(Classify(errno, Access::Write).code);
+  }
   f.mode = TextFile::Mode::Output;
   f.fd = fd;
   f.target = target;

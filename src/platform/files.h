@@ -11,6 +11,8 @@
 // for IOResult().
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -106,6 +108,10 @@ CriticalErrorHandler SetCriticalErrorHandler(CriticalErrorHandler handler);
 
 // Offers a device error to the installed handler; Fail when there is none.
 CriticalAnswer AskCriticalError(int code, const std::string& device, Access access);
+
+// write(2), except that a pipe whose reader has gone fails with EPIPE and
+// raises no SIGPIPE: every writer of the program takes its error path then.
+ssize_t WriteNoSigpipe(int fd, const void* bytes, std::size_t size);
 
 // ---- Text files ------------------------------------------------------------
 

@@ -46,7 +46,7 @@ Sink CurrentSink() {
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    ssize_t n = WriteNoSigpipe(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     done += static_cast<std::size_t>(n);
@@ -54,10 +54,13 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// Appends the job to the file; 0 or the critical-error code.
+// Appends the job to the file; 0 or the critical-error code. The open does
+// not wait: a pipe nobody reads is a printer that is not ready.
 int DeliverToFile(const std::string& file, const std::string& bytes) {
-  int fd = open(Cp437ToUtf8(file).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  int fd = open(Cp437ToUtf8(file).c_str(),
+                O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return kCritNotReady;
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   bool written = WriteAll(fd, bytes);
   bool closed = close(fd) == 0;
   return written && closed ? 0 : kCritWriteFault;
@@ -100,21 +103,16 @@ int DeliverToCommand(const std::vector<std::string>& command, const std::string&
     return kCritNotReady;
   }
 
-  // A command that stops reading must not end the program by SIGPIPE.
-  struct sigaction ignore = {}, old = {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGPIPE, &ignore, &old);
   bool written = WriteAll(fds[1], bytes);
   close(fds[1]);
-  sigaction(SIGPIPE, &old, nullptr);
 
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
   // A refusing command may exit before it reads the whole job: its status
-  // decides, so the error does not depend on who was faster.
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return kCritNotReady;
+  // decides, so the error does not depend on who was faster. A status that
+  // cannot be had is no success.
+  int status = 0;
+  if (!WaitForChild(pid, status) || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return kCritNotReady;
+  }
   return written ? 0 : kCritWriteFault;
 }
 

@@ -82,6 +82,13 @@ std::string FindProgram(const std::string& program) {
   }
 }
 
+bool WaitForChild(pid_t pid, int& status) {
+  for (;;) {
+    if (waitpid(pid, &status, 0) == pid) return true;
+    if (errno != EINTR) return false;
+  }
+}
+
 namespace {
 
 // Runs the child on the terminal handed to it, which shows the lines first.
@@ -124,17 +131,18 @@ int Spawn(const std::string& program, const std::vector<std::string>& arguments,
   int rc = hasDir ? posix_spawn(&pid, argv[0], nullptr, &attr, argv.data(), environ)
                   : posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), environ);
   int status = 0;
-  if (rc == 0) {
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
+  const bool statusKnown = rc == 0 && WaitForChild(pid, status);
   ResumeDisplay();
 
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) return StartResult(rc);
-  lastExitStatus = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+  if (!statusKnown) {
+    lastExitStatus = kExitStatusLost;
+  } else {
+    lastExitStatus = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+  }
   return kExecOk;
 }
 

@@ -1,6 +1,8 @@
 // Running outside programs: our stand-in for the DOS program start.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -34,8 +36,15 @@ std::vector<std::string> SplitAtBlanks(const std::string& text);
 std::string FindProgram(const std::string& program);
 
 // The exit status of the program ExecOut ran last (128 + the signal when
-// a signal ended it; 0 before any run or after a failed start).
+// a signal ended it; kExitStatusLost when its end could not be learnt; 0
+// before any run or after a failed start).
+constexpr int kExitStatusLost = 255;
 int ExitStatus();
+
+// Waits for the end of the child pid and takes its status; false when it
+// cannot be had (with SIGCHLD ignored the system reaps children unasked).
+// A caller counts that as a failure, never as success.
+bool WaitForChild(pid_t pid, int& status);
 
 // The command shell: "COMSPEC" from the environment, else $SHELL, else
 // /bin/sh.

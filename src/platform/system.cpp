@@ -258,6 +258,8 @@ void RunMain(int argc, char** argv, const std::function<void()>& body) {
   std::signal(SIGTERM, OnTerminate);
   std::signal(SIGHUP, OnTerminate);
   std::signal(SIGINT, OnTerminate);
+  // Inherited as ignored, SIGCHLD would lose every child's exit status.
+  std::signal(SIGCHLD, SIG_DFL);
   try {
     body();
   } catch (const ProgramError& e) {

@@ -51,7 +51,8 @@ void SetTerminalRestore(void (*restore)(), void (*emergency)());
 
 // Runs the program's body with the command line: a ProgramError or any
 // other escaping exception reaches FatalError (a std::bad_alloc with
-// kSpeicherVoll); a normal end is Halt(0).
+// kSpeicherVoll); a normal end is Halt(0). SIGCHLD is put back to its
+// default first, so that every child's exit status reaches the program.
 [[noreturn]] void RunMain(int argc, char** argv, const std::function<void()>& body);
 
 }  // namespace gub::platform

@@ -1,6 +1,10 @@
 #include "platform/printer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -8,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "scoped_env.h"
+#include "support/bounded_child.h"
 #include "support/temp_dir.h"
 
 namespace gub::platform {
@@ -162,6 +167,39 @@ TEST_F(PrinterErrorTest, OpeningAndClosingWithoutOutputPrintsNothing) {
   Close(f);
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(IOResult(), 0);
+}
+
+// A file sink that is a pipe nobody reads is a printer that is not ready,
+// at once; a pipe with a reader gets the job.
+TEST_F(PrinterErrorTest, APipeWithoutAReaderIsNotReadyAtOnce) {
+  const std::string pipe = Path("DRUCKER");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  env_.Set("GUB_PRINTER", pipe);
+  EXPECT_TRUE(test::InBoundedChild([&] {
+    Print("job");
+    return calls == 3 && lastCode == kCritNotReady && IOResult() == kIoNotReady;
+  }));
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(test::InBoundedChild([&] {
+    Print("job");
+    return calls == 0 && IOResult() == 0;
+  }));
+  char bytes[16] = {};
+  EXPECT_EQ(read(reader, bytes, sizeof bytes), 7);
+  EXPECT_STREQ(bytes, "jobend\n");
+  close(reader);
+}
+
+// With SIGCHLD ignored the system reaps the command unasked: its status is
+// lost, and a lost status is a failed print, never a done one.
+TEST_F(PrinterErrorTest, ALostStatusIsAFailedPrint) {
+  env_.Set("GUB_PRINTER", "false");
+  EXPECT_TRUE(test::InBoundedChild([&] {
+    signal(SIGCHLD, SIG_IGN);
+    Print("job");
+    return calls == 3 && lastCode == kCritNotReady && IOResult() == kIoNotReady;
+  }));
 }
 
 TEST_F(PrinterErrorTest, ACommandThatStopsReadingIsAWriteFault) {

@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "platform/screen.h"
 #include "scoped_env.h"
+#include "support/bounded_child.h"
 #include "support/temp_dir.h"
 
 namespace gub::platform {
@@ -33,6 +35,15 @@ TEST_F(ProcessTest, StartResultAndExitStatusAreKeptApart) {
   EXPECT_EQ(ExitStatus(), 7);
   EXPECT_EQ(ExecOut(Script("KILLED", "kill -9 $$\n"), ""), kExecOk);
   EXPECT_EQ(ExitStatus(), 128 + 9);
+}
+
+// With SIGCHLD ignored a child's status cannot be had: it counts as lost,
+// never as the 0 of success.
+TEST_F(ProcessTest, AStatusThatCannotBeHadIsLostNotZero) {
+  EXPECT_TRUE(test::InBoundedChild([] {
+    signal(SIGCHLD, SIG_IGN);
+    return ExecOut("/bin/false", "") == kExecOk && ExitStatus() == kExitStatusLost;
+  }));
 }
 
 TEST_F(ProcessTest, AFailedStartHasItsDosResult) {

@@ -1,6 +1,7 @@
 // The largest free heap block against the budget, the program's allocation
 // and the system's limits; the way out when the memory runs short.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <climits>
@@ -10,6 +11,7 @@
 #include <new>
 #include <unistd.h>
 
+#include "platform/process.h"
 #include "platform/system.h"
 
 namespace gub::platform {
@@ -80,6 +82,22 @@ TEST(RunMainDeathTest, MemoryRunningOutEndsWithItsMessage) {
   char* argv[] = {name, nullptr};
   EXPECT_EXIT(RunMain(1, argv, [] { throw std::bad_alloc(); }), ::testing::ExitedWithCode(2),
               "^Speicher voll!\n$");
+}
+
+// Started with SIGCHLD ignored, as a parent may leave it: the program sees
+// its children's exit statuses all the same.
+TEST(RunMainDeathTest, AnInheritedIgnoredSigchldIsPutBack) {
+  char name[] = "gub";
+  char* argv[] = {name, nullptr};
+  EXPECT_EXIT(
+      {
+        signal(SIGCHLD, SIG_IGN);
+        RunMain(1, argv, [] {
+          ExecWords("/bin/sh", {"-c", "exit 7"});
+          Halt(ExitStatus());
+        });
+      },
+      ::testing::ExitedWithCode(7), "");
 }
 
 }  // namespace
