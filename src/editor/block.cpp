@@ -1,6 +1,7 @@
 #include "editor/block.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "editor/absatz.h"
@@ -442,17 +443,16 @@ void BlockLesen() {
     } else {
       fn = InDir(dir, names);
     }
-    platform::TextFile f;
-    platform::Assign(f, fn);
-    platform::Reset(f);
+    std::string data;
+    const bool fits = ReadTextBytes(fn, data);
     if (platform::IOResult() != 0) {
       TopMessage("Datei nicht gefunden. <Esc>", true, false);
       return;
     }
+    if (!fits) return;
     ShowFileStep("Block lesen aus:");
     TextListe list = nullptr;
-    const bool whole = LiesText(f, list);
-    platform::IOResult();
+    const bool whole = SplitText(std::move(data), list);
     MachFensterZu();
     if (!whole || list == nullptr) {
       EraseList(list);

@@ -1,6 +1,7 @@
 #include "editor/dateien.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "editor/edcomm.h"
@@ -80,11 +81,12 @@ void TextLaden(const std::string& Name, int32_t x, int32_t y, int32_t z, bool& E
   OpenWindow(static_cast<uint8_t>(40 - w), 12, static_cast<uint8_t>(40 + w), 15);
   platform::WriteLn("Ladevorgang...");
   platform::Write(Name);
-  if (platform::FileExists(Name)) {
-    platform::TextFile f;
-    platform::Assign(f, Name);
+  // The old text goes only once the file is read: one too large for the
+  // memory left is refused unread, and the old text stays.
+  std::string data;
+  if (platform::FileExists(Name) && ReadTextBytes(Name, data)) {
     EraseList(T);
-    const bool ganz = LiesText(f, T);
+    const bool ganz = SplitText(std::move(data), T);
     platform::IOResult();
     Unvollstaendig(ganz, Name);
     Insertpick(Name);

@@ -48,7 +48,8 @@ void LadeMitMaske(std::string& Name, bool& Erfolg);
 void Laden(bool ZumAnfang);
 // Reads Name in place of the text at the cursor (x, y, z): the pick list
 // takes it, TextGeaendert off, its .DVE file read. A file that cannot be
-// opened leaves the text as it was (Erfolg false).
+// opened, or one larger than the memory left (refused unread, "Zu wenig
+// Speicher!"), leaves the text as it was (Erfolg false).
 void TextLaden(const std::string& Name, int32_t x, int32_t y, int32_t z, bool& Erfolg);
 // A new empty text named Name at (1, 1, 1).
 void TextGanzNeu(const std::string& Name);

@@ -5,6 +5,7 @@
 #include "editor/edglob.h"
 #include "editor/glob.h"
 #include "editor/konf.h"
+#include "editor/lad.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "ui/bastool.h"
@@ -135,8 +136,8 @@ uint16_t Cnvdateiladen(const std::string& Name) {
 }
 
 void ZnrDateiLaden(TextListe& Liste, const std::string& Name) {
-  const std::string bytes = platform::ReadAllBytes(Name);
-  if (platform::IOResult() != 0) return;
+  std::string bytes;
+  if (!ReadTextBytes(Name, bytes) || platform::IOResult() != 0) return;
   std::string wort;
   const int32_t n = CountLines(Liste);
   for (std::size_t i = 0; i <= bytes.size(); ++i) {

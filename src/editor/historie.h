@@ -41,7 +41,8 @@ uint16_t Keydateiladen(const std::string& Name);
 uint16_t Cnvdateiladen(const std::string& Name);
 
 // Marks (line flag 10) the lines of Liste whose numbers the file holds,
-// separated by blanks or line ends.
+// separated by blanks or line ends; a file larger than the memory left is
+// refused unread ("Zu wenig Speicher!").
 void ZnrDateiLaden(TextListe& Liste, const std::string& Name);
 
 // For tests and each shell start: the program lists empty.

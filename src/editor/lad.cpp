@@ -1,6 +1,7 @@
 #include "editor/lad.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/edglob.h"
 #include "editor/glob.h"
@@ -51,8 +52,23 @@ void HaengeZeileAn(TextListe& T, const std::string& s) {
 
 bool LiesText(platform::TextFile& f, TextListe& T) {
   NewList(T);
+  std::string data;
+  if (!ReadTextBytes(f.name, data)) return false;
+  return SplitText(std::move(data), T);
+}
+
+bool ReadTextBytes(const std::string& name, std::string& data) {
   platform::IOResult();
-  std::string data = platform::ReadAllBytes(f.name);
+  bool tooLarge = false;
+  const long left = std::max(0L, platform::MaxAvail());
+  data = platform::ReadAllBytes(name, static_cast<std::size_t>(left), tooLarge);
+  if (!tooLarge) return true;
+  Fehlermeldung("Zu wenig Speicher!");
+  return false;
+}
+
+bool SplitText(std::string data, TextListe& T) {
+  NewList(T);
   const bool hasLastLine = !data.empty();  // its last byte ends the last line
   if (hasLastLine && data.back() == kCtrlZ) data.pop_back();
   std::string line;

@@ -32,8 +32,17 @@ void HaengeZeileAn(TextListe& T, const std::string& s);
 // memory runs short it shows "Zu wenig Speicher!" and keeps the lines read
 // so far; false tells the caller that the text is incomplete then. T is
 // left on its first line. A file that cannot be read leaves T empty and the
-// code pending for IOResult().
+// code pending for IOResult(). LiesText is ReadTextBytes, then SplitText.
 bool LiesText(platform::TextFile& f, TextListe& T);
+
+// The bytes of the file named, when they fit in the memory left (MaxAvail);
+// a larger file is not read: "Zu wenig Speicher!" and false. A file that
+// cannot be read gives no bytes and leaves its code pending.
+bool ReadTextBytes(const std::string& name, std::string& data);
+
+// T := the lines of a file's bytes as LiesText makes them (T must be empty);
+// false when memory ran short.
+bool SplitText(std::string data, TextListe& T);
 
 // The key part of a key-macro line (key, then ':', '=' or a blank and the
 // definition; a comment behind ';'): the text before the first of these

@@ -4,6 +4,7 @@
 
 #include "editor/glob.h"
 #include "editor/konf.h"
+#include "editor/lad.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "ui/bastool.h"
@@ -99,12 +100,14 @@ void PicklistAusBytes(const std::string& bytes) {
 void Pickladen() {
   Picklist.fill(LeererEintrag());
   std::string name = EdKfg.Pickdatei.str();
-  std::string bytes = platform::ReadAllBytes(name);
+  std::string bytes;
+  bool passt = ReadTextBytes(name, bytes);
   if (platform::IOResult() != 0) {
     name = EnvPfad.str() + "QX.PCK";
-    bytes = platform::ReadAllBytes(name);
+    passt = ReadTextBytes(name, bytes);
     if (platform::IOResult() != 0) return;
   }
+  if (!passt) return;
   OpenWindow(10, 10, 70, 13);
   platform::Write("Pickliste " + platform::UpperFileName(name) + " wird geladen.");
   PicklistAusBytes(bytes);

@@ -33,7 +33,8 @@ std::string PicklistBytes();
 void PicklistAusBytes(const std::string& bytes);
 
 // All entries empty (cursor 1, 1, 1, the current print settings), then the
-// records of EdKfg.Pickdatei, or else of EnvPfad + "QX.PCK".
+// records of EdKfg.Pickdatei, or else of EnvPfad + "QX.PCK"; a file larger
+// than the memory left is refused unread ("Zu wenig Speicher!").
 void Pickladen();
 // Unless NoPicklist: with Pickquestion "Pickliste abspeichern (J/n)?"
 // first (n or Esc: nothing written); the entries to EdKfg.Pickdatei, or

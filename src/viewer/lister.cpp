@@ -1,10 +1,12 @@
 #include "viewer/lister.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/printer.h"
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "ui/bastool.h"
@@ -376,13 +378,24 @@ std::string ReineZeile(const std::string& a) {
 
 std::vector<ListZeile> Dateiladen(const std::string& name, bool Wortumbruch) {
   std::vector<ListZeile> text;
-  platform::TextFile f;
-  platform::Assign(f, name);
-  platform::Reset(f);
-  if (platform::IOResult() != 0) {
+  // Read only when it fits in the memory left; the printer is no file to show.
+  platform::IOResult();
+  const bool drucker = platform::IsPrinterName(name);
+  const long frei = std::max(0L, platform::MaxAvail());
+  bool zuGross = false;
+  std::string bytes;
+  if (!drucker) bytes = platform::ReadAllBytes(name, static_cast<std::size_t>(frei), zuGross);
+  if (zuGross) {
+    Fehlermeldung("Zuwenig Speicher.");
+    return text;
+  }
+  if (drucker || platform::IOResult() != 0) {
     Fehlermeldung("Fehler beim Öffnen von " + name);
     return text;
   }
+  platform::TextFile f;
+  platform::Assign(f, name);
+  platform::ResetFromBytes(f, std::move(bytes));
   text.reserve(static_cast<std::size_t>(std::count(f.data.begin(), f.data.end(), '\n')) + 1);
   Stile stil;
   while (!platform::Eof(f)) {

@@ -42,7 +42,8 @@ void ZelvornsLister(const std::string& StartPfad, const std::string& StartMaske,
 // characters split at the last blank of its first 80 stored characters
 // (after the 80th when there is none), never inside a control word.
 // "Fehler beim Öffnen von <name>" when it cannot be read; "Zuwenig
-// Speicher." stops the loading when memory runs short.
+// Speicher." stops the loading when memory runs short, and refuses a file
+// larger than the memory left before a byte of it is read.
 std::vector<ListZeile> Dateiladen(const std::string& name, bool Wortumbruch);
 
 // The text without its control words (each character 28 with the two after it).

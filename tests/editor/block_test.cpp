@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "support/huge_file.h"
 #include "support/scratch_dir.h"
 
 namespace gub::test {
@@ -340,6 +341,29 @@ TEST_F(BlockFileTest, ReadingABlock) {
   Answer(K("\x1B"));
   BlockLesen();
   EXPECT_EQ(Now(), (Lines{"abone", "two", "cdef"}));
+}
+
+// Sparse files cost no disk; their size is far beyond the memory left.
+TEST_F(BlockFileTest, ABlockFileLargerThanTheMemoryLeftIsRefusedUnread) {
+  constexpr off_t kGB = off_t{1} << 30;
+  for (const off_t size : {100 * kGB, 4 * kGB}) {
+    if (!MakeSparseFile(scratch_->Path("BIG.TXT"), size)) {
+      GTEST_SKIP() << "no sparse file of " << size << " bytes: " << std::strerror(errno);
+    }
+    Place({"abcdef"}, 3, 1);
+    TextGeaendert = false;
+    Answer(K(scratch_->Path("BIG.TXT") + "\r"));
+    const long left = platform::MaxAvail();
+    const PeakMemory peak;
+    BlockLesen();
+    EXPECT_GT(rec_->Showing("Zu wenig Speicher!"), 0) << size;
+    EXPECT_EQ(Now(), Lines{"abcdef"}) << size;
+    EXPECT_FALSE(TextGeaendert) << size;
+    EXPECT_EQ(platform::GetDir(), home_) << size;
+    if (peak.Known()) {
+      EXPECT_LT(peak.Growth(), left) << size;
+    }
+  }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/scoped_env.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "support/huge_file.h"
 #include "support/key_recorder.h"
 #include "support/list_texts.h"
 #include "support/temp_dir.h"
@@ -357,7 +358,7 @@ TEST_F(HuelleTest, ATextReadInPartIsNotSavedOverItsFile) {
   std::string big;
   for (int i = 0; i < 3000; ++i) big += "Zeile " + std::to_string(i) + "\n";
   Put("E.TXT", big);
-  platform::SetMemoryBudget(4000);
+  platform::SetMemoryBudget(static_cast<long>(2 * big.size()));  // the bytes fit, the lines not
   Keys_(kEsc);
   bool ok = false;
   TextLaden(dir_ + "/E.TXT", 1, 1, 1, ok);
@@ -371,6 +372,52 @@ TEST_F(HuelleTest, ATextReadInPartIsNotSavedOverItsFile) {
   Keys_(K("\x19") + K("ANDERS.TXT") + kEnter);  // ^Y empties the field
   EXPECT_TRUE(Speichern());
   EXPECT_TRUE(Exists("ANDERS.TXT"));
+}
+
+// F3 and the name of a file far larger than the memory left (sparse files
+// cost no disk): the file is refused unread, the text typed keeps its name,
+// the program goes on, and Quit saves that text under that name.
+TEST_F(HuelleTest, LoadingAFileLargerThanTheMemoryLeftKeepsTheText) {
+  constexpr off_t kGB = off_t{1} << 30;
+  for (const off_t size : {4 * kGB, 100 * kGB}) {
+    Put("A.TXT", "alt\n");
+    if (!MakeSparseFile(Path("BIG.TXT"), size)) {
+      GTEST_SKIP() << "no sparse file of " << size << " bytes: " << std::strerror(errno);
+    }
+    const long left = platform::MaxAvail();
+    const PeakMemory peak;
+    // "x" typed; F3, the field emptied, the name; the text not saved; Esc
+    // for the message, which leaves the main menu open; Quit, the text saved.
+    Run(K("x") + Keys{platform::ExtKey(61)} + K("\x19") + K(Path("BIG.TXT")) + kEnter + K("n") +
+            kEsc + kAltX + K("j"),
+        Path("A.TXT"));
+    EXPECT_TRUE(Showed("Zu wenig Speicher!")) << size;
+    EXPECT_EQ(Get("A.TXT"), "xalt\r\n") << size;
+    EXPECT_EQ(PickName(1), Path("A.TXT")) << size;
+    if (peak.Known()) {
+      EXPECT_LT(peak.Growth(), left) << size;
+    }
+  }
+}
+
+// The pick file and the line-number file, named by the user, far larger than
+// the memory left: each is refused unread with the message.
+TEST_F(HuelleTest, APickFileOrALineNumberFileLargerThanTheMemoryLeftIsRefusedUnread) {
+  if (!MakeSparseFile(Path("BIG.DAT"), off_t{100} << 30)) {
+    GTEST_SKIP() << "no sparse file of 100 GB: " << std::strerror(errno);
+  }
+  EdKfg.Pickdatei = Path("BIG.DAT");
+  SetText({"1", "2"});
+  Keys_(kEsc + kEsc);
+  const long left = platform::MaxAvail();
+  const PeakMemory peak;
+  Pickladen();
+  ZnrDateiLaden(T, Path("BIG.DAT"));
+  EXPECT_EQ(rec_->Showing("Zu wenig Speicher!"), 2);
+  EXPECT_EQ(PickAnzahl(), 0);
+  if (peak.Known()) {
+    EXPECT_LT(peak.Growth(), left);
+  }
 }
 
 // The whole text a block, copied onto its start again and again: once the

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/system.h"
+#include "support/huge_file.h"
 #include "support/screen_fixture.h"
 #include "ui/bastool.h"
 #include "ui/dialog_support.h"
@@ -152,6 +155,30 @@ TEST_F(LadTest, ShortMemoryStopsTheReader) {
   EXPECT_FALSE(complete_);
   ASSERT_EQ(keys.Waits(), 1u);
   EXPECT_NE(keys.At(0).Row(12).find("Zu wenig Speicher!"), std::string::npos);
+}
+
+// Sparse files cost no disk; their size is far beyond the memory left.
+TEST_F(LadTest, AFileLargerThanTheMemoryLeftIsRefusedUnread) {
+  constexpr off_t kGB = off_t{1} << 30;
+  for (const off_t size : {4 * kGB, 100 * kGB}) {
+    const std::string name = dir_.Path("BIG.TXT");
+    if (!test::MakeSparseFile(name, size)) {
+      GTEST_SKIP() << "no sparse file of " << size << " bytes: " << std::strerror(errno);
+    }
+    test::KeyRecorder keys(test::Chars("\x1B"));
+    const long left = platform::MaxAvail();
+    const test::PeakMemory peak;
+    platform::TextFile f;
+    platform::Assign(f, name);
+    EXPECT_FALSE(LiesText(f, T_)) << size;
+    EXPECT_EQ(T_, nullptr) << size;
+    EXPECT_EQ(platform::IOResult(), 0) << size;
+    ASSERT_EQ(keys.Waits(), 1u) << size;
+    EXPECT_NE(keys.At(0).Row(12).find("Zu wenig Speicher!"), std::string::npos) << size;
+    if (peak.Known()) {
+      EXPECT_LT(peak.Growth(), left) << size;
+    }
+  }
 }
 
 TEST_F(LadTest, AFileThatCannotBeReadLeavesItsCode) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "support/huge_file.h"
 #include "support/key_recorder.h"
 #include "support/temp_dir.h"
 
@@ -142,6 +145,27 @@ TEST_F(ListerTest, LowMemoryStopsTheLoading) {
   EXPECT_EQ(keys.Showing("Zuwenig Speicher."), 1);
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].Text, "eins");
+}
+
+// Sparse files cost no disk; their size is far beyond the memory left. The
+// viewer then waits on an empty text.
+TEST_F(ListerTest, AFileLargerThanTheMemoryLeftIsRefusedUnread) {
+  constexpr off_t kGB = off_t{1} << 30;
+  for (const off_t size : {4 * kGB, 100 * kGB}) {
+    if (!test::MakeSparseFile(Path("BIG.TXT"), size)) {
+      GTEST_SKIP() << "no sparse file of " << size << " bytes: " << std::strerror(errno);
+    }
+    test::KeyRecorder keys({kEsc, kEsc});
+    const long left = platform::MaxAvail();
+    const test::PeakMemory peak;
+    ZelvornsLister(dir_, "*.*", Path("BIG.TXT"), true);
+    EXPECT_TRUE(keys.Showed(0, "Zuwenig Speicher.")) << size;
+    ASSERT_EQ(keys.Waits(), 2u) << size;
+    EXPECT_EQ(Trimmed(keys.At(1).Row(2)), "") << size;
+    if (peak.Known()) {
+      EXPECT_LT(peak.Growth(), left) << size;
+    }
+  }
 }
 
 TEST_F(ListerTest, ALargeReportLoadsWhole) {
