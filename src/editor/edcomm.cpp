@@ -44,7 +44,7 @@ constexpr uint8_t AltCode[36] = {30,  48,  46,  32,  18,  33,  34,  35,  23,  36
 // Keys for the type-ahead, which keeps at most 255.
 void Push(const std::string& keys, const KeyOrigin& origin) {
   TastaturPuffer.Append(keys, origin);
-  TastaturPuffer.resize(255);
+  TastaturPuffer.Cut(255);
 }
 
 constexpr char Ctrl(char letter) { return static_cast<char>(letter - '@'); }

@@ -171,6 +171,15 @@ const SystemReading& Reading(long allocated) {
   return reading;
 }
 
+// Allocations still served before the one a test makes fail; negative:
+// none fails.
+std::atomic<long> faultAfter{-1};
+
+void FaultPoint() {
+  if (faultAfter.load(std::memory_order_relaxed) < 0) return;
+  if (faultAfter.fetch_sub(1, std::memory_order_relaxed) == 0) throw std::bad_alloc();
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 long Allocated() { return Saturated(__sanitizer_get_current_allocated_bytes()); }
 #else
@@ -216,6 +225,8 @@ long MaxAvail() {
   const SystemReading& r = Reading(allocated);
   return std::min(left, LessGrowth(r.free, allocated - r.allocated));
 }
+
+void FailAllocationAfter(long count) { faultAfter.store(count, std::memory_order_relaxed); }
 
 void SetMemoryBudget(long bytes) {
   const long allocated = Allocated();
@@ -274,11 +285,30 @@ void RunMain(int argc, char** argv, const std::function<void()>& body) {
 
 }  // namespace gub::platform
 
-#if !defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocation functions serve; the throwing ones only add the
+// fault a test asks for.
+void* operator new(std::size_t bytes) {
+  gub::platform::FaultPoint();
+  if (void* p = ::operator new(bytes, std::nothrow)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t bytes) {
+  gub::platform::FaultPoint();
+  if (void* p = ::operator new[](bytes, std::nothrow)) return p;
+  throw std::bad_alloc();
+}
+#else
 // The global allocation functions, counted (over-aligned blocks, which the
 // program does not make, stay with the library's own).
-void* operator new(std::size_t bytes) { return gub::platform::Serve(bytes); }
-void* operator new[](std::size_t bytes) { return gub::platform::Serve(bytes); }
+void* operator new(std::size_t bytes) {
+  gub::platform::FaultPoint();
+  return gub::platform::Serve(bytes);
+}
+void* operator new[](std::size_t bytes) {
+  gub::platform::FaultPoint();
+  return gub::platform::Serve(bytes);
+}
 void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
   return gub::platform::ServeOrNull(bytes);
 }

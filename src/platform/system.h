@@ -31,6 +31,9 @@ void SetMemoryBudget(long bytes);
 // The total free memory: what the system has available, never less than
 // MaxAvail (MaxAvail where the system does not say).
 long MemAvail();
+// For tests: after `count` more allocations by the throwing allocation
+// functions, the next one throws std::bad_alloc, once; negative: none.
+void FailAllocationAfter(long count);
 
 // Exit procedures, as modules chain them at start-up: at the end of the
 // program, however it ends, they run last installed first.

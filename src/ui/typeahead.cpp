@@ -1,6 +1,7 @@
 #include "ui/typeahead.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/bastool.h"
 
@@ -13,11 +14,17 @@ bool CameFrom(const KeyOrigin& origin, std::string_view keys) {
   return false;
 }
 
-TypeAhead& TypeAhead::operator=(std::string_view keys) {
-  const std::string copy(keys);
-  clear();
-  Append(copy, LastKeyOrigin());
+// The copy is made aside and then swapped in.
+TypeAhead& TypeAhead::operator=(const TypeAhead& other) {
+  std::vector<Key> copy = other.keys_;
+  keys_.swap(copy);
   return *this;
+}
+
+TypeAhead& TypeAhead::operator=(std::string_view keys) {
+  TypeAhead next;
+  next.Append(keys, LastKeyOrigin());
+  return *this = std::move(next);
 }
 
 TypeAhead& TypeAhead::operator+=(std::string_view keys) {
@@ -38,28 +45,43 @@ void TypeAhead::Append(std::string_view keys, const KeyOrigin& origin) {
 void TypeAhead::Prepend(std::string_view keys, const KeyOrigin& origin) { Insert(0, keys, origin); }
 
 char TypeAhead::Take(KeyOrigin& origin) {
-  const char key = keys_.front();
-  origin = std::move(origins_.front());
-  keys_.erase(0, 1);
-  origins_.erase(origins_.begin());
+  const char key = keys_.front().key;
+  origin = std::move(keys_.front().origin);
+  keys_.erase(keys_.begin());
   return key;
 }
 
-void TypeAhead::clear() {
-  keys_.clear();
-  origins_.clear();
+void TypeAhead::clear() { keys_.clear(); }
+
+void TypeAhead::Cut(std::size_t most) {
+  std::size_t kept = 0;
+  while (kept < keys_.size()) {
+    const std::size_t next = kept + (keys_[kept].key == '\0' ? 2 : 1);
+    if (next > most) break;
+    kept = std::min(next, keys_.size());
+  }
+  keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(kept), keys_.end());
 }
 
-void TypeAhead::resize(std::size_t n) {
-  n = std::min(n, keys_.size());
-  keys_.resize(n);
-  origins_.resize(n);
+std::string TypeAhead::Text() const {
+  std::string text;
+  text.reserve(keys_.size());
+  for (const Key& k : keys_) text += k.key;
+  return text;
 }
 
+bool operator==(const TypeAhead& a, std::string_view b) {
+  return std::equal(a.keys_.begin(), a.keys_.end(), b.begin(), b.end(),
+                    [](const TypeAhead::Key& k, char c) { return k.key == c; });
+}
+
+// The keys' places are made, each with the origin, before their characters
+// are set: an insertion whose allocation fails leaves the vector as it was.
 void TypeAhead::Insert(std::size_t pos, std::string_view keys, const KeyOrigin& origin) {
   pos = std::min(pos, keys_.size());
-  keys_.insert(pos, keys);
-  origins_.insert(origins_.begin() + static_cast<std::ptrdiff_t>(pos), keys.size(), origin);
+  const auto at = keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(pos), keys.size(),
+                               Key{'\0', origin});
+  for (std::size_t i = 0; i < keys.size(); ++i) at[static_cast<std::ptrdiff_t>(i)].key = keys[i];
 }
 
 }  // namespace gub

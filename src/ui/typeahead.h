@@ -23,8 +23,16 @@ struct MacroRun {
 // True when the macro with these keys is among the runs of origin.
 bool CameFrom(const KeyOrigin& origin, std::string_view keys);
 
+// Every change is made whole or not at all: when the heap fails
+// (std::bad_alloc), the type-ahead is as it was, each key with its origin.
 class TypeAhead {
  public:
+  TypeAhead() = default;
+  TypeAhead(const TypeAhead&) = default;
+  TypeAhead(TypeAhead&&) noexcept = default;
+  TypeAhead& operator=(const TypeAhead& other);
+  TypeAhead& operator=(TypeAhead&&) noexcept = default;
+
   // Keys put in without an origin carry that of the key ReadChar delivered
   // last (LastKeyOrigin), so what a command pushes belongs to the key that
   // ran it.
@@ -41,16 +49,23 @@ class TypeAhead {
   bool empty() const { return keys_.empty(); }
   std::size_t size() const { return keys_.size(); }
   void clear();
-  void resize(std::size_t n);  // only ever shortens
-  const std::string& Text() const { return keys_; }
+  // Cuts to at most `most` keys, never between a #0 and its scan code (#0s
+  // paired from the first key on): a #0 whose scan code the cut would take
+  // goes too, so the key read next is never taken for its scan code.
+  void Cut(std::size_t most);
+  std::string Text() const;
 
-  friend bool operator==(const TypeAhead& a, std::string_view b) { return a.keys_ == b; }
+  friend bool operator==(const TypeAhead& a, std::string_view b);
 
  private:
+  struct Key {
+    char key;
+    KeyOrigin origin;
+  };
+
   void Insert(std::size_t pos, std::string_view keys, const KeyOrigin& origin);
 
-  std::string keys_;
-  std::vector<KeyOrigin> origins_;  // one per key
+  std::vector<Key> keys_;
 };
 
 }  // namespace gub

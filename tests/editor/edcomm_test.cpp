@@ -388,6 +388,54 @@ TEST_F(EdCommTest, AMacroCopyingTheTextAndCallingItselfCopiesOnce) {
   EXPECT_EQ(TastaturPuffer, "");
 }
 
+TEST_F(EdCommTest, TheCutAt255KeysNeverPartsAnExtendedKeyFromItsScanCode) {
+  struct Case {
+    const char* what;
+    std::string waiting;
+    std::string pushed;
+    std::string read;  // then the typed a; an extended key as <scan>
+  };
+  const std::string x252(252, 'x'), x253(253, 'x'), x254(254, 'x');
+  const std::string up("\0H", 2), zeroUp("\0\0\0H", 4);
+  const std::vector<Case> cases = {
+      {"252 and Up fit", x252, up, x252 + "<72>a"},
+      {"253 and Up fit", x253, up, x253 + "<72>a"},
+      {"254 and Up: Up goes whole", x254, up, x254 + "a"},
+      {"the #0 before the cut is a scan code and stays", x253, zeroUp, x253 + "<0>a"},
+      {"the #0 after #0 #0 goes", x252, zeroUp, x252 + "<0>a"},
+  };
+  for (const Case& c : cases) {
+    TastaturPuffer = c.waiting;
+    AnPuffer(c.pushed);
+    platform::ScriptChars("a");
+    std::string read;
+    while (platform::ScriptRemaining() > 0) {
+      const KeyPair k = ReadKeyPair(false);
+      read += k.pair ? "<" + std::to_string(static_cast<uint8_t>(k.second)) + ">"
+                     : std::string(1, k.first);
+    }
+    EXPECT_EQ(read, c.read) << c.what;
+    EXPECT_TRUE(TastaturPuffer.empty()) << c.what;
+  }
+}
+
+TEST_F(EdCommTest, AMacroTreeBeyondTheTypeAheadLosesWholeKeysOnly) {
+  // Alt-1 .. Alt-8 each call the next level twice, Alt-9 types an a: the
+  // 256 leaves do not all fit, and the cuts drop whole calls, so only a and
+  // the typed z reach the text.
+  Lines macros;
+  for (int level = 1; level <= 8; ++level) {
+    const std::string call = "#0#" + std::to_string(120 + level);
+    macros.push_back(std::to_string(level) + "=" + call + call);
+  }
+  macros.push_back("9=a");
+  Macros(macros);
+  Load({""});
+  Edit(Ext(platform::kbAlt1) + K("z"));
+  EXPECT_EQ(Text(), Lines{std::string(127, 'a') + "z"});
+  EXPECT_EQ(TastaturPuffer, "");
+}
+
 TEST_F(EdCommTest, KeyStringsArePushed) {
   struct Case {
     const char* what;

@@ -140,7 +140,7 @@ TEST_F(BasToolKeys, AKeyKnowsTheMacrosItCameFromAndPassesThemToWhatIsPushedAfter
   EXPECT_EQ(GiveChar(), 'd');
   EXPECT_EQ(LastKeyOrigin(), two);
   TastaturPuffer = "e";
-  TastaturPuffer.resize(300);
+  TastaturPuffer.Cut(300);
   EXPECT_EQ(TastaturPuffer, "e");
   EXPECT_EQ(GiveChar(), 'e');
   EXPECT_EQ(LastKeyOrigin(), two);
