@@ -8,6 +8,10 @@ gub=$(cd "$(dirname "${1:?usage: $0 <path of gub>}")" && pwd)/$(basename "$1")
 [ -x "$gub" ] || { echo "not an executable: $gub" >&2; exit 1; }
 export LC_ALL=C.UTF-8  # capture-pane output is UTF-8; ${#s} counts characters
 unset TMUX             # our own server, also when run inside tmux
+# The turn's draws are seeded from the clock: a fixed one for every program
+# the script starts, so that each run evaluates the same year. A time given
+# in a shell's settings (demo_turn GUB_TEST_TIME=...) takes its place.
+export GUB_TEST_TIME=2026121510000000
 
 socket="gub-e2e-$$-$RANDOM"
 work=$(mktemp -d)

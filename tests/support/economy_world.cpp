@@ -6,7 +6,6 @@
 #include "game/dekl.h"
 #include "game/md.h"
 #include "game/rout1.h"
-#include "platform/clock.h"
 #include "support/scratch_dir.h"
 #include "turn/economy/jahresinit.h"
 
@@ -106,7 +105,6 @@ const char* const kEconomyTopics =
 
 void EconomyTest::SetUp() {
   GameTest::SetUp();
-  platform::SetTestTime(platform::DateTime{2026, 12, 15, 10, 30, 0, 0, 2});
   topics_ = std::make_unique<ExplanationFile>(kEconomyTopics);
   programDir_ = GubProgrammPfad;
   BuildWorld();
@@ -125,7 +123,6 @@ void EconomyTest::BuildWorld() {
 
 void EconomyTest::TearDown() {
   topics_.reset();
-  platform::SetTestTime(std::nullopt);
   GameTest::TearDown();
 }
 

@@ -1,7 +1,9 @@
 #include "support/screen_fixture.h"
 
+#include <optional>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -40,9 +42,13 @@ void ScreenTest::SetUp() {
   platform::ScriptReset();
   ResetToolkit();
   platform::SetFileFaultHook(SkipFlushesToDisk);
+  // The game's draws are seeded from the clock: fixed (2 = a Tuesday), so
+  // that every run draws the same.
+  platform::SetTestTime(platform::DateTime{2026, 12, 15, 10, 30, 0, 0, 2});
 }
 
 void ScreenTest::TearDown() {
+  platform::SetTestTime(std::nullopt);
   platform::SetFileFaultHook(nullptr);
   ResetToolkit();
   platform::ScriptReset();

@@ -1,7 +1,8 @@
-// A fresh headless screen, an empty key script and the toolkit at its start
-// state (base tools, windows, lists, line input, menus, help) for every test;
-// the memory budget is put back afterwards. File rewrites skip their
-// flushes to disk.
+// A fresh headless screen, an empty key script, the clock fixed at 15
+// December 2026, 10:30, and the toolkit at its start state (base tools,
+// windows, lists, line input, menus, help) for every test; the memory
+// budget and the real clock are put back afterwards. File rewrites skip
+// their flushes to disk.
 #pragma once
 
 #include <gtest/gtest.h>
