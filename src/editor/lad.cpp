@@ -51,10 +51,9 @@ void HaengeZeileAn(TextListe& T, const std::string& s) {
 }
 
 bool LiesText(platform::TextFile& f, TextListe& T) {
-  NewList(T);
   std::string data;
-  if (!ReadTextBytes(f.name, data)) return false;
-  return SplitText(std::move(data), T);
+  const bool fits = ReadTextBytes(f.name, data);
+  return SplitText(std::move(data), T) && fits;
 }
 
 bool ReadTextBytes(const std::string& name, std::string& data) {

@@ -203,6 +203,23 @@ bool ReadWholeFd(int fd, std::string& out, std::size_t limit = SIZE_MAX) {
   }
 }
 
+// fd, opened without waiting, made to wait in its reads and writes.
+int Blocking(int fd) {
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// The file a reader opens for name, found ignoring case; false, access
+// denied pending, for the printer, which is never read.
+bool ReaderTarget(const std::string& name, std::string& target) {
+  if (IsPrinterName(name)) {
+    SetIOResult(kIoAccessDenied);
+    return false;
+  }
+  target = ResolveExisting(name);
+  return true;
+}
+
 // Opens a regular file for reading: false with the code pending; fd stays
 // -1 when the error was ignored (nothing to read). Anything else (a
 // directory, a pipe, a device, a socket) is access denied before a byte is
@@ -227,7 +244,7 @@ bool OpenToRead(const std::string& nativePath, int& fd) {
     SetIOResult(kIoAccessDenied);
     return false;
   }
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  Blocking(fd);
   return true;
 }
 
@@ -767,12 +784,6 @@ bool CreateTemp(const std::string& target, std::string& os, int& fd) {
   }
 }
 
-// fd, opened without waiting, made to wait in its reads and writes.
-int Blocking(int fd) {
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
-}
-
 // Opens an existing target that is not a regular file (st: its status) for
 // writing, flags added. The open does not wait: a pipe nobody reads is
 // access denied at once, as a reader refuses it, instead of holding the
@@ -1035,12 +1046,7 @@ void Assign(TextFile& f, const std::string& name) {
 // (target).
 static bool LoadTextFile(const std::string& name, std::string& target, std::string& bytes) {
   bytes.clear();
-  if (IsPrinterName(name)) {
-    SetIOResult(kIoAccessDenied);
-    return false;
-  }
-  target = ResolveExisting(name);
-  if (!LoadFile(target, bytes)) return false;
+  if (!ReaderTarget(name, target) || !LoadFile(target, bytes)) return false;
   if (!bytes.empty() && bytes.back() == '\x1A') bytes.pop_back();
   return true;
 }
@@ -1298,8 +1304,9 @@ std::string ReadAllBytes(const std::string& path) {
 }
 
 std::string ReadAllBytes(const std::string& path, std::size_t limit, bool& tooLarge) {
-  std::string bytes;
-  LoadFile(ResolveExisting(path), bytes, limit, tooLarge);
+  std::string bytes, target;
+  tooLarge = false;
+  if (ReaderTarget(path, target)) LoadFile(target, bytes, limit, tooLarge);
   return bytes;
 }
 
@@ -1382,13 +1389,9 @@ MappedFile::~MappedFile() { Close(); }
 
 bool MappedFile::Open(const std::string& name) {
   Close();
-  if (IsPrinterName(name)) {
-    SetIOResult(kIoAccessDenied);
-    return false;
-  }
-  const std::string target = ResolveExisting(name);
+  std::string target;
   int fd = -1;
-  if (!OpenToRead(target, fd)) return false;
+  if (!ReaderTarget(name, target) || !OpenToRead(target, fd)) return false;
   if (fd < 0) return true;  // ignored: nothing to read
   struct stat st;
   if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {

@@ -233,7 +233,8 @@ std::string BackupName(const std::string& path);
 
 // ---- Whole files -----------------------------------------------------------
 
-// All bytes of a file; empty with the code pending on failure.
+// All bytes of a file; empty with the code pending on failure (the printer
+// is access denied, as Reset has it).
 std::string ReadAllBytes(const std::string& path);
 
 // All bytes of a file of at most limit bytes, else none: a larger file (its

@@ -6,7 +6,6 @@
 #include "platform/crt.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "platform/printer.h"
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "ui/bastool.h"
@@ -378,18 +377,16 @@ std::string ReineZeile(const std::string& a) {
 
 std::vector<ListZeile> Dateiladen(const std::string& name, bool Wortumbruch) {
   std::vector<ListZeile> text;
-  // Read only when it fits in the memory left; the printer is no file to show.
+  // Read only when it fits in the memory left.
   platform::IOResult();
-  const bool drucker = platform::IsPrinterName(name);
   const long frei = std::max(0L, platform::MaxAvail());
   bool zuGross = false;
-  std::string bytes;
-  if (!drucker) bytes = platform::ReadAllBytes(name, static_cast<std::size_t>(frei), zuGross);
+  std::string bytes = platform::ReadAllBytes(name, static_cast<std::size_t>(frei), zuGross);
   if (zuGross) {
     Fehlermeldung("Zuwenig Speicher.");
     return text;
   }
-  if (drucker || platform::IOResult() != 0) {
+  if (platform::IOResult() != 0) {
     Fehlermeldung("Fehler beim Öffnen von " + name);
     return text;
   }

@@ -300,7 +300,7 @@ TEST_F(FilesTest, ReadingInPiecesAMissingFileOrADirectoryLeavesItsCode) {
   }
 }
 
-TEST_F(FilesTest, MappingAMissingFileADirectoryOrThePrinterLeavesItsCode) {
+TEST_F(FilesTest, MappingOrReadingAMissingFileADirectoryOrThePrinterLeavesItsCode) {
   std::filesystem::create_directory(Path("DIR"));
   const std::pair<std::string, uint16_t> cases[] = {
       {Path("NONE.TXT"), kIoFileNotFound}, {Path("DIR"), kIoAccessDenied}, {"PRN", kIoAccessDenied}};
@@ -309,6 +309,10 @@ TEST_F(FilesTest, MappingAMissingFileADirectoryOrThePrinterLeavesItsCode) {
     EXPECT_FALSE(f.Open(name)) << name;
     EXPECT_EQ(IOResult(), code) << name;
     EXPECT_TRUE(f.Bytes().empty()) << name;
+    bool tooLarge = true;
+    EXPECT_EQ(ReadAllBytes(name, 1000, tooLarge), "") << name;
+    EXPECT_EQ(IOResult(), code) << "whole " << name;
+    EXPECT_FALSE(tooLarge) << name;
   }
 }
 
