@@ -337,6 +337,17 @@ bool TooSmall(int width, int height, std::string& why) {
   return true;
 }
 
+// Whether the terminal type can show the screen: its description must exist
+// and place the cursor anywhere (a hard-copy or generic type cannot). Asked
+// from the description alone, so that a refusal draws nothing.
+bool DrawableTerminalType() {
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return false;
+  const bool drawable = HasCapability("cup") && tigetflag("hc") <= 0 && tigetflag("gn") <= 0;
+  del_curterm(cur_term);
+  return drawable;
+}
+
 }  // namespace
 
 bool StartTerminal(std::string& why) {
@@ -354,7 +365,7 @@ bool StartTerminal(std::string& why) {
     return false;
   }
   UseUtf8Locale();
-  screen = newterm(nullptr, stdout, stdin);
+  if (DrawableTerminalType()) screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     why = "Dieser Terminaltyp ist nicht verwendbar.";
     return false;

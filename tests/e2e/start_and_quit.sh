@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program in a real terminal: it starts into its main menu, Esc there
 # asks "Wirklich (j/N)? " in a framed window, j ends it with exit code 0, and
-# the shell gets a working terminal back. Run for an xterm and for the Linux
-# console. Usage: start_and_quit.sh <gub or run.sh>
+# the shell gets a working terminal back. Run for xterms, the Linux console,
+# a VT100 and the terminal multiplexers' own types.
+# Usage: start_and_quit.sh <gub or run.sh>
 source "$(dirname "$0")/tmux_lib.bash"
 
 # Column (in characters) of the first occurrence of $2 in $1; -1 if none.
@@ -58,7 +59,7 @@ no_frame() { ! grep -q '[╔╚]' <<<"$1"; }
 # a busy machine.
 [[ $gub == *run.sh ]] && wait_seconds=300
 
-for term in xterm-256color linux; do
+for term in xterm-256color linux xterm vt100 screen tmux; do
   tm new-session -d -s e2e -x 80 -y 25 -c "$work" \
     "env TERM=$term LC_ALL=C.UTF-8 PS1='e2e\$ ' sh -i"
   tm send-keys -t e2e -l "clear; \"$gub\"; echo EXIT=\$?"

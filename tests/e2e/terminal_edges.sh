@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The terminal's edges, for an xterm and for the Linux console (which has no
 # alternate screen): a terminal smaller than 80 x 25 at the start, or of a
-# type without a description, gets one line on stderr and exit code 1;
-# shrunk while the program runs it shows what fits, grown again it is
-# redrawn whole; after the end nothing of the program stays on the shell's
-# screen. Usage: terminal_edges.sh <gub>
+# type without a description or without cursor addressing, gets one line on
+# stderr and exit code 1; shrunk while the program runs it shows what fits,
+# grown again it is redrawn whole; after the end nothing of the program
+# stays on the shell's screen. Usage: terminal_edges.sh <gub>
 source "$(dirname "$0")/tmux_lib.bash"
 here=$(cd "$(dirname "$0")" && pwd)
 cp "$here/../../demo/GUBKOPF" "$work/"
@@ -55,12 +55,16 @@ for term in xterm-256color linux; do
   echo "ok ($term)"
 done
 
-# A terminal type without a description: one line, exit code 1.
-term=no-such-terminal
-start 80 25
-wait_for "the program to end" program_ended
-grep -qx 'gub: Dieser Terminaltyp ist nicht verwendbar.' <<<"$(pane)" && grep -qx 'EXIT=1' <<<"$(pane)" ||
-  fail "no one-line refusal of the terminal type with exit code 1"
-tm kill-session -t e2e
-echo "ok ($term)"
+# A terminal type without a description, and one that cannot place the
+# cursor: one line, exit code 1, nothing drawn.
+for term in no-such-terminal dumb; do
+  start 80 25
+  wait_for "the program to end" program_ended
+  grep -qx 'gub: Dieser Terminaltyp ist nicht verwendbar.' <<<"$(pane)" &&
+    grep -qx 'EXIT=1' <<<"$(pane)" ||
+    fail "no one-line refusal of the terminal type with exit code 1"
+  nothing_left "$(pane)" || fail "the program drew on a terminal of type $term"
+  tm kill-session -t e2e
+  echo "ok ($term)"
+done
 exit 0
