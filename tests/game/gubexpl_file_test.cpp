@@ -1,5 +1,6 @@
 // The shipped explanation file: CR LF lines, and a topic for every
-// explanation keyword that the program's sources write.
+// explanation keyword that the program's sources write. And the shipped
+// texts that reach a report line by line fit the print width.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,15 +9,22 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "game/dekl.h"
 #include "game/erklaer.h"
+#include "game/extrt.h"
+#include "game/prvar.h"
+#include "game/texttab.h"
 #include "platform/cp437.h"
+#include "support/list_texts.h"
 #include "support/scratch_dir.h"
 #include "support/screen_fixture.h"
 #include "ui/bastool.h"
 #include "ui/help.h"
 #include "ui/listtool.h"
+#include "ui/stztool.h"
 
 namespace gub {
 namespace {
@@ -115,6 +123,109 @@ TEST_F(ShippedExplanationsTest, TopicsReadAsGermanForEveryNumber) {
       lines.push_back(ExplanationLine(ReadLine(T), c.number, c.parameter));
     EraseList(T);
     EXPECT_EQ(lines, c.lines) << c.keyword << " " << c.number;
+  }
+}
+
+// The width a topic's text can take in a report: "&1".."&9" as a word of
+// 12 characters, "&" and any other character as a number of 5.
+std::size_t PlaceholderRoom(std::string_view text) {
+  std::size_t room = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '&' || i + 1 == text.size()) {
+      ++room;
+      continue;
+    }
+    const char digit = text[++i];
+    room += digit >= '1' && digit <= '9' ? 12 : 5;
+  }
+  return room;
+}
+
+// The same for a topic line, each "{a|b|c}" at its longest alternative.
+std::size_t TopicLineRoom(const std::string& line) {
+  std::size_t room = 0;
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t open = line.find('{', i);
+    const std::size_t close = open == std::string::npos ? open : line.find('}', open + 1);
+    if (close == std::string::npos) return room + PlaceholderRoom(std::string_view(line).substr(i));
+    room += PlaceholderRoom(std::string_view(line).substr(i, open - i));
+    std::size_t longest = 0;
+    for (std::size_t from = open + 1; from <= close;) {
+      const std::size_t bar = std::min(line.find('|', from), close);
+      longest = std::max(longest, PlaceholderRoom(std::string_view(line).substr(from, bar - from)));
+      from = bar + 1;
+    }
+    room += longest;
+    i = close + 1;
+  }
+  return room;
+}
+
+// Every text line of every topic (the file's head before the first keyword
+// line is no topic's).
+std::vector<std::string> TopicTexts(const std::string& path) {
+  const std::string bytes = test::ScratchDir::Read(path);
+  std::vector<std::string> lines;
+  bool inTopic = false;
+  for (std::size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    const std::string line = bytes.substr(at, end - at);
+    if (!line.empty() && line[0] == '@') {
+      inTopic = true;
+    } else if (inTopic) {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+// The lines of a page head, as start-up reads them.
+std::vector<std::string> HeadTexts(const std::string& path) {
+  TextListe T = nullptr;
+  int16_t count = 0;
+  bool ok = false;
+  Vonseinlesen(path, T, count, ok);
+  EXPECT_TRUE(ok) << path;
+  std::vector<std::string> lines = test::ListTexts(T);
+  EraseList(T);
+  return lines;
+}
+
+// Every line of a message or a page head is printed on its own, so each
+// line of a paragraph must fit the width that paper and mail both leave
+// (with the shipped margins), with room for the words its placeholders
+// put in; else a paragraph prints as long and short lines by turns.
+class ShippedReportTextsTest : public test::ScreenTest {
+ protected:
+  void TearDown() override {
+    StzToolUnitInit();
+    ResetGameTables();
+    ScreenTest::TearDown();
+  }
+};
+
+TEST_F(ShippedReportTextsTest, EveryLineFitsThePrintWidthWithItsPlaceholders) {
+  struct Text {
+    const char* file;
+    std::vector<std::string> (*lines)(const std::string& path);
+    std::size_t (*room)(const std::string& line);
+  };
+  const Text texts[] = {
+      {"data/GUBEXPL.PHR", TopicTexts, TopicLineRoom},
+      // A page head is printed as it stands.
+      {"data/GUBKOPF", HeadTexts, [](const std::string& l) { return l.size(); }},
+      {"demo/GUBKOPF", HeadTexts, [](const std::string& l) { return l.size(); }},
+  };
+  const std::string source = std::string(GUB_SOURCE_DIR) + "/";
+  GubProgrammPfad = source + "data";
+  bool ok = false;
+  PrintKfgLesen(source + "data/GUBPRT", ok);
+  ASSERT_TRUE(ok);
+  const std::size_t width = static_cast<std::size_t>(MindestDruckbreite());
+  for (const Text& text : texts) {
+    const std::vector<std::string> lines = text.lines(source + text.file);
+    EXPECT_GT(lines.size(), 1u) << text.file;
+    for (const std::string& line : lines)
+      EXPECT_LE(text.room(line), width) << text.file << ": " << platform::Cp437ToUtf8(line);
   }
 }
 
