@@ -784,52 +784,63 @@ bool CreateTemp(const std::string& target, std::string& os, int& fd) {
   }
 }
 
-// Opens an existing target that is not a regular file (st: its status) for
-// writing, flags added. The open does not wait: a pipe nobody reads is
-// access denied at once, as a reader refuses it, instead of holding the
-// program for ever; the writes then wait as usual. -1 when it failed (the
-// code pending) or the error was ignored.
-int OpenDeviceToWrite(const std::string& target, const struct stat& st, int flags) {
-  const std::string os = Os(target);
-  int fd = -1;
-  Attempt(
-      [&] {
-        fd = open(os.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
-        if (fd < 0 && errno == ENXIO && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) {
-          errno = EACCES;
-        }
-        return fd >= 0;
-      },
-      target, Access::Write);
+// Opens the entry at os as a path only, st its status: what is opened
+// later is this same entry, whatever the name comes to hold meanwhile, and
+// no device or pipe is opened by it. -1 with errno set when it failed.
+int OpenEntry(const std::string& os, struct stat& st) {
+  const int at = open(os.c_str(), O_PATH | O_CLOEXEC);
+  if (at >= 0 && fstat(at, &st) != 0) {
+    const int err = errno;
+    close(at);
+    errno = err;
+    return -1;
+  }
+  return at;
+}
+
+// Opens the entry that at holds (from OpenEntry), flags added; -1 with
+// errno set when it failed.
+int ReopenEntry(int at, int flags) {
+  return open(("/proc/self/fd/" + std::to_string(at)).c_str(), flags | O_NOCTTY | O_CLOEXEC);
+}
+
+// Opens the entry at holds (st: its status) for writing, flags added,
+// without waiting: a pipe nobody reads, or a socket, is access denied at
+// once, as a reader refuses it, instead of holding the program for ever;
+// the writes then wait as usual. -1 with errno set when it failed.
+int ReopenToWrite(int at, const struct stat& st, int flags) {
+  const int fd = ReopenEntry(at, O_WRONLY | O_NONBLOCK | flags);
+  if (fd < 0 && errno == ENXIO && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) errno = EACCES;
   return fd >= 0 ? Blocking(fd) : fd;
 }
 
+// Opens an existing target that is not a regular file (at and st: its
+// entry, from OpenEntry) for writing, flags added, as ReopenToWrite opens
+// it. -1 when it failed (the code pending) or the error was ignored.
+int OpenDeviceToWrite(const std::string& target, int at, const struct stat& st, int flags) {
+  int fd = -1;
+  Attempt([&] { return (fd = ReopenToWrite(at, st, flags)) >= 0; }, target, Access::Write);
+  return fd;
+}
+
 // Opens an existing file to append to (st: what was opened), deciding on
-// the descriptor, never on the name: a regular file read-write, so that a
-// final ^Z can be cut, anything else write-only as OpenDeviceToWrite opens
-// it. No open waits. -1 with errno set when it failed.
+// the entry opened, never on the name: a regular file read-write, so that
+// a final ^Z can be cut, anything else write-only as ReopenToWrite opens
+// it, never read-write, so that a pipe sees no reader come and go. No open
+// waits. -1 with errno set when it failed.
 int OpenToAppend(const std::string& os, struct stat& st) {
-  const int flags = O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  int fd = open(os.c_str(), O_RDWR | flags);
-  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return Blocking(fd);
-  if (fd < 0 && errno != EACCES && errno != EPERM) return -1;
-  if (fd >= 0) close(fd);
-  fd = open(os.c_str(), O_WRONLY | flags);
-  if (fd < 0) {
-    struct stat named;
-    if (errno == ENXIO && stat(os.c_str(), &named) == 0 &&
-        (S_ISFIFO(named.st_mode) || S_ISSOCK(named.st_mode))) {
-      errno = EACCES;  // a pipe nobody reads, as OpenDeviceToWrite has it
-    }
-    return -1;
+  const int at = OpenEntry(os, st);
+  if (at < 0) return -1;
+  int fd = -1;
+  if (!S_ISREG(st.st_mode)) {
+    fd = ReopenToWrite(at, st, O_APPEND);
+  } else if ((fd = ReopenEntry(at, O_RDWR | O_APPEND | O_NONBLOCK)) >= 0) {
+    Blocking(fd);
   }
-  if (fstat(fd, &st) != 0 || S_ISREG(st.st_mode)) {
-    // A regular file only writable, or one put in the pipe's place meanwhile.
-    close(fd);
-    errno = EACCES;
-    return -1;
-  }
-  return Blocking(fd);
+  const int err = errno;
+  close(at);
+  errno = err;
+  return fd;
 }
 
 // Whether the user may write the regular file at target, as an open for
@@ -847,20 +858,23 @@ bool MayWrite(const std::string& target) {
 // target.
 void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::string>& temps) {
   struct stat st;
-  bool exists = StatPath(target, st);
+  const int at = OpenEntry(Os(target), st);
   // A file its user may not write is refused as DOS refuses a read-only one.
-  if (exists && (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && !MayWrite(target)))) {
+  if (at >= 0 && (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && !MayWrite(target)))) {
+    close(at);
     SetIOResult(kIoAccessDenied);
     return;
   }
   f.mode = TextFile::Mode::Output;
   f.target = target;
   f.data.reserve(kOutputBuffer);
-  if (exists && !S_ISREG(st.st_mode)) {
-    f.fd = OpenDeviceToWrite(target, st, O_TRUNC);
+  if (at >= 0 && !S_ISREG(st.st_mode)) {
+    f.fd = OpenDeviceToWrite(target, at, st, O_TRUNC);
+    close(at);
     if (f.fd < 0) ResetState(f);
     return;
   }
+  if (at >= 0) close(at);
   RemoveStaleTemps(target, temps);
   std::string temp;
   Attempted r = Attempt([&] { return CreateTemp(target, temp, f.fd); }, target, Access::Write);
@@ -1569,11 +1583,14 @@ std::string FExpand(const std::string& path) {
   return out.empty() ? "/" : out;
 }
 
+// Opens only a regular file, and only the entry it looked at: no pipe or
+// device is opened, nothing waits.
 bool FileExists(const std::string& path) {
-  std::string p = ResolveExisting(path);
   struct stat st;
-  if (!StatPath(p, st) || !S_ISREG(st.st_mode)) return false;
-  int fd = open(Os(p).c_str(), O_RDONLY | O_CLOEXEC);
+  const int at = OpenEntry(Os(ResolveExisting(path)), st);
+  if (at < 0) return false;
+  const int fd = S_ISREG(st.st_mode) ? ReopenEntry(at, O_RDONLY | O_NONBLOCK) : -1;
+  close(at);
   if (fd < 0) return false;
   close(fd);
   return true;
