@@ -27,6 +27,7 @@
 #include "platform/cp437.h"
 #include "platform/printer.h"
 #include "platform/runtime.h"
+#include "platform/system.h"
 
 namespace gub::platform {
 
@@ -271,10 +272,14 @@ bool LoadFile(const std::string& nativePath, std::string& out, std::size_t limit
   return r.ok;
 }
 
-// Reads a whole file; false with the code pending.
+// Reads a whole file; false with the code pending. One larger than the
+// memory left is not enough memory (8), refused before a byte is read.
 bool LoadFile(const std::string& nativePath, std::string& out) {
   bool tooLarge = false;
-  return LoadFile(nativePath, out, SIZE_MAX, tooLarge);
+  const long left = std::max(0L, MaxAvail());
+  if (!LoadFile(nativePath, out, static_cast<std::size_t>(left), tooLarge)) return false;
+  if (tooLarge) SetIOResult(kIoOutOfMemory);
+  return !tooLarge;
 }
 
 // ---- Steps of a rewrite ------------------------------------------------------
@@ -1313,8 +1318,9 @@ FileFaultHook SetFileFaultHook(FileFaultHook hook) {
 // ---- Whole files -----------------------------------------------------------
 
 std::string ReadAllBytes(const std::string& path) {
-  bool tooLarge = false;
-  return ReadAllBytes(path, SIZE_MAX, tooLarge);
+  std::string bytes, target;
+  if (ReaderTarget(path, target)) LoadFile(target, bytes);
+  return bytes;
 }
 
 std::string ReadAllBytes(const std::string& path, std::size_t limit, bool& tooLarge) {
@@ -1511,6 +1517,31 @@ void WriteAllBytes(const std::string& path, const std::string& bytes, bool keepB
   if (f.mode != TextFile::Mode::Output) return;
   Write(f, bytes);
   Close(f);
+}
+
+void CopyFile(const std::string& from, const std::string& to) {
+  std::string source;
+  int in = -1;
+  if (!ReaderTarget(from, source) || !OpenToRead(source, in)) return;
+  TextFile f;
+  Assign(f, to);
+  Rewrite(f);
+  bool copied = f.mode == TextFile::Mode::Output;
+  std::string piece(kFlushSize, '\0');
+  ssize_t n = in < 0 ? 0 : 1;  // an ignored open error: nothing to read
+  while (copied && n > 0 && f.error == 0) {
+    copied = Done(Attempt(
+        [&] {
+          do {
+            n = read(in, piece.data(), piece.size());
+          } while (n < 0 && errno == EINTR);
+          return n >= 0;
+        },
+        source, Access::Read));
+    if (copied) Write(f, std::string_view(piece.data(), static_cast<std::size_t>(n)));
+  }
+  if (in >= 0) close(in);
+  if (copied) Close(f);  // else the rewrite is discarded with f
 }
 
 // ---- Directories -----------------------------------------------------------

@@ -147,7 +147,8 @@ struct TextFile {
 void Assign(TextFile& f, const std::string& name);
 
 // Opens for reading: the whole file is read; CR LF, LF and CR end lines and
-// a final ^Z is dropped.
+// a final ^Z is dropped. A file larger than the memory left (MaxAvail) is
+// not enough memory (kIoOutOfMemory) before a byte of it is read.
 void Reset(TextFile& f);
 
 // Opens for writing anew. A disk file is written to a temporary file in the
@@ -234,7 +235,8 @@ std::string BackupName(const std::string& path);
 // ---- Whole files -----------------------------------------------------------
 
 // All bytes of a file; empty with the code pending on failure (the printer
-// is access denied, as Reset has it).
+// is access denied, as Reset has it; a file larger than the memory left,
+// MaxAvail, is not enough memory before a byte of it is read).
 std::string ReadAllBytes(const std::string& path);
 
 // All bytes of a file of at most limit bytes, else none: a larger file (its
@@ -258,6 +260,12 @@ class LineSplitter {
 
 // Replaces a file's contents through the safe rewrite of Rewrite/Close.
 void WriteAllBytes(const std::string& path, const std::string& bytes, bool keepBackup = false);
+
+// Copies the bytes of a file (found as Reset finds it) to another through
+// the safe rewrite of Rewrite/Close, a piece at a time, so that a file of
+// any size needs little memory. On failure the code is pending and the
+// target is as it was.
+void CopyFile(const std::string& from, const std::string& to);
 
 // A text file's bytes as Reset reads them (the printer names refused, a
 // final ^Z dropped), mapped read-only instead of copied: pieces of them stay

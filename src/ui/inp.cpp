@@ -554,7 +554,8 @@ bool Diskfehler() {
 
 // The old file is copied to its backup rather than renamed: the caller's
 // rewrite goes through a temporary file that takes the name only when it
-// is complete, so a failed write leaves the old file in place.
+// is complete, so a failed write leaves the old file in place. The copy
+// goes a piece at a time, whatever the file's size.
 void MakeBAK(const std::string& a) {
   const std::string full = platform::UpperFileName(platform::FExpand(a));
   const platform::PathParts parts = platform::SplitPath(full);
@@ -570,13 +571,8 @@ void MakeBAK(const std::string& a) {
   }
   const std::string file = platform::ResolveExisting(full);
   if (!platform::FileExists(file)) return;
-  std::string bytes = platform::ReadAllBytes(file);
-  uint16_t err = platform::IOResult();
-  if (err == 0) {
-    platform::WriteAllBytes(bak, bytes);
-    err = platform::IOResult();
-  }
-  if (err != 0) {
+  platform::CopyFile(file, bak);
+  if (platform::IOResult() != 0) {
     Fehlermeldung(parts.dir + parts.name + ".BAK konnte nicht angelegt werden.");
   }
 }

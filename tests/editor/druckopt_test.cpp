@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "editor/glob.h"
 #include "editor/konf.h"
+#include "platform/files.h"
 #include "platform/keyboard.h"
+#include "support/huge_file.h"
 #include "support/key_recorder.h"
 #include "support/list_texts.h"
 #include "support/temp_dir.h"
@@ -112,6 +116,25 @@ TEST_F(DruckoptTest, AHeaderOrFooterThatWouldNotReadBackIsRefusedWhereItIsTyped)
 
 // Lengths near 2^31 from QX.KFG or a .DVE file: the bounds of the inputs
 // are worked out without overflow.
+// A control-code table far larger than the memory left (a sparse file costs
+// no disk) is refused unread: "Laden gescheitert.", the table as it was.
+TEST_F(DruckoptTest, ATableLargerThanTheMemoryLeftFailsToLoad) {
+  if (!test::MakeSparseFile(Path("BIG.STZ"), off_t{100} << 30)) {
+    GTEST_SKIP() << "no sparse file: " << std::strerror(errno);
+  }
+  AppendLine(Steuerliste, "ALT 1");
+  const std::string home = platform::GetDir();
+  platform::ChDir(dir_);
+  // "Laden Steuerzeichentabelle", the chooser's only file; Esc for the rest.
+  rec_ = std::make_unique<test::KeyRecorder>(Down(5) + K("\r\r"),
+                                             test::KeyRecorder::WhenDone::AnswerEsc);
+  Drucksteuerzeichen();
+  platform::ChDir(home);
+  EXPECT_GT(rec_->Showing("Laden gescheitert."), 0);
+  EXPECT_EQ(test::ListTexts(Steuerliste), std::vector<std::string>{"ALT 1"});
+  EXPECT_EQ(StzName, "QX.STZ");
+}
+
 TEST_F(DruckoptTest, TheRangesOfLengthsNear2To31) {
   EdKfg.Kopflaenge = EdKfg.Fusslaenge = INT32_MAX;
   // The page length: 2147483647 only; Esc, and Esc at its report of ten

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "editor/block.h"
 #include "editor/glob.h"
 #include "platform/files.h"
+#include "support/huge_file.h"
 #include "support/scratch_dir.h"
 
 namespace gub::test {
@@ -164,6 +167,25 @@ TEST_F(SucheTest, AReplaceMacroFile) {
   EXPECT_EQ(Now(), (Lines{"neu  a q", "neu"}));
   EXPECT_GT(rec_->Showing("Ersetzen (j/N/o)?"), 0);
   EXPECT_TRUE(TextGeaendert);
+}
+
+// A macro file far larger than the memory left (a sparse file costs no
+// disk) is refused unread as one that cannot be opened; the text stays.
+TEST_F(SucheTest, AMacroFileLargerThanTheMemoryLeftIsNotOpened) {
+  ScratchDir dir;
+  if (!MakeSparseFile(dir.Path("BIG.QXM"), off_t{100} << 30)) {
+    GTEST_SKIP() << "no sparse file: " << std::strerror(errno);
+  }
+  const std::string home = platform::GetDir();
+  platform::ChDir(dir.dir());
+  Place({"alt"}, 1, 1);
+  TextGeaendert = false;
+  Answer(K("\r"));  // the chooser's only file; Esc for the message
+  ReplaceMacro();
+  platform::ChDir(home);
+  EXPECT_GT(rec_->Showing("Konnte Makrodatei nicht öffnen: <Taste>"), 0);
+  EXPECT_EQ(Now(), Lines{"alt"});
+  EXPECT_FALSE(TextGeaendert);
 }
 
 TEST_F(SucheTest, AMacroFileGrowingALinePast255) {

@@ -1018,6 +1018,78 @@ TEST_F(FilesTest, AFileLargerThanTheLimitIsRefusedUnread) {
   }
 }
 
+// Reset and the whole read without a limit: a file larger than the memory
+// left is not enough memory before a byte of it is read (sparse files of any
+// size cost no disk); a file that fits reads as before.
+TEST_F(FilesTest, WholeReadsRefuseAFileLargerThanTheMemoryLeft) {
+  constexpr off_t kGB = off_t{1} << 30;
+  constexpr long kMB = 1L << 20;
+  struct Case {
+    const char* what;
+    off_t size;
+    long left;  // the memory budget left
+    bool refused;
+  };
+  const Case cases[] = {
+      {"100 GB", 100 * kGB, 256 * kMB, true},
+      {"2 MB with 1 MB left", 2 * kMB, kMB, true},
+      {"1000 bytes with 1 MB left", 1000, kMB, false},
+  };
+  for (const Case& c : cases) {
+    if (!test::MakeSparseFile(Path("BIG.TXT"), c.size)) {
+      GTEST_SKIP() << "no sparse file of " << c.what << ": " << std::strerror(errno);
+    }
+    SetMemoryBudget(c.left);
+    const test::PeakMemory peak;
+    TextFile f;
+    Assign(f, Path("big.txt"));
+    Reset(f);
+    EXPECT_EQ(IOResult(), c.refused ? kIoOutOfMemory : 0) << c.what;
+    EXPECT_EQ(f.mode == TextFile::Mode::Input, !c.refused) << c.what;
+    EXPECT_EQ(f.data.size(), c.refused ? 0 : static_cast<std::size_t>(c.size)) << c.what;
+    const std::string bytes = ReadAllBytes(Path("BIG.TXT"));
+    EXPECT_EQ(IOResult(), c.refused ? kIoOutOfMemory : 0) << c.what;
+    EXPECT_EQ(bytes.size(), c.refused ? 0 : static_cast<std::size_t>(c.size)) << c.what;
+    if (peak.Known()) {
+      EXPECT_LT(peak.Growth(), 64 * kMB) << c.what;
+    }
+  }
+}
+
+// A copy goes through the safe rewrite: the bytes whole, in pieces of every
+// size and a final ^Z kept, or on failure the target as it was and no file
+// left beside it.
+TEST_F(FilesTest, ACopyIsWholeOrLeavesTheTargetAsItWas) {
+  std::string bytes;
+  for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(i * 7 % 251);
+  bytes += '\x1A';
+  Put("SRC.DAT", bytes);
+  Put("DST.DAT", "alt");
+  CopyFile(Path("src.dat"), Path("DST.DAT"));
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(Get("DST.DAT"), bytes);
+  CopyFile(Path("SRC.DAT"), Path("NEU.DAT"));
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_EQ(Get("NEU.DAT"), bytes);
+
+  std::filesystem::create_directory(Path("DIR"));
+  const std::pair<std::string, uint16_t> refused[] = {
+      {Path("NONE.DAT"), kIoFileNotFound}, {Path("DIR"), kIoAccessDenied}, {"PRN", kIoAccessDenied}};
+  for (const auto& [from, code] : refused) {
+    Put("DST.DAT", "alt");
+    CopyFile(from, Path("DST.DAT"));
+    EXPECT_EQ(IOResult(), code) << from;
+    EXPECT_EQ(Get("DST.DAT"), "alt") << from;
+  }
+  {
+    FileSizeLimit limit(100000);  // a disk that fills while the copy is made
+    CopyFile(Path("SRC.DAT"), Path("DST.DAT"));
+  }
+  EXPECT_EQ(IOResult(), kIoWriteError);
+  EXPECT_EQ(Get("DST.DAT"), "alt");
+  EXPECT_EQ(Listing(), "DIR DST.DAT NEU.DAT SRC.DAT");
+}
+
 // ---- Input/output result ---------------------------------------------------
 
 TEST_F(FilesTest, FailuresLeaveTheirCodes) {

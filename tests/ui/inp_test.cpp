@@ -2,8 +2,12 @@
 // files and the map grid.
 #include "ui/inp.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,8 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "support/huge_file.h"
+#include "support/key_recorder.h"
 #include "support/temp_dir.h"
 #include "support/screen_fixture.h"
 #include "ui/bastool.h"
@@ -724,6 +730,35 @@ TEST_F(Backups, RewriteAfterMakeBak) {
   EXPECT_EQ(Get("GUBKV.LOG"), "Stand 2\n");
   EXPECT_EQ(Get("GUBKV.BAK"), "Stand 1\n");
   EXPECT_EQ(Listing(), "GUBKV.BAK GUBKV.LOG");
+}
+
+// The backup is copied a piece at a time: a file larger than the memory
+// left is backed up whole while little memory is held (a sparse file costs
+// no disk to read).
+TEST_F(Backups, MakeBakOfAFileLargerThanTheMemoryLeftHoldsLittleMemory) {
+  constexpr off_t kSize = off_t{16} << 20;
+  if (!test::MakeSparseFile(Path("GROSS.DAT"), kSize)) {
+    GTEST_SKIP() << "no sparse file: " << std::strerror(errno);
+  }
+  const int fd = open(Path("GROSS.DAT").c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(pwrite(fd, "Anfang", 6, 0), 6);
+  ASSERT_EQ(pwrite(fd, "Ende", 4, kSize - 4), 4);
+  close(fd);
+  platform::SetMemoryBudget(1L << 20);
+  test::ScreenAtKey keys;
+  const test::PeakMemory peak;
+  MakeBAK(Path("GROSS.DAT"));
+  const long growth = peak.Growth();
+  EXPECT_EQ(keys.Waits(), 0u) << keys.At(0).Text();
+  EXPECT_EQ(platform::IOResult(), 0);
+  const std::string bak = Get("GROSS.BAK");
+  ASSERT_EQ(bak.size(), static_cast<std::size_t>(kSize));
+  EXPECT_EQ(bak.substr(0, 6), "Anfang");
+  EXPECT_EQ(bak.substr(bak.size() - 4), "Ende");
+  if (peak.Known()) {
+    EXPECT_LT(growth, 4L << 20);
+  }
 }
 
 TEST_F(Backups, MakeBakLeavesBakFilesAndMissingFilesAlone) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "support/game_world.h"
+#include "support/huge_file.h"
 #include "support/key_recorder.h"
 #include "support/temp_dir.h"
 #include "ui/bastool.h"
@@ -693,6 +696,33 @@ TEST_F(WorldTest, TheTemplateMenuLoadsIntoTheChosenTemplate) {
   EXPECT_EQ(StandardSp.Gold, 0);
   EXPECT_TRUE(keys.Showed(0, "Neue Werte laden"));
   EXPECT_TRUE(keys.Showed(0, "Die augenblicklich zugeordneten Werte werden dadurch nicht verändert."));
+  EXPECT_EQ(MaxScreen, 0);
+}
+
+// "Standardspieler" with a file far larger than the memory left (a sparse
+// file costs no disk): refused unread as a file that cannot be opened, the
+// template and the world as they were, and the menu goes on.
+TEST_F(WorldTest, ATemplateLargerThanTheMemoryLeftIsRefusedAndTheWorldKept) {
+  Welt(4, 4, 1);
+  PlaceTribe(1, 6);
+  spi[1].Gold = 55;
+  feld[6].Soldaten = 66;
+  StandardSp.Gold = 77;
+  if (!test::MakeSparseFile(Path("BIG.SPL"), off_t{100} << 30)) {
+    GTEST_SKIP() << "no sparse file: " << std::strerror(errno);
+  }
+  KeyRecorder keys({});
+  keys.Push("\r" + dir_ + "/BIG.SPL\r");  // item 1, the name
+  keys.Push("\x1b");                       // the error window
+  keys.Push("E\r\r");                      // the menu goes on: item 2, the offered name
+  keys.Push("\x1b\x1b");
+  Put("GUBSTD.SPL", "Gold 10\n");
+  NeueWerteLaden(6);
+  EXPECT_GE(keys.Showing("Datei konnte nicht geöffnet werden."), 1);
+  EXPECT_EQ(StandardSp.Gold, 77);
+  EXPECT_EQ(HighKingSp.Gold, 10);
+  EXPECT_EQ(spi[1].Gold, 55);
+  EXPECT_EQ(feld[6].Soldaten, 66);
   EXPECT_EQ(MaxScreen, 0);
 }
 
