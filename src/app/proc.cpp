@@ -270,8 +270,8 @@ void BereitsVerarbeitetWarnen() {
   WriteLn();
   // The key is left for the form, where Esc abandons the turn.
   const platform::DosKey taste = platform::ReadKeyboard();
-  TastaturPuffer.Prepend(
-      taste.ch != 0 ? std::string(1, Chr(taste.ch)) : std::string{'\0', Chr(taste.scan)}, nullptr);
+  TastaturPuffer.PrependTyped(taste.ch != 0 ? std::string(1, Chr(taste.ch))
+                                             : std::string{'\0', Chr(taste.scan)});
 }
 
 // The start form; false after Esc.

@@ -79,7 +79,7 @@ void TopMessage(const std::string& text, bool bell, bool esc) {
   platform::Write(text);
   if (bell) Beep();
   if (esc) {
-    WarteAufEsc();
+    WarteAufGetipptesEsc();
   } else {
     WarteaufTaste();
   }

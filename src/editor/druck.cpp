@@ -286,7 +286,7 @@ void PasstNicht() {
   OpenFramelessWindow(10, 12, 70, 14);
   platform::ClrScr();
   platform::Write("Fuß- und Kopfbereich passen nicht in die Seite hinein. <ESC>");
-  WarteAufEsc();
+  WarteAufGetipptesEsc();
   CloseWindow();
 }
 

@@ -55,7 +55,7 @@ std::string Einleitung() {
 void NotFound() {
   SmallTopWindow();
   platform::Write("Suchbegriff nicht gefunden <ESC> ");
-  WarteAufEsc();
+  WarteAufGetipptesEsc();
   MachFensterZu();
 }
 

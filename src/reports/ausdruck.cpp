@@ -689,7 +689,7 @@ void ModemAusgabeWerteEinlesen(int32_t sp, bool& Erfolg) {
   if (ModemAusgWerte.Server.empty() && !packer.empty()) {
     OpenWindowHF(10, 10, 70, 14, "Fehlermeldung", "<Esc> bricht ab");
     platform::WriteLn("Kein Server für Spieler " + Strg(sp) + ".");
-    WarteAufEsc();
+    WarteAufGetipptesEsc();
     CloseWindow();
   }
   EraseList(ModemAusgListe);

@@ -110,14 +110,14 @@ uint8_t ShiftedKeypadScan(uint8_t ch) {
 }
 
 // An extended key as the program's key vocabulary; what follows it goes
-// into the (empty) type-ahead.
+// into the (empty) type-ahead as typed.
 char TranslateExtended(uint8_t scan) {
   for (const KeyTranslation& k : kKeyTable) {
     if (k.scan != scan) continue;
-    if (k.queued != 0) TastaturPuffer = std::string(1, k.queued);
+    if (k.queued != 0) TastaturPuffer.PrependTyped(std::string(1, k.queued));
     return k.first;
   }
-  TastaturPuffer = std::string(1, Chr(scan));
+  TastaturPuffer.PrependTyped(std::string(1, Chr(scan)));
   return 0;
 }
 
@@ -165,6 +165,11 @@ KeyPair ReadKeyPair(bool CtrlQ) {
 void WarteAufEsc() {
   while (ReadWholeKey() != Esc) {
   }
+}
+
+void WarteAufGetipptesEsc() {
+  TastaturPuffer.DropPushed();
+  WarteAufEsc();
 }
 
 void WarteaufTaste() { ReadWholeKey(); }

@@ -109,6 +109,10 @@ struct KeyPair {
 };
 KeyPair ReadKeyPair(bool CtrlQ);
 void WarteAufEsc();         // reads keys until Esc
+// The wait of an error window: the keys commands pushed (the rest of a key
+// string or macro) are dropped first, so that only an Esc the user types
+// closes it; what the user typed stays.
+void WarteAufGetipptesEsc();
 void WarteaufTaste();       // reads one key (#0 and its scan code count as one)
 bool EscPressed();          // LetztesZeichen is Esc
 // Reads keys (upper-cased) until one is in Ja (true) or in Nein or Esc

@@ -60,7 +60,7 @@ bool DruckjobAbschicken() {
   const uint16_t code = platform::IOResult();
   OpenWindowHF(1, 12, 80, 14, "Fehler beim Drucken!", "<Esc> drücken");
   platform::Write(Geraetefehler(code));
-  WarteAufEsc();
+  WarteAufGetipptesEsc();
   CloseWindow();
   return false;
 }

@@ -519,12 +519,7 @@ void Fehlermeldung(const std::string& a) {
   }
   CursorOff();
   if (FehlermeldungBeep) Beep();
-  for (;;) {
-    char c;
-    LiesZeichen(c);
-    if (c == Esc) break;
-    if (c == 0) LiesZeichen(c);  // the scan code of an extended key
-  }
+  WarteAufGetipptesEsc();
   CursorOn();
   CloseWindow();
 }

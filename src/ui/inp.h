@@ -112,7 +112,7 @@ void ReadReal(double& r, uint8_t l, uint8_t n);
 
 // The error window: a at most 4 lines of at most 77 characters, cut at
 // blanks, centred, headed "ESC drücken!"; Beep when FehlermeldungBeep;
-// returns after Esc.
+// returns after an Esc the user types (WarteAufGetipptesEsc).
 void Fehlermeldung(const std::string& a);
 
 // Reads and clears the pending input/output result; Ok := it was 0. On an

@@ -35,14 +35,18 @@ TypeAhead& TypeAhead::operator+=(std::string_view keys) {
 TypeAhead& TypeAhead::operator+=(char key) { return *this += std::string_view(&key, 1); }
 
 void TypeAhead::insert(std::size_t pos, std::string_view keys) {
-  Insert(pos, keys, LastKeyOrigin());
+  Insert(pos, keys, LastKeyOrigin(), false);
 }
 
 void TypeAhead::Append(std::string_view keys, const KeyOrigin& origin) {
-  Insert(keys_.size(), keys, origin);
+  Insert(keys_.size(), keys, origin, false);
 }
 
-void TypeAhead::Prepend(std::string_view keys, const KeyOrigin& origin) { Insert(0, keys, origin); }
+void TypeAhead::Prepend(std::string_view keys, const KeyOrigin& origin) {
+  Insert(0, keys, origin, false);
+}
+
+void TypeAhead::PrependTyped(std::string_view keys) { Insert(0, keys, nullptr, true); }
 
 char TypeAhead::Take(KeyOrigin& origin) {
   const char key = keys_.front().key;
@@ -52,6 +56,8 @@ char TypeAhead::Take(KeyOrigin& origin) {
 }
 
 void TypeAhead::clear() { keys_.clear(); }
+
+void TypeAhead::DropPushed() { std::erase_if(keys_, [](const Key& k) { return !k.typed; }); }
 
 void TypeAhead::Cut(std::size_t most) {
   std::size_t kept = 0;
@@ -77,10 +83,11 @@ bool operator==(const TypeAhead& a, std::string_view b) {
 
 // The keys' places are made, each with the origin, before their characters
 // are set: an insertion whose allocation fails leaves the vector as it was.
-void TypeAhead::Insert(std::size_t pos, std::string_view keys, const KeyOrigin& origin) {
+void TypeAhead::Insert(std::size_t pos, std::string_view keys, const KeyOrigin& origin,
+                       bool typed) {
   pos = std::min(pos, keys_.size());
   const auto at = keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(pos), keys.size(),
-                               Key{'\0', origin});
+                               Key{'\0', origin, typed});
   for (std::size_t i = 0; i < keys.size(); ++i) at[static_cast<std::ptrdiff_t>(i)].key = keys[i];
 }
 

@@ -1,6 +1,7 @@
 // The type-ahead: keys waiting to be read before the keyboard, each knowing
 // the Alt-key macros it came from, so that a macro is not run again by a key
-// it put there itself, however many macros lie between.
+// it put there itself, however many macros lie between, and whether the
+// user typed it or a command pushed it.
 #pragma once
 
 #include <cstddef>
@@ -41,14 +42,21 @@ class TypeAhead {
   TypeAhead& operator+=(char key);
   void insert(std::size_t pos, std::string_view keys);
 
+  // Keys a command pushes.
   void Append(std::string_view keys, const KeyOrigin& origin);
   void Prepend(std::string_view keys, const KeyOrigin& origin);
+  // Keys the user typed (the second half the key reader keeps of a key, or
+  // a key read and left for the next reader), in front, without an origin.
+  void PrependTyped(std::string_view keys);
   // The first key and its origin; the type-ahead must not be empty.
   char Take(KeyOrigin& origin);
 
   bool empty() const { return keys_.empty(); }
   std::size_t size() const { return keys_.size(); }
   void clear();
+  // Drops the keys commands pushed (the rest of a key string or macro); the
+  // keys the user typed stay in their order.
+  void DropPushed();
   // Cuts to at most `most` keys, never between a #0 and its scan code (#0s
   // paired from the first key on): a #0 whose scan code the cut would take
   // goes too, so the key read next is never taken for its scan code.
@@ -61,9 +69,10 @@ class TypeAhead {
   struct Key {
     char key;
     KeyOrigin origin;
+    bool typed;
   };
 
-  void Insert(std::size_t pos, std::string_view keys, const KeyOrigin& origin);
+  void Insert(std::size_t pos, std::string_view keys, const KeyOrigin& origin, bool typed);
 
   std::vector<Key> keys_;
 };

@@ -24,6 +24,7 @@
 #include "platform/scoped_env.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "support/bounded_child.h"
 #include "support/huge_file.h"
 #include "support/key_recorder.h"
 #include "support/list_texts.h"
@@ -352,6 +353,53 @@ TEST_F(HuelleTest, AQuitWhoseSaveFailsStaysInTheEditor) {
   EXPECT_TRUE(Showed("Speichern gescheitert."));
   EXPECT_GE(rec_->Showing("Hauptmenue"), 2);
   EXPECT_EQ(Get("D.TXT"), "alt\n");
+}
+
+// F2 on a file of mode 0444, as a user without the super-user's rights (a
+// child drops them): the failure stays on the screen until the user's Esc,
+// which leaves the main menu waiting; "Abbruch", "n" end the program.
+TEST_F(HuelleTest, F2OnAFileItsUserMayNotWriteShowsTheFailureUntilTheUsersEsc) {
+  Put("F.TXT", "alt\n");
+  ASSERT_EQ(chmod(Path("F.TXT").c_str(), 0444), 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  const int status = AsOrdinaryUser([&] {
+    Run(K("x") + Keys{platform::ExtKey(platform::kbF2)} + kEsc + K("A") + K("n"),
+        dir_ + "/F.TXT");
+    return rec_->Showed(2, "Speichern gescheitert.") &&  // the wait of the Esc
+           rec_->Showed(3, "Hauptmenue") && !rec_->Showed(3, "Speichern gescheitert.");
+  });
+  chmod(dir_.c_str(), 0700);
+  ASSERT_NE(status, -1);
+  ASSERT_NE(status, kRightsNotDropped) << "the rights could not be dropped";
+  EXPECT_EQ(status, 0) << "the failure was not shown until the user's Esc";
+  EXPECT_EQ(Get("F.TXT"), "alt\n");
+}
+
+// A macro that saves from the main menu and would go on: its keys after the
+// failure are dropped, the user's Esc closes the message and the main menu
+// waits; nothing of the macro reaches the text.
+TEST_F(HuelleTest, AMacroStopsAtAFailedSave) {
+  Put("G.TXT", "alt\n");
+  Put("QX.KEY", "1=#27S^M#27#27yz\n");
+  Run(kQuit, "");  // the help file's index is made before the failures begin
+  gFail = "rename";
+  platform::SetFileFaultHook(FailAt);
+  Run(Keys{platform::ExtKey(platform::kbAlt1)} + kEsc + K("A") + K("n"), dir_ + "/G.TXT");
+  EXPECT_TRUE(rec_->Showed(1, "Speichern gescheitert."));
+  EXPECT_TRUE(rec_->Showed(2, "Hauptmenue"));
+  EXPECT_EQ(rec_->Showing("yzalt"), 0);
+  EXPECT_EQ(Get("G.TXT"), "alt\n");
+}
+
+// With the print-settings question F2 answers it itself: its "N" is no
+// error window's key, the text is saved without the settings file.
+TEST_F(HuelleTest, F2AnswersThePrintSettingsQuestionWithItsOwnN) {
+  Put("H.TXT", "alt\n");
+  EdKfg.DVEAnlegen = EdKfg.DVEFrage = true;
+  Run(K("x") + Keys{platform::ExtKey(platform::kbF2)} + kQuit, dir_ + "/H.TXT");
+  EXPECT_EQ(rec_->Showing("DVE-Datei abspeichern"), 0);
+  EXPECT_EQ(Get("H.TXT"), "xalt\r\n");
+  EXPECT_FALSE(Exists("H.DVE"));
 }
 
 TEST_F(HuelleTest, ATextReadInPartIsNotSavedOverItsFile) {

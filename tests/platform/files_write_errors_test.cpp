@@ -135,11 +135,7 @@ TEST_F(WriteErrorsTest, AFileItsUserMayNotWriteIsRefusedUnchanged) {
   ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
   struct stat before;
   ASSERT_EQ(stat(Path("RO.TXT").c_str(), &before), 0);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    alarm(10);
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+  const int status = test::AsOrdinaryUser([&] {
     int failures = 0;
     struct Case {
       const char* name;
@@ -162,14 +158,12 @@ TEST_F(WriteErrorsTest, AFileItsUserMayNotWriteIsRefusedUnchanged) {
       const uint16_t closed = IOResult();
       if ((c.code != 0 ? opened : closed) != c.code) ++failures;
     }
-    _exit(failures == 0 ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+    return failures == 0;
+  });
   chmod(dir_.c_str(), 0700);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_NE(WEXITSTATUS(status), 3) << "the rights could not be dropped";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "a rewrite's outcome differs";
+  ASSERT_NE(status, -1);
+  ASSERT_NE(status, test::kRightsNotDropped) << "the rights could not be dropped";
+  EXPECT_EQ(status, 0) << "a rewrite's outcome differs";
   struct stat after;
   ASSERT_EQ(stat(Path("RO.TXT").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);

@@ -1,6 +1,7 @@
-// A check run in a child process that can neither hang the test nor take
-// the machine's memory: the child is stopped after a while, and its
-// address space may grow only a little beyond what it holds at the start.
+// Checks run in a child process: one that can neither hang the test nor
+// take the machine's memory (the child is stopped after a while, and its
+// address space may grow only a little beyond what it holds at the start),
+// and one run as a user without the super-user's rights.
 #pragma once
 
 #include <sys/resource.h>
@@ -36,6 +37,32 @@ inline bool InBoundedChild(const std::function<bool()>& check) {
   int status = 0;
   if (waitpid(child, &status, 0) != child) return false;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The exit status of AsOrdinaryUser's child when it could not drop the
+// super-user's rights.
+inline constexpr int kRightsNotDropped = 3;
+
+// Runs check in a child that, run as the super-user, first becomes user and
+// group 65534, and is stopped after a while. The child's exit status: 0 when
+// check returned true, 1 when it returned false or threw, or
+// kRightsNotDropped; -1 when the child did not end by itself.
+inline int AsOrdinaryUser(const std::function<bool()>& check) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    alarm(10);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(kRightsNotDropped);
+    bool ok = false;
+    try {
+      ok = check();
+    } catch (...) {  // never back into the test run
+    }
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 }  // namespace gub::test

@@ -512,6 +512,38 @@ TEST_F(InpTest, ErrorWindowWaitsForEsc) {
   EXPECT_EQ(MaxScreen, 0);
 }
 
+// Only keys the user types answer the window: what a command pushed before
+// it opened (a key string's or macro's rest) is dropped, the half of a typed
+// key the key reader keeps is not.
+TEST_F(InpTest, ErrorWindowIsAnsweredByTheUserNotByPushedKeys) {
+  FehlermeldungBeep = false;
+  struct Case {
+    const char* what;
+    std::vector<platform::DosKey> typedBefore;  // read before the window opens
+    std::string pushed;
+    char readBeforeEsc;  // the key the window read before the user's Esc
+  };
+  const std::vector<Case> cases = {
+      {"a key string's rest", {}, "\x1bS\r", 0},
+      {"a macro's rest after a typed key", {platform::CharKey('a')}, "x\x1b", 'a'},
+      {"the second half of a typed Home stays", {platform::ExtKey(platform::kbHome)}, "\x1b",
+       '\x13'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetBasTool();
+    platform::ScriptReset();
+    for (const platform::DosKey& k : c.typedBefore) platform::ScriptKey(k);
+    ScriptChars("\x1b");
+    if (!c.typedBefore.empty()) GiveChar();
+    TastaturPuffer += c.pushed;
+    Fehlermeldung("Fehler");
+    EXPECT_EQ(platform::ScriptRemaining(), 0u);  // the user's Esc closed it
+    EXPECT_EQ(TastaturPuffer, "");
+    EXPECT_EQ(VorletztesZeichen, c.readBeforeEsc);
+  }
+}
+
 TEST_F(InpTest, DiskfehlerShowsThePendingResultOnce) {
   EXPECT_FALSE(Diskfehler());  // nothing pending: no window, no key
 

@@ -107,5 +107,18 @@ TEST_F(TypeAheadTest, ASavedTypeAheadPutBackIsWholeOrNotAtAll) {
   EXPECT_EQ(TakeAll(saved), Each(sixteen_, typed_) + Each(forty_, macro_));
 }
 
+// Typed keys stay in their order, whatever was pushed between them; pushed
+// keys go, with an origin or without (pushed by a command of a typed key).
+TEST_F(TypeAheadTest, DroppingThePushedKeysKeepsTheTypedOnesInOrder) {
+  TypeAhead t;
+  t.PrependTyped("c");
+  t.Prepend("xy", macro_);
+  t.PrependTyped("ab");
+  t.Prepend("p", nullptr);
+  t.Append(std::string("\0\x3c", 2), nullptr);
+  t.DropPushed();
+  EXPECT_EQ(TakeAll(t), Each("abc", typed_));
+}
+
 }  // namespace
 }  // namespace gub::test

@@ -339,7 +339,7 @@ void Warnung(const std::string& a, const std::string& b) {
   platform::Write(Cut(a, inner - 1));
   platform::GotoXY(1, 2);
   platform::Write(Cut(b, inner - 1));
-  WarteAufEsc();
+  WarteAufGetipptesEsc();
   CloseWindow();
 }
 

@@ -60,7 +60,7 @@ int16_t FindeErsteZiffer(const std::string& a);
 std::string OrdinaryBef(const std::string& c);
 
 // A window "Warnung" with the lines a and b and the footer "<Esc> drücken";
-// returns after Esc.
+// returns after an Esc the user types (WarteAufGetipptesEsc).
 void Warnung(const std::string& a, const std::string& b);
 
 // Drops the kept message lines (for tests).
