@@ -613,22 +613,40 @@ mode_t NewFileMode(const std::string& target) {
 }
 
 // A second name for the old file's bytes beside it: a hard link, or a copy
-// where the file system has none; false with errno set.
+// a piece at a time where the file system has none (so a backup of any
+// size holds little memory); false with errno set. The copy reads only the
+// regular file it opened, without waiting for a pipe put under the name.
 bool LinkOrCopy(const std::string& from, const std::string& to) {
-  if (!Step("link")) return false;
-  if (link(from.c_str(), to.c_str()) == 0) return true;
+  if (Step("link") && link(from.c_str(), to.c_str()) == 0) return true;
   if (errno != EPERM && errno != ENOTSUP && errno != EMLINK && errno != ENOSYS) return false;
-  std::string bytes;
-  int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  const int in = open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (in < 0) return false;
-  bool read = ReadWholeFd(in, bytes);
-  close(in);
-  if (!read || !Step("open")) return false;
-  int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (out < 0) return false;
-  std::size_t done = 0;
-  bool ok = WriteWholeFd(out, bytes, done) && SyncFile(out);
+  struct stat st;
+  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(in);
+    errno = EACCES;
+    return false;
+  }
+  Blocking(in);
+  const int out = Step("open") ? open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
+  bool ok = out >= 0;
+  std::string piece(kFlushSize, '\0');
+  while (ok) {
+    const ssize_t n = read(in, piece.data(), piece.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0 && SyncFile(out);
+      break;
+    }
+    std::size_t done = 0;
+    ok = WriteWholeFd(out, std::string_view(piece.data(), static_cast<std::size_t>(n)), done);
+  }
   int err = errno;
+  close(in);
+  if (out < 0) {
+    errno = err;
+    return false;
+  }
   if (close(out) != 0 && ok) {
     ok = false;
     err = errno;

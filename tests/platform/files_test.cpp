@@ -558,6 +558,41 @@ TEST_F(FilesTest, RewriteWithBackupKeepsTheOldFileAsBak) {
   EXPECT_EQ(Listing(), "ORDERS.BAK orders.bef");
 }
 
+// A file system without hard links: "link" fails as such a one fails it.
+int NoHardLinks(const char* what) {
+  const std::string call = what;
+  return call == "link" ? EPERM : call == "fsync" ? -1 : 0;
+}
+
+// Where no hard link can be made, the old file is copied to its backup a
+// piece at a time: the bytes whole, little memory held.
+TEST_F(FilesTest, WithoutHardLinksTheBackupIsCopiedInPieces) {
+  constexpr off_t kSize = off_t{16} << 20;
+  if (!test::MakeSparseFile(Path("STATE.GUB"), kSize)) {
+    GTEST_SKIP() << "no sparse file: " << std::strerror(errno);
+  }
+  const int fd = open(Path("STATE.GUB").c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(pwrite(fd, "Anfang", 6, 0), 6);
+  ASSERT_EQ(pwrite(fd, "Ende", 4, kSize - 4), 4);
+  close(fd);
+  SetFileFaultHook(NoHardLinks);
+  const test::PeakMemory peak;
+  Rewritten(Path("STATE.GUB"), {"new"}, true);
+  const long growth = peak.Growth();
+  SetFileFaultHook(test::SkipFlushesToDisk);
+  EXPECT_EQ(IOResult(), 0);
+  EXPECT_TRUE(Get("STATE.GUB") == "new\n");  // not the old 16 MB, whose printing is no help
+  const std::string bak = Get("STATE.BAK");
+  ASSERT_EQ(bak.size(), static_cast<std::size_t>(kSize));
+  EXPECT_EQ(bak.substr(0, 6), "Anfang");
+  EXPECT_EQ(bak.substr(bak.size() - 4), "Ende");
+  EXPECT_EQ(Listing(), "STATE.BAK STATE.GUB");
+  if (peak.Known()) {
+    EXPECT_LT(growth, 4L << 20);
+  }
+}
+
 TEST_F(FilesTest, AnOldBackupInAnotherCaseIsReplaced) {
   Put("S001Z001.GUB", "old\n");
   Put("s001z001.bak", "older\n");
