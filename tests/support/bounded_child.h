@@ -4,6 +4,7 @@
 // and one run as a user without the super-user's rights.
 #pragma once
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,15 +45,18 @@ inline bool InBoundedChild(const std::function<bool()>& check) {
 inline constexpr int kRightsNotDropped = 3;
 
 // Runs check in a child that, run as the super-user, first becomes user and
-// group 65534, and is stopped after a while. The child's exit status: 0 when
-// check returned true, 1 when it returned false or threw, or
-// kRightsNotDropped; -1 when the child did not end by itself.
+// group 65534 with no other groups, and is stopped after a while. The
+// child's exit status: 0 when check returned true, 1 when it returned false
+// or threw, or kRightsNotDropped; -1 when the child did not end by itself.
 inline int AsOrdinaryUser(const std::function<bool()>& check) {
   const pid_t child = fork();
   if (child < 0) return -1;
   if (child == 0) {
     alarm(10);
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(kRightsNotDropped);
+    if (geteuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) {
+      _exit(kRightsNotDropped);
+    }
     bool ok = false;
     try {
       ok = check();
