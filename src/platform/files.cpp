@@ -628,8 +628,15 @@ bool LinkOrCopy(const std::string& from, const std::string& to) {
     return false;
   }
   Blocking(in);
-  const int out = Step("open") ? open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
-  bool ok = out >= 0;
+  const int out =
+      Step("open") ? open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
+  if (out < 0) {
+    const int err = errno;
+    close(in);
+    errno = err;
+    return false;
+  }
+  bool ok = true;
   std::string piece(kFlushSize, '\0');
   while (ok) {
     const ssize_t n = read(in, piece.data(), piece.size());
@@ -643,10 +650,6 @@ bool LinkOrCopy(const std::string& from, const std::string& to) {
   }
   int err = errno;
   close(in);
-  if (out < 0) {
-    errno = err;
-    return false;
-  }
   if (close(out) != 0 && ok) {
     ok = false;
     err = errno;

@@ -568,14 +568,9 @@ int NoHardLinks(const char* what) {
 // piece at a time: the bytes whole, little memory held.
 TEST_F(FilesTest, WithoutHardLinksTheBackupIsCopiedInPieces) {
   constexpr off_t kSize = off_t{16} << 20;
-  if (!test::MakeSparseFile(Path("STATE.GUB"), kSize)) {
+  if (!test::MakeSparseFileWithEnds(Path("STATE.GUB"), kSize)) {
     GTEST_SKIP() << "no sparse file: " << std::strerror(errno);
   }
-  const int fd = open(Path("STATE.GUB").c_str(), O_WRONLY | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(pwrite(fd, "Anfang", 6, 0), 6);
-  ASSERT_EQ(pwrite(fd, "Ende", 4, kSize - 4), 4);
-  close(fd);
   SetFileFaultHook(NoHardLinks);
   const test::PeakMemory peak;
   Rewritten(Path("STATE.GUB"), {"new"}, true);

@@ -27,6 +27,17 @@ namespace {
 
 using WriteErrorsTest = test::TempDirTest;
 
+// Opens f on path to append to or to rewrite.
+void OpenToWrite(TextFile& f, const std::string& path, bool append, bool keepBackup = false) {
+  Assign(f, path);
+  f.keepBackup = keepBackup;
+  if (append) {
+    Append(f);
+  } else {
+    Rewrite(f);
+  }
+}
+
 int asked = 0;
 int askedCode = -1;
 
@@ -55,12 +66,7 @@ TEST_F(WriteErrorsTest, APipeWhoseReaderGoesIsAFailedWrite) {
       close(reader);
       SetCriticalErrorHandler(FailAndCount);
       TextFile f;
-      Assign(f, path);
-      if (append) {
-        Append(f);
-      } else {
-        Rewrite(f);
-      }
+      OpenToWrite(f, path, append);
       close(holder);
       for (int i = 0; i < 2000; ++i) WriteLn(f, std::string(99, 'n'));
       Close(f);
@@ -232,13 +238,7 @@ enum class Op { Exists, Rewrite, Append };
 char Try(Op op, const std::string& path) {
   if (op == Op::Exists) return FileExists(path) ? 'f' : 'p';
   TextFile f;
-  Assign(f, path);
-  f.keepBackup = true;
-  if (op == Op::Rewrite) {
-    Rewrite(f);
-  } else {
-    Append(f);
-  }
+  OpenToWrite(f, path, op == Op::Append, true);
   if (f.mode == TextFile::Mode::Closed) return IOResult() == kIoAccessDenied ? 'p' : '?';
   WriteLn(f, "neu");
   Close(f);
@@ -377,22 +377,16 @@ TEST_F(WriteErrorsTest, EveryKindOfEntryKeepsItsOutcome) {
   };
   int report[2];
   ASSERT_EQ(pipe(report), 0);
-  const bool passed = test::InBoundedChild([&] {
+  const int status = test::AsOrdinaryUser([&] {
     close(report[0]);
     std::string wrong;
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) wrong = "rights kept\n";
     for (const Case& c : cases) {
       const std::string path = c.name[0] == '/' ? c.name : Path(c.name);
       const bool exists = FileExists(path);
       if (exists != c.exists) wrong += c.name + ": exists " + std::to_string(exists) + "\n";
       for (bool append : {true, false}) {
         TextFile f;
-        Assign(f, path);
-        if (append) {
-          Append(f);
-        } else {
-          Rewrite(f);
-        }
+        OpenToWrite(f, path, append);
         const uint16_t opened = IOResult();
         WriteLn(f, "neu");
         Close(f);
@@ -416,7 +410,8 @@ TEST_F(WriteErrorsTest, EveryKindOfEntryKeepsItsOutcome) {
   close(report[0]);
   chmod(dir_.c_str(), 0700);
   EXPECT_EQ(wrong, "");
-  EXPECT_TRUE(passed);
+  EXPECT_EQ(status, 0) << (status == test::kRightsNotDropped ? "the rights could not be dropped"
+                                                             : "an outcome differs");
   EXPECT_EQ(Get("DATEI"), "neu\n");
   EXPECT_EQ(Get("FEHLT"), "neu\n");
   EXPECT_EQ(Get("NURLESEN"), "alt\n");

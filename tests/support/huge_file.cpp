@@ -34,6 +34,17 @@ bool MakeSparseFile(const std::string& path, off_t size) {
   return made;
 }
 
+bool MakeSparseFileWithEnds(const std::string& path, off_t size) {
+  if (!MakeSparseFile(path, size)) return false;
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool made = pwrite(fd, "Anfang", 6, 0) == 6 && pwrite(fd, "Ende", 4, size - 4) == 4;
+  const int err = errno;
+  close(fd);
+  errno = err;
+  return made;
+}
+
 PeakMemory::PeakMemory() {
   // "5" resets the peak resident size to the present one.
   std::ofstream clear("/proc/self/clear_refs");

@@ -13,6 +13,10 @@ namespace gub::test {
 // the file system cannot.
 bool MakeSparseFile(const std::string& path, off_t size);
 
+// The same, but its first bytes are "Anfang" and its last "Ende", so that a
+// copy can be seen to be whole.
+bool MakeSparseFileWithEnds(const std::string& path, off_t size);
+
 // The process's peak resident memory, as the kernel counts it, from the
 // construction on.
 class PeakMemory {

@@ -2,9 +2,7 @@
 // files and the map grid.
 #include "ui/inp.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -769,14 +767,9 @@ TEST_F(Backups, RewriteAfterMakeBak) {
 // no disk to read).
 TEST_F(Backups, MakeBakOfAFileLargerThanTheMemoryLeftHoldsLittleMemory) {
   constexpr off_t kSize = off_t{16} << 20;
-  if (!test::MakeSparseFile(Path("GROSS.DAT"), kSize)) {
+  if (!test::MakeSparseFileWithEnds(Path("GROSS.DAT"), kSize)) {
     GTEST_SKIP() << "no sparse file: " << std::strerror(errno);
   }
-  const int fd = open(Path("GROSS.DAT").c_str(), O_WRONLY | O_CLOEXEC);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(pwrite(fd, "Anfang", 6, 0), 6);
-  ASSERT_EQ(pwrite(fd, "Ende", 4, kSize - 4), 4);
-  close(fd);
   platform::SetMemoryBudget(1L << 20);
   test::ScreenAtKey keys;
   const test::PeakMemory peak;
