@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -128,7 +129,9 @@ std::map<std::string, std::string> Ausgaben(const std::filesystem::path& dir) {
   for (const auto& e : std::filesystem::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
     if (e.is_regular_file() && Eingaben.count(name) == 0) {
-      files[name] = gub::platform::ReadAllBytes(e.path().string());
+      // An ordinary read, outside the program's memory budget, so the floor holds every byte.
+      std::ifstream in(e.path(), std::ios::binary);
+      files[name].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
   }
   return files;

@@ -10,9 +10,17 @@ for pkg in "${pkgs[@]}"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 if [ ${#need[@]} -gt 0 ]; then
-  echo "Installing: ${need[*]}"
   sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      echo "Missing packages: ${need[*]}" >&2
+      echo "Install them as root, then run this again:" >&2
+      echo "  apt-get install --no-install-recommends ${need[*]}" >&2
+      exit 3
+    fi
+    sudo_cmd=(sudo)
+  fi
+  echo "Installing: ${need[*]}"
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"

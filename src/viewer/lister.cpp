@@ -280,9 +280,12 @@ void InterneHilfe(const Lauf& l) {
   TextfensterSetzen(l);
 }
 
-void Laden(Lauf& l) {
-  l.Text = Dateiladen(l.ListDateiname, l.Wortumbruch);
+// Loads the file; false when it was refused as larger than the memory left.
+bool Laden(Lauf& l) {
+  bool zuGross = false;
+  l.Text = Dateiladen(l.ListDateiname, l.Wortumbruch, &zuGross);
   l.GesamtZ = static_cast<int32_t>(l.Text.size());
+  return !zuGross;
 }
 
 void Dateiblaettern(Lauf& l) {
@@ -354,7 +357,14 @@ void Dateiblaettern(Lauf& l) {
 
 void Dateianzeigen(Lauf& l) {
   if (l.ListDateiname.empty()) return;
-  Laden(l);
+  if (!Laden(l)) {
+    // Nothing of it was read: back to the file chooser it came from, or out.
+    if (!l.DateinameIstFestgelegt) {
+      l.ListDateiname.clear();
+      l.ListQuit = false;
+    }
+    return;
+  }
   Dateiblaettern(l);
 }
 
@@ -375,13 +385,14 @@ std::string ReineZeile(const std::string& a) {
   return r;
 }
 
-std::vector<ListZeile> Dateiladen(const std::string& name, bool Wortumbruch) {
+std::vector<ListZeile> Dateiladen(const std::string& name, bool Wortumbruch, bool* ZuGross) {
   std::vector<ListZeile> text;
   // Read only when it fits in the memory left.
   platform::IOResult();
   const long frei = std::max(0L, platform::MaxAvail());
   bool zuGross = false;
   std::string bytes = platform::ReadAllBytes(name, static_cast<std::size_t>(frei), zuGross);
+  if (ZuGross != nullptr) *ZuGross = zuGross;
   if (zuGross) {
     Fehlermeldung("Zuwenig Speicher.");
     return text;

@@ -43,8 +43,10 @@ void ZelvornsLister(const std::string& StartPfad, const std::string& StartMaske,
 // (after the 80th when there is none), never inside a control word.
 // "Fehler beim Öffnen von <name>" when it cannot be read; "Zuwenig
 // Speicher." stops the loading when memory runs short, and refuses a file
-// larger than the memory left before a byte of it is read.
-std::vector<ListZeile> Dateiladen(const std::string& name, bool Wortumbruch);
+// larger than the memory left before a byte of it is read (then *ZuGross,
+// when given, is set).
+std::vector<ListZeile> Dateiladen(const std::string& name, bool Wortumbruch,
+                                  bool* ZuGross = nullptr);
 
 // The text without its control words (each character 28 with the two after it).
 std::string ReineZeile(const std::string& a);

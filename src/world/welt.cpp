@@ -383,11 +383,13 @@ void NeueWerteLaden(int32_t Land) {
                                       "HK-Feld",         "Feld speichern", "S*pieler speichern"};
   if (Heimatstamm(Land) == 0) menue[5] = MakeInActive(menue[5]);
   OpenWindowHeader(1, 6, 80, 16, "Neue Werte laden");
-  platform::WriteLn("Sie können neue Werte für die Grundausstattung von Spielern (Standard");
-  platform::WriteLn("und Ex-Hochkönige) und Feldern (Standard und Ex-Hochkönige) laden.");
-  platform::WriteLn("Die augenblicklich zugeordneten Werte werden dadurch nicht verändert.");
   uint16_t wahl = 1;
   for (;;) {
+    // Written anew each time: asking a file name clears the window.
+    platform::ClrScr();
+    platform::WriteLn("Sie können neue Werte für die Grundausstattung von Spielern (Standard");
+    platform::WriteLn("und Ex-Hochkönige) und Feldern (Standard und Ex-Hochkönige) laden.");
+    platform::WriteLn("Die augenblicklich zugeordneten Werte werden dadurch nicht verändert.");
     Auswahl(1, 4, 25, 1, 26, menue, 6, wahl, false);
     const int punkt = wahl & 0xFF;
     if (punkt == 0) break;

@@ -13,15 +13,17 @@ unset TMUX             # our own server, also when run inside tmux
 # in a shell's settings (demo_turn GUB_TEST_TIME=...) takes its place.
 export GUB_TEST_TIME=2026121510000000
 
-socket="gub-e2e-$$-$RANDOM"
 work=$(mktemp -d)
+# The server's socket lies in the scratch directory, so that it goes with it:
+# tmux leaves a socket behind when its server ends.
+socket="$work/tmux.sock"
 cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null
+  tmux -S "$socket" kill-server 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-tm() { tmux -L "$socket" -f /dev/null -u "$@"; }
+tm() { tmux -S "$socket" -f /dev/null -u "$@"; }
 pane() { tm capture-pane -p -t e2e; }
 
 fail() {

@@ -148,24 +148,31 @@ TEST_F(ListerTest, LowMemoryStopsTheLoading) {
 }
 
 // Sparse files cost no disk; their size is far beyond the memory left. The
-// viewer then waits on an empty text.
+// viewer shows no empty text then: a file it was given ends it, one chosen
+// takes the user back to the chooser.
 TEST_F(ListerTest, AFileLargerThanTheMemoryLeftIsRefusedUnread) {
   constexpr off_t kGB = off_t{1} << 30;
   for (const off_t size : {4 * kGB, 100 * kGB}) {
     if (!test::MakeSparseFile(Path("BIG.TXT"), size)) {
       GTEST_SKIP() << "no sparse file of " << size << " bytes: " << std::strerror(errno);
     }
-    test::KeyRecorder keys({kEsc, kEsc});
+    test::KeyRecorder keys({kEsc});
     const long left = platform::MaxAvail();
     const test::PeakMemory peak;
     ZelvornsLister(dir_, "*.*", Path("BIG.TXT"), true);
     EXPECT_TRUE(keys.Showed(0, "Zuwenig Speicher.")) << size;
-    ASSERT_EQ(keys.Waits(), 2u) << size;
-    EXPECT_EQ(Trimmed(keys.At(1).Row(2)), "") << size;
+    EXPECT_EQ(keys.Waits(), 1u) << size;
     if (peak.Known()) {
       EXPECT_LT(peak.Growth(), left) << size;
     }
   }
+  // Chosen in the chooser: the error, then the chooser again (Esc ends it).
+  test::KeyRecorder keys({CharKey(13), kEsc, kEsc});
+  ZelvornsLister(dir_, "BIG.TXT", "", true);
+  ASSERT_EQ(keys.Waits(), 3u);
+  EXPECT_TRUE(keys.Showed(1, "Zuwenig Speicher."));
+  EXPECT_TRUE(keys.Showed(2, "BIG.TXT"));
+  EXPECT_FALSE(keys.Showed(2, "Zeile:"));
 }
 
 TEST_F(ListerTest, ALargeReportLoadsWhole) {

@@ -726,6 +726,36 @@ TEST_F(WorldTest, ATemplateLargerThanTheMemoryLeftIsRefusedAndTheWorldKept) {
   EXPECT_EQ(MaxScreen, 0);
 }
 
+// After a load that failed, or a name asked and Esc, the menu stands again
+// under its own explanation, not under the stale prompt.
+TEST_F(WorldTest, TheTemplateMenuShowsItsExplanationAgainAfterAnItem) {
+  struct Case {
+    const char* what;
+    std::string keys;
+  } cases[] = {
+      {"a failed load", "\r" + dir_ + "/fehlt\r\x1b"},
+      {"Esc at the name", "\r\x1b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Welt(4, 4, 1);
+    KeyRecorder keys({});
+    keys.Push(c.keys);
+    keys.Push("\x1b");  // the menu's next wait
+    NeueWerteLaden(3);
+    const test::Snapshot& menu = keys.At(keys.Waits() - 1);
+    bool prompt = false, explanation = false;
+    for (int y = 1; y <= 25; ++y) {
+      prompt = prompt || menu.Row(y).find("Geben Sie den Namen") != std::string::npos;
+      explanation = explanation || menu.Row(y).find("Die augenblicklich zugeordneten Werte werden "
+                                                    "dadurch nicht verändert.") != std::string::npos;
+    }
+    EXPECT_FALSE(prompt);
+    EXPECT_TRUE(explanation);
+    EXPECT_EQ(MaxScreen, 0);
+  }
+}
+
 TEST_F(WorldTest, TheTemplateMenuSavesTheTribeOnlyOfAHome) {
   Welt(4, 4, 1);
   for (int land : {3, 4}) {
