@@ -62,7 +62,7 @@ TEST_F(DemoTurnTest, EarlyOrdersAndUpkeepOfTheDemoGame) {
     if (!Existenz(sp)) continue;
     SCOPED_TRACE(sp);
     const std::string nr = std::to_string(sp);
-    EXPECT_TRUE(HasLine(lines, nr + " Nach allen Abbuchungen bleiben Euch ") ||
+    EXPECT_TRUE(HasLine(lines, nr + " Nach allen Abbuchungen bleiben Euch") ||
                 HasLine(lines, nr + " Erklärung von: Nach den Abbuchungen"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), nr + " "), lines.end());
   }

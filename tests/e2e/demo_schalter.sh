@@ -26,7 +26,7 @@ framed() {
   grep -A2 -x -- '1 ' <<<"$text" | grep -A1 -x -- '1 .RC \*' | grep -q -- "^1 $1" ||
     fail "S001Z001.MLD lacks the framed explanation beginning: $1"
 }
-framed "DER DS-BEFEHL: Euer Volk ist gläubig genug für eine"
+framed "DER DS-BEFEHL: Euer Volk ist gläubig genug für"
 framed "DER AV-BEFEHL: Eure vielen Kaufleute ziehen auf die Märkte."
 others=$(grep -c -e '^[2-8] DER \(AV\|DS\)-BEFEHL' <<<"$text")
 [ "$others" = 0 ] || fail "S001Z001.MLD explains AV or DS to another tribe"

@@ -161,25 +161,24 @@ std::size_t TopicLineRoom(const std::string& line) {
   return room;
 }
 
-// Every text line of every topic (the file's head before the first keyword
-// line is no topic's).
-std::vector<std::string> TopicTexts(const std::string& path) {
+// The text lines of every topic, a paragraph each (the file's head before
+// the first keyword line is no topic's).
+std::vector<std::vector<std::string>> TopicTexts(const std::string& path) {
   const std::string bytes = test::ScratchDir::Read(path);
-  std::vector<std::string> lines;
-  bool inTopic = false;
+  std::vector<std::vector<std::string>> topics;
   for (std::size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2) {
     const std::string line = bytes.substr(at, end - at);
     if (!line.empty() && line[0] == '@') {
-      inTopic = true;
-    } else if (inTopic) {
-      lines.push_back(line);
+      topics.emplace_back();
+    } else if (!topics.empty()) {
+      topics.back().push_back(line);
     }
   }
-  return lines;
+  return topics;
 }
 
-// The lines of a page head, as start-up reads them.
-std::vector<std::string> HeadTexts(const std::string& path) {
+// The lines of a page head, as start-up reads them: one block.
+std::vector<std::vector<std::string>> HeadTexts(const std::string& path) {
   TextListe T = nullptr;
   int16_t count = 0;
   bool ok = false;
@@ -187,13 +186,54 @@ std::vector<std::string> HeadTexts(const std::string& path) {
   EXPECT_TRUE(ok) << path;
   std::vector<std::string> lines = test::ListTexts(T);
   EraseList(T);
-  return lines;
+  return {lines};
+}
+
+// The words of a topic line: runs without blanks, a brace with its blanks
+// being one.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  int depth = 0;
+  for (char c : line) {
+    depth += c == '{' ? 1 : c == '}' ? -1 : 0;
+    if (c != ' ' || depth > 0) {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(word);
+  return words;
+}
+
+std::string Joined(std::vector<std::string>::const_iterator from,
+                   std::vector<std::string>::const_iterator to) {
+  std::string line;
+  for (; from != to; ++from) line += (line.empty() ? "" : " ") + *from;
+  return line;
+}
+
+// Whether a paragraph ends in one or two words where its last two lines can
+// share their words so that the last has three or more and both fit.
+bool EndsInALoneWord(const std::vector<std::string>& paragraph, std::size_t width) {
+  if (paragraph.size() < 2 || Words(paragraph.back()).size() > 2) return false;
+  std::vector<std::string> words = Words(paragraph[paragraph.size() - 2]);
+  for (const std::string& word : Words(paragraph.back())) words.push_back(word);
+  for (auto last = words.begin() + 1; last + 3 <= words.end(); ++last)
+    if (TopicLineRoom(Joined(words.begin(), last)) <= width &&
+        TopicLineRoom(Joined(last, words.end())) <= width)
+      return true;
+  return false;
 }
 
 // Every line of a message or a page head is printed on its own, so each
 // line of a paragraph must fit the width that paper and mail both leave
 // (with the shipped margins), with room for the words its placeholders
-// put in; else a paragraph prints as long and short lines by turns.
+// put in; else a paragraph prints as long and short lines by turns. And no
+// topic ends in a word or two where its last two lines could share their
+// words so that both fit.
 class ShippedReportTextsTest : public test::ScreenTest {
  protected:
   void TearDown() override {
@@ -203,17 +243,18 @@ class ShippedReportTextsTest : public test::ScreenTest {
   }
 };
 
-TEST_F(ShippedReportTextsTest, EveryLineFitsThePrintWidthWithItsPlaceholders) {
+TEST_F(ShippedReportTextsTest, LinesFitThePrintWidthAndParagraphsEndInThreeWords) {
   struct Text {
     const char* file;
-    std::vector<std::string> (*lines)(const std::string& path);
+    std::vector<std::vector<std::string>> (*paragraphs)(const std::string& path);
     std::size_t (*room)(const std::string& line);
+    bool filled;  // its paragraphs' lines are broken to fit
   };
   const Text texts[] = {
-      {"data/GUBEXPL.PHR", TopicTexts, TopicLineRoom},
+      {"data/GUBEXPL.PHR", TopicTexts, TopicLineRoom, true},
       // A page head is printed as it stands.
-      {"data/GUBKOPF", HeadTexts, [](const std::string& l) { return l.size(); }},
-      {"demo/GUBKOPF", HeadTexts, [](const std::string& l) { return l.size(); }},
+      {"data/GUBKOPF", HeadTexts, [](const std::string& l) { return l.size(); }, false},
+      {"demo/GUBKOPF", HeadTexts, [](const std::string& l) { return l.size(); }, false},
   };
   const std::string source = std::string(GUB_SOURCE_DIR) + "/";
   GubProgrammPfad = source + "data";
@@ -222,10 +263,17 @@ TEST_F(ShippedReportTextsTest, EveryLineFitsThePrintWidthWithItsPlaceholders) {
   ASSERT_TRUE(ok);
   const std::size_t width = static_cast<std::size_t>(MindestDruckbreite());
   for (const Text& text : texts) {
-    const std::vector<std::string> lines = text.lines(source + text.file);
-    EXPECT_GT(lines.size(), 1u) << text.file;
-    for (const std::string& line : lines)
-      EXPECT_LE(text.room(line), width) << text.file << ": " << platform::Cp437ToUtf8(line);
+    std::size_t lines = 0;
+    for (const std::vector<std::string>& paragraph : text.paragraphs(source + text.file)) {
+      lines += paragraph.size();
+      for (const std::string& line : paragraph)
+        EXPECT_LE(text.room(line), width) << text.file << ": " << platform::Cp437ToUtf8(line);
+      EXPECT_FALSE(text.filled && EndsInALoneWord(paragraph, width))
+          << text.file << " ends a paragraph in a lone word: "
+          << platform::Cp437ToUtf8(paragraph[paragraph.size() - 2]) << " / "
+          << platform::Cp437ToUtf8(paragraph.back());
+    }
+    EXPECT_GT(lines, 1u) << text.file;
   }
 }
 
