@@ -4,7 +4,7 @@
 # the tests of packing and printing use.
 set -euo pipefail
 pkgs=(cmake g++ libgtest-dev libncurses-dev tmux)
-[ "${1:-}" = --tests ] && pkgs+=(zip unzip p7zip-full arj cups cups-client)
+[ "${1:-}" = --tests ] && pkgs+=(zip unzip p7zip-full arj cups cups-client cups-filters poppler-utils)
 need=()
 for pkg in "${pkgs[@]}"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")

@@ -1,6 +1,8 @@
 #include "editor/druck.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "editor/glob.h"
@@ -111,18 +113,24 @@ void Bildschirmausgabe(std::string s) {
   }
 }
 
-// Sends s to the target (nothing while output is off).
-void Ausgabe(const std::string& s) {
+// Sends s to the target (nothing while output is off). Printer codes
+// (with codeText, what the spooler's text shows for them) go to the
+// printer unconverted.
+void Ausgabe(const std::string& s, std::optional<std::string_view> codeText = std::nullopt) {
   if (!L->InsLeere) {
     switch (L->ziel) {
       case ZielDrucker:
-        for (std::size_t i = 0; i < s.size();) {
-          if (s[i] == Steuer) {
-            EdPrtCtrlAusgabe(s.substr(i, Steuerlaenge), L->TextDruckQuit);
-            i += Steuerlaenge;
-          } else {
-            DruckZeichen(s[i], ConvertFlag, L->TextDruckQuit);
-            ++i;
+        if (codeText) {
+          EdDruckCodes(s, *codeText, L->TextDruckQuit);
+        } else {
+          for (std::size_t i = 0; i < s.size();) {
+            if (s[i] == Steuer) {
+              EdPrtCtrlAusgabe(s.substr(i, Steuerlaenge), L->TextDruckQuit);
+              i += Steuerlaenge;
+            } else {
+              DruckZeichen(s[i], ConvertFlag, L->TextDruckQuit);
+              ++i;
+            }
           }
         }
         if (EdKfg.Monitoring) EdBildschirmmitdrucken(s);
@@ -141,15 +149,11 @@ void Ausgabe(const std::string& s) {
   Abbruchtaste();
 }
 
-// The bytes of a code text, unconverted.
-void PrintCode(const std::string& codes) {
-  const bool alt = ConvertFlag;
-  ConvertFlag = false;
-  Ausgabe(GiveCode(codes));
-  ConvertFlag = alt;
-}
+// The bytes of a code text, unconverted; text is what the spooler's text
+// shows for them.
+void PrintCode(const std::string& codes, std::string_view text) { Ausgabe(GiveCode(codes), text); }
 
-void Zeilenende() { PrintCode(EdKfg.Zeilenvorschub); }
+void Zeilenende() { PrintCode(EdKfg.Zeilenvorschub, "\n"); }
 
 std::string Rand() {
   return std::string(EdKfg.LinkerDruckerRand > 1 ? EdKfg.LinkerDruckerRand - 1 : 0, ' ');
@@ -212,7 +216,7 @@ void JobAbschicken() {
 void Seitenvorschub() {
   if (EdKfg.Fusslaenge > 0) Fussbereich();
   if (L->ziel == ZielDrucker) {
-    PrintCode(EdKfg.SeitenvorschubDrucker);
+    PrintCode(EdKfg.SeitenvorschubDrucker, "\f");
     if (EinzelBlatt) {
       JobAbschicken();
       OpenFramelessWindow(1, 1, 80, 3);
@@ -404,7 +408,7 @@ void Schliessen() {
     case ZielDrucker:
       if (Blockdruck) L->InsLeere = false;
       AbschlussFusszeile();
-      PrintCode(EdKfg.SeitenvorschubDrucker);
+      PrintCode(EdKfg.SeitenvorschubDrucker, "\f");
       JobAbschicken();
       CloseWindow();
       break;
@@ -611,7 +615,7 @@ void Textdrucken(TextListe T) {
   }
   if (lauf.ziel == ZielDrucker) {
     lauf.InsLeere = false;
-    PrintCode(GiveSteuerCode(DruckerInitEinleitung, ClearCode));
+    PrintCode(GiveSteuerCode(DruckerInitEinleitung, ClearCode), "");
   }
   lauf.zeit = platform::Now();
   lauf.Seitennr = 0;

@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <vector>
 
 #include "platform/cp437.h"
@@ -23,9 +25,11 @@ namespace {
 
 const char kDevice[] = "LPT1";
 
-// What GUB_PRINTER names: a file, or a command with its words.
+// What GUB_PRINTER names: a file, or a command with its words; without
+// it the spooler, which takes text.
 struct Sink {
   bool isFile = false;
+  bool spooler = false;
   std::string file;
   std::vector<std::string> command;
 };
@@ -38,9 +42,36 @@ Sink CurrentSink() {
     sink.file = NativePath(value);
   } else {
     sink.command = SplitAtBlanks(value);
-    if (sink.command.empty()) sink.command = {"lp"};
+    sink.spooler = sink.command.empty();
+    if (sink.spooler) sink.command = {"lp"};
   }
   return sink;
+}
+
+// The page the spooler's text is laid out for, in points: A4's width and
+// Letter's height, each less two quarter-inch margins.
+constexpr int kMargin = 18;
+constexpr std::uint64_t kTextWidth = 595 - 2 * kMargin;
+constexpr std::uint64_t kTextHeight = 792 - 2 * kMargin;
+
+// Per inch, so that count fit in the points: in hundredths rounded up
+// (never fewer than count, whatever the filter's rounding), at least
+// minimum; written without trailing zeros.
+std::string PerInch(std::size_t count, std::uint64_t points, unsigned minimum) {
+  std::uint64_t hundredths = (count * std::uint64_t{7200} + points - 1) / points;
+  hundredths = std::max<std::uint64_t>(hundredths, minimum * std::uint64_t{100});
+  std::string s = std::to_string(hundredths / 100);
+  if (hundredths % 100 != 0) {
+    s += '.' + std::to_string(hundredths % 100 / 10);
+    if (hundredths % 10 != 0) s += std::to_string(hundredths % 10);
+  }
+  return s;
+}
+
+void EndLine(SpoolerText& t) {
+  t.widest = std::max(t.widest, t.column);
+  t.column = 0;
+  ++t.lines;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -118,6 +149,54 @@ int DeliverToCommand(const std::vector<std::string>& command, const std::string&
 
 }  // namespace
 
+void AppendSpoolerText(SpoolerText& t, std::string_view cp437) {
+  for (char ch : cp437) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c == '\n') {
+      EndLine(t);
+      t.utf8 += '\n';
+    } else if (c == '\f') {
+      // The feed ends the line in hand: a line feed before it would make
+      // a full page spill an empty one.
+      t.longest = std::max(t.longest, t.lines + (t.column > 0 ? 1 : 0));
+      t.widest = std::max(t.widest, t.column);
+      if (!t.utf8.empty() && t.utf8.back() == '\n') t.utf8.pop_back();
+      t.utf8 += '\f';
+      t.column = 0;
+      t.lines = 0;
+    } else if (c == '\t') {
+      t.utf8 += '\t';
+      t.column = (t.column / 8 + 1) * 8;
+    } else if (c == ' ') {
+      t.utf8 += ' ';
+      ++t.column;
+    } else if (c > ' ' && c != 127) {
+      const std::string u = Cp437ToUtf8(std::string_view(&ch, 1));
+      if (t.underline) t.utf8 += "_\b";
+      t.utf8 += u;
+      if (t.bold) t.utf8 += '\b' + u;
+      ++t.column;
+    }
+  }
+}
+
+void SetSpoolerStyle(SpoolerText& t, PrintStyle style, bool on) {
+  (style == PrintStyle::Bold ? t.bold : t.underline) = on;
+}
+
+std::vector<std::string> SpoolerOptions(const SpoolerText& t) {
+  const std::size_t lines = std::max(t.longest, t.lines + (t.column > 0 ? 1 : 0));
+  const std::size_t columns = std::max(t.widest, t.column);
+  const std::string margin = std::to_string(kMargin);
+  return {"-o", "document-format=text/plain",
+          "-o", "cpi=" + PerInch(columns, kTextWidth, 10),
+          "-o", "lpi=" + PerInch(lines, kTextHeight, 6),
+          "-o", "page-left=" + margin,
+          "-o", "page-right=" + margin,
+          "-o", "page-top=" + margin,
+          "-o", "page-bottom=" + margin};
+}
+
 bool IsPrinterName(const std::string& name) {
   std::string upper = UpperFileName(name);
   return upper == "LPT1" || upper == "PRN";
@@ -133,12 +212,17 @@ bool PrinterReady() {
   return access(Cp437ToUtf8(dir.empty() ? "." : dir).c_str(), W_OK) == 0;
 }
 
-bool PrintJob(const std::string& bytes) {
-  if (bytes.empty()) return true;  // nothing printed is no job
+bool PrintJob(const PrinterJob& job) {
+  if (job.bytes.empty()) return true;  // nothing printed is no job
   Sink sink = CurrentSink();
+  if (sink.spooler) {
+    const std::vector<std::string> options = SpoolerOptions(job.text);
+    sink.command.insert(sink.command.end(), options.begin(), options.end());
+  }
+  const std::string& data = sink.spooler ? job.text.utf8 : job.bytes;
   for (;;) {
     int code =
-        sink.isFile ? DeliverToFile(sink.file, bytes) : DeliverToCommand(sink.command, bytes);
+        sink.isFile ? DeliverToFile(sink.file, data) : DeliverToCommand(sink.command, data);
     if (code == 0) return true;
     switch (AskCriticalError(code, kDevice, Access::Write)) {
       case CriticalAnswer::Retry:
@@ -150,6 +234,12 @@ bool PrintJob(const std::string& bytes) {
         return false;
     }
   }
+}
+
+bool PrintJob(const std::string& bytes) {
+  PrinterJob job{bytes, {}};
+  AppendSpoolerText(job.text, bytes);
+  return PrintJob(job);
 }
 
 }  // namespace gub::platform

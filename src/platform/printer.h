@@ -1,10 +1,15 @@
-// The printer "LPT1": a sink for raw bytes. By default a pipe to the
-// system's print spooler `lp`; the environment variable GUB_PRINTER names
-// another command (split at blanks, run directly), or a file when it
-// begins with '/' or '.' (output is appended to it).
+// The printer "LPT1": a sink for print jobs. By default a pipe to the
+// system's print spooler `lp`, which is handed the job as text it prints
+// (UTF-8, bold and underline overstruck, line and page feeds, its geometry
+// as lp's options); the environment variable GUB_PRINTER names another
+// command (split at blanks, run directly), or a file when it begins with
+// '/' or '.' (output is appended to it), which gets the job's bytes.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace gub::platform {
 
@@ -15,11 +20,52 @@ bool IsPrinterName(const std::string& name);
 // is found and executable.
 bool PrinterReady();
 
-// Hands one print job to the sink: the bytes unconverted, the command
-// started, fed and waited for. A failure goes to the critical-error
-// handler (retry repeats the whole job); true when the job was delivered
-// or the error ignored; false with the code pending when it failed. An
-// empty job is not handed on.
+// ---- The spooler's text --------------------------------------------------------
+
+// The styles the spooler's text filter shows by overstriking.
+enum class PrintStyle { Bold, Underline };
+
+// A job as the spooler's text, built piece by piece: UTF-8; a bold
+// character as itself, backspace, itself; an underlined one behind an
+// underscore and a backspace (a blank stays plain); line feeds and tabs
+// kept; a form feed ends the line and the page in hand; carriage returns
+// (so CR LF is LF) and other control characters dropped.
+struct SpoolerText {
+  std::string utf8;
+  bool bold = false;
+  bool underline = false;
+  std::size_t column = 0;   // columns of the line in hand
+  std::size_t lines = 0;    // lines ended on the page in hand
+  std::size_t widest = 0;   // the widest line ended so far
+  std::size_t longest = 0;  // the most lines of a page ended so far
+};
+
+// Code page 437 text (with its line and page feeds) appended.
+void AppendSpoolerText(SpoolerText& t, std::string_view cp437);
+void SetSpoolerStyle(SpoolerText& t, PrintStyle style, bool on);
+
+// lp's options for the text: text/plain; lines and characters per inch
+// so that the longest page and the widest line fit within quarter-inch
+// margins on A4 and on Letter alike (at least 6 lines and 10 characters).
+std::vector<std::string> SpoolerOptions(const SpoolerText& t);
+
+// ---- Jobs ------------------------------------------------------------------------
+
+// One print job in both forms: the bytes for a command or file named by
+// GUB_PRINTER (code page 437 with the control-code table's codes), the
+// text for the spooler.
+struct PrinterJob {
+  std::string bytes;
+  SpoolerText text;
+};
+
+// Hands one print job to the sink, the text to the spooler, the bytes to
+// a command or file; a command is started, fed and waited for. A failure goes to the critical-error handler (retry repeats the
+// whole job); true when the job was delivered or the error ignored; false
+// with the code pending when it failed. A job without bytes is not handed
+// on.
+bool PrintJob(const PrinterJob& job);
+// A job of plain bytes (the text is the same bytes).
 bool PrintJob(const std::string& bytes);
 
 }  // namespace gub::platform

@@ -85,14 +85,46 @@ void Saeubern(std::string& s, int flags) {
 void ZeigeOhneSteuerworte(std::string_view s) { Screenausgabe(s, false); }
 void ZeigeMitSteuerworten(std::string_view s) { Screenausgabe(s, true); }
 
+// Printer bytes may go on: with Kfg.Rohdruck they went to the raw print
+// file; false when nothing goes to the job (a break, a printer that is not
+// ready).
+bool ZumDruckjob(std::string_view bytes) {
+  if (Druckbreak) return false;
+  if (Kfg.Rohdruck) {
+    if (!RohOffen) {
+      Fehlermeldung("Rohabzug trotz nicht geöffneter R-Datei.");
+      return false;
+    }
+    platform::Write(Rohausgabe, bytes);
+    if (platform::IOResult() != 0) Fehlermeldung("Konnte nicht in " + RohausgabeName + " schreiben.");
+    return false;
+  }
+  if (!DruckerBereit() || HardError()) {
+    Druckbreak = true;
+    Fehlermeldung("Drucker nicht bereit.");
+    return false;
+  }
+  return true;
+}
+
+// Printer codes, with what the spooler's text shows for them.
+void DruckCodes(const std::string& codes, std::string_view text) {
+  if (ZumDruckjob(codes)) DruckjobCodes(codes, text);
+}
+
+void Zeilenende() { DruckCodes(Zeilenvorschub[Drucker], "\n"); }
+void Seitenende() { DruckCodes(Seitenvorschub[Drucker], "\f"); }
+
 void DruckerZeile(std::string_view s, uint16_t L) {
   if (EscWartet()) Druckbreak = true;
   const std::string rand(L > 0 ? L - 1 : 0, ' ');
   if (!Druckbreak && ZeilenNr > Kfg.ZeilenProSeite) {
-    DruckString(Seitenvorschub[Drucker]);
+    Seitenende();
     Plus(SeitenNr, 1);
-    DruckString(rand + Kopfzeile() + Zeilenvorschub[Drucker]);
-    DruckString(" " + Zeilenvorschub[Drucker]);
+    DruckString(rand + Kopfzeile());
+    Zeilenende();
+    DruckString(" ");
+    Zeilenende();
     Diskfehler();
     ZeilenNr = 3;
   }
@@ -110,7 +142,7 @@ void DruckerZeile(std::string_view s, uint16_t L) {
     }
   }
   Bildschirmmitdrucken(s);
-  DruckString(Zeilenvorschub[Drucker]);
+  Zeilenende();
   Plus(ZeilenNr, 1);
 }
 
@@ -389,14 +421,14 @@ void SetRechterRand(uint16_t r) {
 }
 
 void Druckerinitialisieren(bool& Ok) {
-  DruckString(GiveSteuerCode(DruckerInitEinleitung, CrypticCode));
+  DruckCodes(GiveSteuerCode(DruckerInitEinleitung, CrypticCode), "");
   Ok = !Diskfehler();
 }
 
 void Druckabschluss() {
   switch (Kfg.Medium) {
     case Drucker:
-      DruckString(Seitenvorschub[Drucker]);
+      Seitenende();
       if (!DruckjobAbschicken()) Druckbreak = true;
       break;
     case Bildschirm:
@@ -426,26 +458,13 @@ void GibZeileAus(std::string_view s) {
 }
 
 void DruckString(std::string_view bytes) {
-  if (Druckbreak) return;
-  if (Kfg.Rohdruck) {
-    if (!RohOffen) {
-      Fehlermeldung("Rohabzug trotz nicht geöffneter R-Datei.");
-      return;
-    }
-    platform::Write(Rohausgabe, bytes);
-    if (platform::IOResult() != 0) Fehlermeldung("Konnte nicht in " + RohausgabeName + " schreiben.");
-    return;
-  }
-  if (!DruckerBereit() || HardError()) {
-    Druckbreak = true;
-    Fehlermeldung("Drucker nicht bereit.");
-    return;
-  }
-  DruckjobAnhaengen(bytes);
+  if (ZumDruckjob(bytes)) DruckjobAnhaengen(bytes);
 }
 
 void PrtCtrlAusgabe(const std::string& wort) {
-  DruckString(GiveSteuerCode(Steuername(wort), CrypticCode));
+  const std::string name = Steuername(wort);
+  const std::string code = GiveSteuerCode(name, CrypticCode);
+  if (ZumDruckjob(code)) DruckjobSteuerwort(name, code);
 }
 
 void Screenausg(std::string_view s) { Screenausgabe(s, BildschirmMitStz); }

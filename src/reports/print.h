@@ -143,8 +143,8 @@ void GibZeileAus(std::string_view s);
 // Druckbreak.
 void DruckString(std::string_view bytes);
 
-// The bytes of one control word (byte 28 and its letters) to the printer
-// channel.
+// One control word (byte 28 and its letters) to the printer channel: its
+// code, and to the printer job's spooler text its style (DruckjobSteuerwort).
 void PrtCtrlAusgabe(const std::string& wort);
 
 // s on the screen without line end: control words hidden (shown in

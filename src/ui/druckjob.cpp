@@ -18,8 +18,38 @@ namespace {
 
 constexpr std::size_t kBildschirmstueck = 79;  // echo pieces
 
-std::string Druckjob;          // the printer bytes of the current job
-bool DruckerGeprueft = false;  // the sink was found ready for this job
+platform::PrinterJob Druckjob;  // the current job
+bool DruckerGeprueft = false;   // the sink was found ready for this job
+
+// The control words the spooler's text shows: name, style, on or off.
+struct Stilwort {
+  const char* name;
+  platform::PrintStyle stil;
+  bool ein;
+};
+constexpr Stilwort kStilworte[] = {{"FT", platform::PrintStyle::Bold, true},
+                                   {"ft", platform::PrintStyle::Bold, false},
+                                   {"UN", platform::PrintStyle::Underline, true},
+                                   {"un", platform::PrintStyle::Underline, false}};
+
+const Stilwort* StilVon(const std::string& name) {
+  for (const Stilwort& w : kStilworte) {
+    if (name == w.name) return &w;
+  }
+  return nullptr;
+}
+
+// The editor's output may join the job: not quit, and the printer ready
+// (else quit with "Drucker nicht bereit.").
+bool EdDruckbar(bool& quit) {
+  if (quit) return false;
+  if (!DruckerBereit()) {
+    quit = true;
+    Fehlermeldung("Drucker nicht bereit.");
+    return false;
+  }
+  return true;
+}
 
 // Conversions by character code; none when a code has no line.
 std::array<std::optional<std::string>, 256> Umsetzung;
@@ -31,7 +61,20 @@ bool DruckerBereit() {
   return DruckerGeprueft;
 }
 
-void DruckjobAnhaengen(std::string_view bytes) { Druckjob += bytes; }
+void DruckjobAnhaengen(std::string_view bytes) {
+  Druckjob.bytes += bytes;
+  platform::AppendSpoolerText(Druckjob.text, bytes);
+}
+
+void DruckjobCodes(std::string_view codes, std::string_view text) {
+  Druckjob.bytes += codes;
+  platform::AppendSpoolerText(Druckjob.text, text);
+}
+
+void DruckjobSteuerwort(const std::string& name, std::string_view code) {
+  Druckjob.bytes += code;
+  if (const Stilwort* w = StilVon(name)) platform::SetSpoolerStyle(Druckjob.text, w->stil, w->ein);
+}
 
 std::string Geraetefehler(uint16_t code) {
   static const char* const kTexte[] = {"Gerät ist schreibgeschützt",
@@ -53,8 +96,8 @@ std::string Geraetefehler(uint16_t code) {
 }
 
 bool DruckjobAbschicken() {
-  const std::string job = std::move(Druckjob);
-  Druckjob.clear();
+  const platform::PrinterJob job = std::move(Druckjob);
+  Druckjob = {};
   DruckerGeprueft = false;
   if (platform::PrintJob(job)) return true;
   const uint16_t code = platform::IOResult();
@@ -99,18 +142,19 @@ void Screenctrl(const std::string& s) {
 // ---- The editor's output routines ------------------------------------------------
 
 void EdDruckString(const std::string& bytes, bool& quit) {
-  if (quit) return;
-  if (!DruckerBereit()) {
-    quit = true;
-    Fehlermeldung("Drucker nicht bereit.");
-    return;
-  }
-  Druckjob += bytes;
+  if (EdDruckbar(quit)) DruckjobAnhaengen(bytes);
+}
+
+void EdDruckCodes(const std::string& codes, std::string_view text, bool& quit) {
+  if (EdDruckbar(quit)) DruckjobCodes(codes, text);
 }
 
 void EdPrtCtrlAusgabe(const std::string& wort, bool& quit) {
-  const std::string code = GiveSteuerCode(Steuername(wort), CrypticCode);
-  if (!code.empty()) EdDruckString(code, quit);
+  const std::string name = Steuername(wort);
+  const std::string code = GiveSteuerCode(name, CrypticCode);
+  if ((!code.empty() || StilVon(name) != nullptr) && EdDruckbar(quit)) {
+    DruckjobSteuerwort(name, code);
+  }
 }
 
 void EdScreenausg(const std::string& s) { Screenausgabe(s, true); }
@@ -140,7 +184,10 @@ void DruckZeichen(char c, bool& convert, bool& quit) {
   if (convert) {
     const std::optional<std::string>& ziel = Umsetzung[static_cast<unsigned char>(c)];
     if (ziel) {
-      EdDruckString(*ziel, quit);
+      if (EdDruckbar(quit)) {
+        Druckjob.bytes += *ziel;
+        platform::AppendSpoolerText(Druckjob.text, std::string_view(&c, 1));
+      }
       return;
     }
   }
@@ -148,7 +195,7 @@ void DruckZeichen(char c, bool& convert, bool& quit) {
 }
 
 void ResetDruckjob() {
-  Druckjob.clear();
+  Druckjob = {};
   DruckerGeprueft = false;
   Umsetzung.fill(std::nullopt);
 }

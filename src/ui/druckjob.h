@@ -1,6 +1,7 @@
 // The printer job shared by the report printer and the editor's printing:
-// bytes are collected and handed to the platform's printer sink as one job;
-// the sink is tested for readiness once per job. Also the screen output of
+// collected in both its forms (the printer's bytes and the spooler's text)
+// and handed to the platform's printer sink as one job; the sink is tested
+// for readiness once per job. Also the screen output of
 // printed text and the editor's own output routines, which print to the
 // printer only, stop at the first failure (quit) and always show control
 // words.
@@ -15,8 +16,17 @@ namespace gub {
 // The sink takes output (tested once per job).
 bool DruckerBereit();
 
-// Bytes appended to the job.
+// Text appended to the job, the same bytes in both its forms.
 void DruckjobAnhaengen(std::string_view bytes);
+// Printer codes (the initialisation, a line or page feed) appended: the
+// bytes as they are, and text for them to the spooler's text ("\n" for a
+// line feed, "\f" for a page feed, nothing for the initialisation).
+void DruckjobCodes(std::string_view codes, std::string_view text);
+// A control word (its name, as Steuername gives it) with its code from the
+// control-code table: the code to the bytes; to the spooler's text bold
+// for FT .. ft and underline for UN .. un, nothing for any other word
+// (wide, italic, narrow have no form there).
+void DruckjobSteuerwort(const std::string& name, std::string_view code);
 
 // Hands the collected bytes on as one job; false (with "Fehler beim
 // Drucken!" and the device error shown) when the job failed.
@@ -41,7 +51,10 @@ void Screenctrl(const std::string& s);
 // Nothing while quit; a printer that is not ready sets quit with
 // "Drucker nicht bereit."; else the bytes join the printer job.
 void EdDruckString(const std::string& bytes, bool& quit);
-// Only a non-empty definition is sent.
+// Printer codes, the same way (DruckjobCodes).
+void EdDruckCodes(const std::string& codes, std::string_view text, bool& quit);
+// A control word, the same way (DruckjobSteuerwort); one without a
+// definition and without a style is not sent.
 void EdPrtCtrlAusgabe(const std::string& wort, bool& quit);
 void EdScreenausg(const std::string& s);
 // Always echoed, in pieces of 79 characters without line ends.
@@ -54,7 +67,8 @@ void EdBildschirmmitdrucken(const std::string& s);
 void Konvertierungstabelle();
 
 // One character of the editor's printing: with convert and a conversion
-// for its code, those bytes; otherwise the character itself.
+// for its code, those bytes; otherwise the character itself. The spooler's
+// text, which knows every character, takes the character itself.
 void DruckZeichen(char c, bool& convert, bool& quit);
 
 // The job and the conversion table back to their start (for tests).

@@ -8,11 +8,14 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/process.h"
 #include "scoped_env.h"
 #include "support/bounded_child.h"
+#include "support/fake_lp.h"
 #include "support/temp_dir.h"
 
 namespace gub::platform {
@@ -80,6 +83,106 @@ TEST_F(PrinterTest, TheDefaultSinkIsTheSpooler) {
   EXPECT_EQ(PrinterReady(), !FindProgram("lp").empty());
 }
 
+// UTF-8 as bytes, whatever the execution character set.
+std::string U8(std::u8string_view s) { return std::string(s.begin(), s.end()); }
+
+// The spooler's text of pieces: "+B", "-B", "+U", "-U" switch bold and
+// underline; any other piece is code page 437 text.
+SpoolerText Spooled(const std::vector<std::string>& pieces) {
+  SpoolerText t;
+  for (const std::string& p : pieces) {
+    if (p.size() == 2 && (p[0] == '+' || p[0] == '-') && (p[1] == 'B' || p[1] == 'U')) {
+      SetSpoolerStyle(t, p[1] == 'B' ? PrintStyle::Bold : PrintStyle::Underline, p[0] == '+');
+    } else {
+      AppendSpoolerText(t, p);
+    }
+  }
+  return t;
+}
+
+TEST(SpoolerTextTest, TextAsTheSpoolersTextFilterPrintsIt) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> pieces;
+    std::string utf8;
+  } cases[] = {
+      {"umlauts", {"N\x84" "chste H\x84uptling, \x94\xE1"}, U8(u8"Nächste Häuptling, öß")},
+      {"frame characters", {"\xC9\xCD\xBB\xB3\xC4\xDB"}, U8(u8"╔═╗│─█")},
+      {"bold", {"a", "+B", "b\x84", "-B", "c"}, U8(u8"ab\bbä\bäc")},
+      {"underline, blanks plain", {"+U", "x y", "-U", "z"}, "_\bx _\byz"},
+      {"bold and underlined", {"+B", "+U", "X", "-B", "Y", "-U"}, "_\bX\bX_\bY"},
+      {"a style lasts over line ends", {"+B", "a\r\nb", "-B"}, "a\ba\nb\bb"},
+      {"CR LF as LF, a lone CR dropped", {"a\r\nb\rc\r\n"}, "a\nbc\n"},
+      {"form feeds end the line in hand", {"a\r\n\fb\r\n\r\n\fc\f"}, "a\fb\n\fc\f"},
+      {"other control characters dropped, tabs kept",
+       {"\x1B" "E\x0F\x12\x07x\x7F\ty\x1C"},
+       "Ex\ty"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Spooled(c.pieces).utf8, c.utf8) << c.what;
+}
+
+// The geometry: every page of the text fits its sheet at the lines per
+// inch, every line at the characters per inch.
+TEST(SpoolerTextTest, TheOptionsFitTheLongestPageAndTheWidestLine) {
+  const auto lines = [](int n, const std::string& line) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += line + "\r\n";
+    return s;
+  };
+  const std::string eighty(80, 'x');
+  struct Case {
+    const char* what;
+    std::vector<std::string> pieces;
+    const char* cpi;
+    const char* lpi;
+  } cases[] = {
+      {"nothing", {}, "10", "6"},
+      {"a short page", {lines(30, "kurz")}, "10", "6"},
+      {"84 lines of 80", {lines(84, eighty) + "\f"}, "10.31", "8"},
+      {"85 lines", {lines(85, "x")}, "10", "8.1"},
+      {"pages counted apart", {lines(60, "a") + "\f" + lines(60, "b") + "\f"}, "10", "6"},
+      {"a last page without feed", {"\f" + lines(84, "x") + "y"}, "10", "8.1"},
+      {"160 columns of a narrow table", {lines(2, std::string(160, '-'))}, "20.61", "6"},
+      {"overstrikes take no columns", {"+B", "+U", lines(1, eighty), "-B", "-U"}, "10.31", "6"},
+      {"tabs to the next eighth column", {"\t\t\t\t\t\t\t\t\t\tx"}, "10.44", "6"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> expected = {
+        "-o", "document-format=text/plain", "-o", std::string("cpi=") + c.cpi,
+        "-o", std::string("lpi=") + c.lpi,  "-o", "page-left=18",
+        "-o", "page-right=18",              "-o", "page-top=18",
+        "-o", "page-bottom=18"};
+    EXPECT_EQ(SpoolerOptions(Spooled(c.pieces)), expected) << c.what;
+  }
+}
+
+// Without GUB_PRINTER the job goes to lp as text with its geometry;
+// every other sink keeps the bytes.
+TEST_F(PrinterTest, TheSpoolerGetsTheTextAndACommandTheBytes) {
+  PrinterJob job;
+  job.bytes = "\x1B" "EFl\x84" "che\x1B" "F\r\n\f";
+  SetSpoolerStyle(job.text, PrintStyle::Bold, true);
+  AppendSpoolerText(job.text, "Fl\x84" "che");
+  SetSpoolerStyle(job.text, PrintStyle::Bold, false);
+  AppendSpoolerText(job.text, "\r\n\f");
+  {
+    test::FakeLp lp(*scratch_);
+    EXPECT_TRUE(PrinterReady());
+    EXPECT_TRUE(PrintJob(job));
+    EXPECT_EQ(IOResult(), 0);
+    EXPECT_EQ(lp.Job(), U8(u8"F\bFl\blä\bäc\bch\bhe\be\f"));
+    EXPECT_EQ(lp.Arguments(),
+              "-o\ndocument-format=text/plain\n-o\ncpi=10\n-o\nlpi=6\n-o\npage-left=18\n"
+              "-o\npage-right=18\n-o\npage-top=18\n-o\npage-bottom=18\n");
+    // A print file's bytes reach the spooler as text.
+    Print("a\x84\r\n");
+    EXPECT_EQ(lp.Job(), U8(u8"aä\nend\n"));
+  }
+  env_.Set("GUB_PRINTER", "tee " + Path("SPOOL"));
+  EXPECT_TRUE(PrintJob(job));
+  EXPECT_EQ(Get("SPOOL"), job.bytes);
+}
+
 TEST_F(PrinterTest, AnUnreachablePrinterIsNotReady) {
   env_.Set("GUB_PRINTER", "no-such-printer-command");
   EXPECT_FALSE(PrinterReady());
@@ -126,6 +229,15 @@ class PrinterErrorTest : public PrinterTest {
   }
   CriticalErrorHandler old_ = nullptr;
 };
+
+TEST_F(PrinterErrorTest, ARefusingSpoolerIsNotReady) {
+  test::FakeLp lp(*scratch_, 1);
+  Print("job");
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(lastCode, kCritNotReady);
+  EXPECT_EQ(IOResult(), kIoNotReady);
+  EXPECT_EQ(lp.Job(), "jobend\n");
+}
 
 TEST_F(PrinterErrorTest, AFailingPrinterGoesToTheHandlerAndIsRetried) {
   env_.Set("GUB_PRINTER", "false");

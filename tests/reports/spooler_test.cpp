@@ -1,9 +1,10 @@
 // The printer medium through the system's real print spooler: a print
 // server of the test's own (configuration, spool, state and log
 // directories in the scratch directory, listening on 127.0.0.1 at a free
-// port only) with one raw queue whose backend copies each job into a file.
-// Skipped where that server cannot run; the system's server is never
-// asked.
+// port only) with a raw queue whose backend copies each job into a file,
+// and a queue that makes PDF of text (the system's text and PDF filters
+// before the same backend). Skipped where that server cannot run; the
+// system's server is never asked.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -17,9 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +34,9 @@
 #include "platform/process.h"
 #include "platform/scoped_env.h"
 #include "demo_year.h"
+#include "editor/druck.h"
+#include "editor/glob.h"
+#include "platform/cp437.h"
 #include "report_fixture.h"
 #include "reports/ausdruck.h"
 #include "reports/drucke.h"
@@ -49,6 +56,44 @@ using platform::CharKey;
 using Clock = std::chrono::steady_clock;
 
 constexpr char kQueue[] = "GUBTEST";
+constexpr char kPdfQueue[] = "GUBPDF";
+
+// A printer that takes PDF, its paper as narrow as A4 and as short as
+// Letter: a page laid out for both must fit it.
+constexpr char kPdfPpd[] =
+    "*PPD-Adobe: \"4.3\"\n"
+    "*FormatVersion: \"4.3\"\n"
+    "*FileVersion: \"1.0\"\n"
+    "*LanguageVersion: English\n"
+    "*LanguageEncoding: ISOLatin1\n"
+    "*PCFileName: \"GUBPDF.PPD\"\n"
+    "*Manufacturer: \"GUB\"\n"
+    "*Product: \"(GUB)\"\n"
+    "*ModelName: \"GUB PDF\"\n"
+    "*NickName: \"GUB PDF\"\n"
+    "*ShortNickName: \"GUB PDF\"\n"
+    "*PSVersion: \"(3010.000) 0\"\n"
+    "*LanguageLevel: \"3\"\n"
+    "*ColorDevice: False\n"
+    "*DefaultColorSpace: Gray\n"
+    "*FileSystem: False\n"
+    "*Throughput: \"1\"\n"
+    "*TTRasterizer: Type42\n"
+    "*cupsFilter2: \"application/vnd.cups-pdf application/pdf 0 -\"\n"
+    "*OpenUI *PageSize/Media Size: PickOne\n"
+    "*OrderDependency: 10 AnySetup *PageSize\n"
+    "*DefaultPageSize: Tight\n"
+    "*PageSize Tight/Tight: \"<</PageSize[595 792]>>setpagedevice\"\n"
+    "*CloseUI: *PageSize\n"
+    "*OpenUI *PageRegion: PickOne\n"
+    "*OrderDependency: 10 AnySetup *PageRegion\n"
+    "*DefaultPageRegion: Tight\n"
+    "*PageRegion Tight/Tight: \"<</PageSize[595 792]>>setpagedevice\"\n"
+    "*CloseUI: *PageRegion\n"
+    "*DefaultImageableArea: Tight\n"
+    "*ImageableArea Tight/Tight: \"0 0 595 792\"\n"
+    "*DefaultPaperDimension: Tight\n"
+    "*PaperDimension Tight/Tight: \"595 792\"\n";
 
 // Each job lands in <file>-<job id>, whole or not at all.
 constexpr char kBackend[] =
@@ -126,6 +171,14 @@ class PrivateSpooler {
       fs::permissions(dir_ + d, fs::perms(0755));
     }
     fs::create_directory_symlink(daemon, dir_ + "/bin/daemon");
+    // The filters that make PDF of text, where the system has them.
+    for (const char* filter : {"texttopdf", "pdftopdf"}) {
+      const fs::path found = fs::path(daemon).parent_path() / "filter" / filter;
+      if (fs::exists(found)) fs::create_symlink(found, dir_ + "/bin/filter/" + filter);
+    }
+    // A server run by root runs its filters as another user, who must
+    // reach the spool directory.
+    fs::permissions(scratch_.dir(), fs::perms(0711));
     Put("bin/backend/gubjob", kBackend);
     fs::permissions(dir_ + "/bin/backend/gubjob", fs::perms(0700));
     Put("conf/cupsd.conf",
@@ -135,6 +188,7 @@ class PrivateSpooler {
                                 "WebInterface No\n"
                                 "DefaultAuthType None\n"
                                 "LogLevel warn\n"
+                                "PreserveJobFiles Yes\n"
                                 "<Location />\n"
                                 "  Order allow,deny\n"
                                 "  Allow 127.0.0.1\n"
@@ -204,17 +258,36 @@ class PrivateSpooler {
            platform::ExitStatus() == 0;
   }
 
-  // The file of job n (without the number for 0).
+  // Adds the PDF queue; empty when it is there, else why it cannot be.
+  std::string AddPdfQueue() const {
+    for (const char* filter : {"texttopdf", "pdftopdf"}) {
+      if (!fs::exists(dir_ + "/bin/filter/" + filter)) {
+        return std::string("no ") + filter + " (cups-filters)";
+      }
+    }
+    Put("GUBPDF.PPD", kPdfPpd);
+    const bool added =
+        platform::ExecWords(Lpadmin(), {"-p", kPdfQueue, "-E", "-v", "gubjob:" + PdfJob(0), "-P",
+                                        dir_ + "/GUBPDF.PPD"}) == platform::kExecOk &&
+        platform::ExitStatus() == 0;
+    return added ? "" : "lpadmin refuses the PDF queue: " + Log();
+  }
+
+  // The file of job n (without the number for 0), of the PDF queue.
   std::string Job(int n) const { return dir_ + "/out/job" + (n > 0 ? "-" + std::to_string(n) : ""); }
+  std::string PdfJob(int n) const {
+    return dir_ + "/out/pdf" + (n > 0 ? "-" + std::to_string(n) : "");
+  }
 
   // Waits up to 20 s until job n has reached its file; its bytes or empty.
-  std::string WaitForJob(int n) const {
-    const auto deadline = Clock::now() + std::chrono::seconds(20);
-    while (!fs::exists(Job(n))) {
-      if (Clock::now() > deadline) return "";
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return test::ScratchDir::Read(Job(n));
+  std::string WaitForJob(int n) const { return WaitFor(Job(n), 20); }
+  // The PDF of job n, given a minute (the filters run one job at a time).
+  std::string WaitForPdf(int n) const { return WaitFor(PdfJob(n), 60); }
+  // The document of job n as the server got it.
+  std::string Document(int n) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "/spool/d%05d-001", n);
+    return test::ScratchDir::Read(dir_ + name);
   }
 
   std::string Log() const { return test::ScratchDir::Read(dir_ + "/log/error_log"); }
@@ -223,6 +296,15 @@ class PrivateSpooler {
   static std::string Lpadmin() {
     const std::string found = platform::FindProgram("lpadmin");
     return found.empty() ? FirstExisting({"/usr/sbin/lpadmin", "/usr/local/sbin/lpadmin"}) : found;
+  }
+
+  static std::string WaitFor(const std::string& file, int seconds) {
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    while (!fs::exists(file)) {
+      if (Clock::now() > deadline) return "";
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return test::ScratchDir::Read(file);
   }
 
   void Stop() {
@@ -252,19 +334,38 @@ class PrivateSpooler {
   pid_t pid_ = 0;
 };
 
-// A private print server that the default sink, lp, sends to while held.
+// Empty when pdfinfo and pdftoppm are there, else why not.
+std::string PdfToolsMissing() {
+  for (const char* tool : {"pdfinfo", "pdftoppm"}) {
+    if (platform::FindProgram(tool).empty()) return std::string("no ") + tool + " (poppler-utils)";
+  }
+  return "";
+}
+
+// A private print server that the printer sends to while held: through
+// the default sink, lp, to the queue LPDEST names; raw, through lp
+// named as GUB_PRINTER with the queue, as for a printer that knows the
+// control codes.
 struct SpoolerSession {
   // Empty when the server runs, else why it cannot.
-  std::string Start(const test::ScratchDir& scratch) {
+  std::string Start(const test::ScratchDir& scratch, const std::string& queue = kQueue,
+                    bool raw = true) {
     spooler = std::make_unique<PrivateSpooler>(scratch, "cups");
     const std::string why = spooler->Start();
     if (!why.empty()) return why;
     env.emplace();
-    env->Set("GUB_PRINTER", std::nullopt);
+    env->Set("GUB_PRINTER", raw ? std::optional<std::string>("lp -o raw -d " + queue) : std::nullopt);
     env->Set("CUPS_SERVER", spooler->Server());
-    env->Set("LPDEST", kQueue);
+    env->Set("LPDEST", queue);
     env->Set("PRINTER", std::nullopt);
     return "";
+  }
+  // The same with the PDF queue, reached through the default sink, and
+  // the tools that read its PDF.
+  std::string StartPdf(const test::ScratchDir& scratch) {
+    std::string why = PdfToolsMissing();
+    if (why.empty()) why = Start(scratch, kPdfQueue, false);
+    return why.empty() ? spooler->AddPdfQueue() : why;
   }
   // Before a fixture puts its own printer back (the destructor stops
   // them in the same order).
@@ -295,6 +396,71 @@ class SpoolerTest : public test::ReportTest {
 };
 
 class DemoSpoolerTest : public test::DemoYearTest {};
+class LetterSpoolerTest : public test::ReportTest {};
+
+// The pages of a PDF file as pdfinfo counts them (-1 when it cannot), and
+// how many of them pdftoppm draws anything on; work is a fresh directory.
+struct PdfPages {
+  int pages = -1;
+  int inked = 0;
+};
+PdfPages Pages(const std::string& pdf, const std::string& work) {
+  PdfPages p;
+  fs::create_directories(work);
+  const std::string info = work + "/info";
+  if (platform::ExecWords("sh", {"-c", "pdfinfo \"$1\" > \"$2\"", "sh", pdf, info}) !=
+          platform::kExecOk ||
+      platform::ExitStatus() != 0) {
+    return p;
+  }
+  std::istringstream lines(test::ScratchDir::Read(info));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("Pages:", 0) == 0) p.pages = std::stoi(line.substr(6));
+  }
+  platform::ExecWords("pdftoppm", {"-gray", "-r", "20", pdf, work + "/page"});
+  for (const fs::directory_entry& e : fs::directory_iterator(work)) {
+    if (e.path().extension() != ".pgm") continue;
+    // "P5", width, height, the largest value, one blank, the pixels.
+    std::istringstream pgm(test::ScratchDir::Read(e.path().string()));
+    std::string magic;
+    int width = 0, height = 0, largest = 0;
+    pgm >> magic >> width >> height >> largest;
+    pgm.get();
+    const std::string pixels((std::istreambuf_iterator<char>(pgm)), std::istreambuf_iterator<char>());
+    if (pixels.find_first_not_of(static_cast<char>(largest)) != std::string::npos) ++p.inked;
+  }
+  return p;
+}
+
+// Job n of the PDF queue: it arrived as the spooler's text (UTF-8 of code
+// page 437 characters, no control codes but line and page feeds and the
+// backspaces of overstrikes, bold among them), and its PDF has one page,
+// never blank, for each of its pages.
+void ExpectPagesOfText(const PrivateSpooler& spooler, const test::ScratchDir& scratch, int n) {
+  const std::string pdf = spooler.WaitForPdf(n);
+  ASSERT_FALSE(pdf.empty()) << "job " << n << "\n" << spooler.Log();
+  const std::string text = spooler.Document(n);
+  ASSERT_FALSE(text.empty()) << "job " << n;
+  std::string characters;
+  std::size_t codes = 0;
+  for (const char c : text) {
+    if (c == '\n' || c == '\f' || c == '\b') continue;
+    if (static_cast<unsigned char>(c) < 32) {
+      ++codes;
+    } else {
+      characters += c;
+    }
+  }
+  EXPECT_EQ(codes, 0u) << "job " << n << ": control codes";
+  EXPECT_TRUE(platform::Cp437ToUtf8(platform::Utf8ToCp437(characters)) == characters)
+      << "job " << n << ": not UTF-8 of code page 437 characters";
+  EXPECT_TRUE(std::regex_search(text, std::regex("([A-Za-z])\b\\1"))) << "job " << n << ": no bold";
+  EXPECT_EQ(text.back(), '\f') << "job " << n;
+  const int pages = static_cast<int>(std::count(text.begin(), text.end(), '\f'));
+  const PdfPages printed = Pages(spooler.PdfJob(n), scratch.Path("pdf" + std::to_string(n)));
+  EXPECT_EQ(printed.pages, pages) << "job " << n;
+  EXPECT_EQ(printed.inked, pages) << "job " << n << ": a blank page";
+}
 
 // Three tagged tribes on the printer: one job each, the printer
 // initialisation in the first, control words as their codes, code page
@@ -352,6 +518,41 @@ TEST_F(DemoSpoolerTest, TheDemoYearsJobsAreTheGoldenPrinterBytes) {
   for (int sp = 1; sp <= Kfg.SpielerOg; ++sp) jobs += spooler.WaitForJob(sp);
   ExpectGolden("printer.prn", jobs);
   EXPECT_FALSE(fs::exists(spooler.Job(Kfg.SpielerOg + 1)));
+}
+
+// The demo's year through the default sink to a PDF printer: every report
+// is text whose pages are the printer's pages.
+TEST_F(DemoSpoolerTest, TheDemoYearsReportsArePagesOfTextOnAPdfPrinter) {
+  SpoolerSession session;
+  const std::string why = session.StartPdf(*scratch_);
+  if (!why.empty()) GTEST_SKIP() << "no private PDF printer here: " << why;
+  Run(Drucker, false);
+  EXPECT_FALSE(Druckbreak);
+  for (int sp = 1; sp <= Kfg.SpielerOg; ++sp) ExpectPagesOfText(*session.spooler, *scratch_, sp);
+}
+
+// A letter of two pages printed from the editor the same way.
+TEST_F(LetterSpoolerTest, AnEditorLetterIsPagesOfTextOnAPdfPrinter) {
+  SpoolerSession session;
+  const std::string why = session.StartPdf(*scratch_);
+  if (!why.empty()) GTEST_SKIP() << "no private PDF printer here: " << why;
+  ResetEditorGlob();
+  ResetDruck();
+  EdKfg.Druckziel = ZielDrucker;
+  EdKfg.Monitoring = false;
+  std::istringstream table(platform::ReadAllBytes(std::string(GUB_BIN_DIR) + "/QX.STZ"));
+  for (std::string line; std::getline(table, line);) AppendLine(Steuerliste, line);
+  TextListe letter = nullptr;
+  AppendLine(letter, "An den " + test::FT + "Häuptling" + test::ft + " der Grünen Wölfe");
+  AppendLine(letter, "\xC9\xCD\xCD\xCD\xBB " + test::UN + "nächste Woche" + test::un + " " +
+                         test::BR + "breit" + test::br);
+  for (int i = 1; i <= 90; ++i) AppendLine(letter, "Zeile " + std::to_string(i) + " für Euch.");
+  test::KeyRecorder keys({});
+  Textdrucken(letter);
+  EraseList(letter);
+  ResetEditorGlob();
+  ResetDruck();
+  ExpectPagesOfText(*session.spooler, *scratch_, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/fake_lp.h"
 #include "support/temp_dir.h"
 #include "ui/listtool.h"
 #include "ui/stztool.h"
@@ -57,6 +58,36 @@ TEST_F(DruckjobTest, ControlWordsSendOnlyDefinedCodesAndStopAtTheFirstFailure) {
   EdDruckString("x", quit);
   EXPECT_TRUE(DruckjobAbschicken());
   EXPECT_EQ(Get("lpt.out"), "\x1B" "E");
+}
+
+// The spooler's form of an editor job: bold and underline overstruck,
+// wide, italic, narrow and the printer initialisation left out, the
+// characters themselves instead of their printer conversions, the feeds
+// as line and page ends.
+TEST_F(DruckjobTest, TheSpoolersTextShowsBoldAndUnderlineAndNoCodes) {
+  for (const char* z : {"FT 27 69", "UN 27 45 1", "un 27 45 0", "BR 27 87 1", "br 27 87 0",
+                        "KU 27 52", "ku 27 53", "SM 15", "sm 18", "XY 27 88"}) {
+    AppendLine(Steuerliste, z);
+  }
+  AppendLine(Konvertierungsliste, "132=97 101");
+  Konvertierungstabelle();
+  test::FakeLp lp(*scratch_);
+  bool convert = true, quit = false;
+  EdDruckCodes("\x1B@", "", quit);
+  for (const std::string piece : {"\x1C" "FT", "f", "\x1C" "ft", " ", "\x1C" "UN", "u", "\x1C" "un",
+                                  " ", "\x1C" "BR", "b", "\x1C" "br", "\x1C" "KU", "k",
+                                  "\x1C" "ku", "\x1C" "SM", "s", "\x1C" "sm", "\x1C" "XY", "\x84"}) {
+    if (piece[0] == '\x1C') {
+      EdPrtCtrlAusgabe(piece, quit);
+    } else {
+      for (char c : piece) DruckZeichen(c, convert, quit);
+    }
+  }
+  EdDruckCodes("\r\n", "\n", quit);
+  EdDruckCodes("\f", "\f", quit);
+  EXPECT_TRUE(DruckjobAbschicken());
+  EXPECT_FALSE(quit);
+  EXPECT_EQ(lp.Job(), "f\bf _\bu bks\xC3\xA4\f");
 }
 
 }  // namespace
