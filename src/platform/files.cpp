@@ -824,18 +824,45 @@ int OpenEntry(const std::string& os, struct stat& st) {
   return at;
 }
 
-// Opens the entry that at holds (from OpenEntry), flags added; -1 with
-// errno set when it failed.
-int ReopenEntry(int at, int flags) {
-  return open(("/proc/self/fd/" + std::to_string(at)).c_str(), flags | O_NOCTTY | O_CLOEXEC);
+ReopenHook reopenHook = nullptr;
+
+// Opens the name os, flags added, only when it still holds the entry st
+// describes, as where an entry opened as a path only cannot be reopened
+// through /proc: without a controlling terminal and without O_TRUNC (given
+// only for entries that are not regular files, where it cuts nothing), so
+// that a file put under the name meanwhile is neither cut short nor kept.
+// -1 with errno set when it failed, access denied for another entry.
+int OpenSameEntry(const std::string& os, const struct stat& st, int flags) {
+  const int fd = open(os.c_str(), (flags & ~O_TRUNC) | O_NOCTTY | O_CLOEXEC);
+  struct stat now;
+  if (fd < 0 || (fstat(fd, &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino &&
+                 (now.st_mode & S_IFMT) == (st.st_mode & S_IFMT))) {
+    return fd;
+  }
+  close(fd);
+  errno = EACCES;
+  return -1;
 }
 
-// Opens the entry at holds (st: its status) for writing, flags added,
-// without waiting: a pipe nobody reads, or a socket, is access denied at
-// once, as a reader refuses it, instead of holding the program for ever;
-// the writes then wait as usual. -1 with errno set when it failed.
-int ReopenToWrite(int at, const struct stat& st, int flags) {
-  const int fd = ReopenEntry(at, O_WRONLY | O_NONBLOCK | flags);
+// Opens the entry that at holds (from OpenEntry of os, st its status),
+// flags added, without waiting (O_NONBLOCK; the caller makes it wait where
+// it should): through /proc, else, where /proc is not mounted, by its name
+// as OpenSameEntry opens it. -1 with errno set when it failed.
+int ReopenEntry(const std::string& os, int at, const struct stat& st, int flags) {
+  if (reopenHook) reopenHook(os.c_str());
+  flags |= O_NONBLOCK;
+  const int fd =
+      open(("/proc/self/fd/" + std::to_string(at)).c_str(), flags | O_NOCTTY | O_CLOEXEC);
+  return fd < 0 && errno == ENOENT ? OpenSameEntry(os, st, flags) : fd;
+}
+
+// Opens the entry at holds (from OpenEntry of os, st its status) for
+// writing, flags added, without waiting: a pipe nobody reads, or a socket,
+// is access denied at once, as a reader refuses it, instead of holding the
+// program for ever; the writes then wait as usual. -1 with errno set when
+// it failed.
+int ReopenToWrite(const std::string& os, int at, const struct stat& st, int flags) {
+  const int fd = ReopenEntry(os, at, st, O_WRONLY | flags);
   if (fd < 0 && errno == ENXIO && (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) errno = EACCES;
   return fd >= 0 ? Blocking(fd) : fd;
 }
@@ -844,8 +871,9 @@ int ReopenToWrite(int at, const struct stat& st, int flags) {
 // entry, from OpenEntry) for writing, flags added, as ReopenToWrite opens
 // it. -1 when it failed (the code pending) or the error was ignored.
 int OpenDeviceToWrite(const std::string& target, int at, const struct stat& st, int flags) {
+  const std::string os = Os(target);
   int fd = -1;
-  Attempt([&] { return (fd = ReopenToWrite(at, st, flags)) >= 0; }, target, Access::Write);
+  Attempt([&] { return (fd = ReopenToWrite(os, at, st, flags)) >= 0; }, target, Access::Write);
   return fd;
 }
 
@@ -859,8 +887,8 @@ int OpenToAppend(const std::string& os, struct stat& st) {
   if (at < 0) return -1;
   int fd = -1;
   if (!S_ISREG(st.st_mode)) {
-    fd = ReopenToWrite(at, st, O_APPEND);
-  } else if ((fd = ReopenEntry(at, O_RDWR | O_APPEND | O_NONBLOCK)) >= 0) {
+    fd = ReopenToWrite(os, at, st, O_APPEND);
+  } else if ((fd = ReopenEntry(os, at, st, O_RDWR | O_APPEND)) >= 0) {
     Blocking(fd);
   }
   const int err = errno;
@@ -1336,6 +1364,12 @@ FileFaultHook SetFileFaultHook(FileFaultHook hook) {
   return old;
 }
 
+ReopenHook SetReopenHook(ReopenHook hook) {
+  ReopenHook old = reopenHook;
+  reopenHook = hook;
+  return old;
+}
+
 // ---- Whole files -----------------------------------------------------------
 
 std::string ReadAllBytes(const std::string& path) {
@@ -1639,9 +1673,10 @@ std::string FExpand(const std::string& path) {
 // device is opened, nothing waits.
 bool FileExists(const std::string& path) {
   struct stat st;
-  const int at = OpenEntry(Os(ResolveExisting(path)), st);
+  const std::string os = Os(ResolveExisting(path));
+  const int at = OpenEntry(os, st);
   if (at < 0) return false;
-  const int fd = S_ISREG(st.st_mode) ? ReopenEntry(at, O_RDONLY | O_NONBLOCK) : -1;
+  const int fd = S_ISREG(st.st_mode) ? ReopenEntry(os, at, st, O_RDONLY) : -1;
   close(at);
   if (fd < 0) return false;
   close(fd);

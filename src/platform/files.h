@@ -228,6 +228,14 @@ void RemoveUnfinishedRewrites();
 using FileFaultHook = int (*)(const char* what);
 FileFaultHook SetFileFaultHook(FileFaultHook hook);
 
+// Tests only: the hook is called with the name (native) after the name was
+// opened as a path only and before the entry found is opened (by a test
+// for a file, an append, or a rewrite of what is not a regular file), so
+// that a test can change what the name holds in between. Returns the
+// previous hook; nullptr removes it.
+using ReopenHook = void (*)(const char* name);
+ReopenHook SetReopenHook(ReopenHook hook);
+
 // The backup name of a file: the same directory and name, the extension
 // replaced by ".BAK" (the file-name part upper-cased).
 std::string BackupName(const std::string& path);

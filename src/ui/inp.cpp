@@ -550,20 +550,14 @@ bool Diskfehler() {
 // The old file is copied to its backup rather than renamed: the caller's
 // rewrite goes through a temporary file that takes the name only when it
 // is complete, so a failed write leaves the old file in place. The copy
-// goes a piece at a time, whatever the file's size.
+// goes a piece at a time, whatever the file's size, through the same safe
+// rewrite: the old backup is replaced only by a whole new one, and stays
+// when the copy fails.
 void MakeBAK(const std::string& a) {
   const std::string full = platform::UpperFileName(platform::FExpand(a));
   const platform::PathParts parts = platform::SplitPath(full);
   if (UpString(parts.ext) == ".BAK") return;
   const std::string bak = platform::BackupName(full);
-  const std::string oldBak = platform::ResolveExisting(bak);
-  if (platform::FileExists(oldBak)) {
-    platform::Erase(oldBak);
-    if (platform::IOResult() != 0) {
-      Fehlermeldung("Existierende Datei " + parts.dir + parts.name + ".BAK konnte " +
-                    "nicht gelöscht werden.");
-    }
-  }
   const std::string file = platform::ResolveExisting(full);
   if (!platform::FileExists(file)) return;
   platform::CopyFile(file, bak);

@@ -1,10 +1,15 @@
 // Writers against what lies under the name: a pipe whose reader goes is a
 // failed write, never the end of the program; a test for a file, a rewrite
-// and an append decide on what they opened, never waiting; a file its user
-// may not write is refused before anything changes.
+// and an append decide on what they opened, never waiting, also where /proc
+// is not mounted; a file its user may not write is refused before anything
+// changes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -16,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "platform/files.h"
@@ -25,7 +31,51 @@
 namespace gub::platform {
 namespace {
 
-using WriteErrorsTest = test::TempDirTest;
+class WriteErrorsTest : public test::TempDirTest {
+ protected:
+  void ExpectJudgedOnWhatWasOpened(bool hideProc);
+  void ExpectEveryKindKeepsItsOutcome(bool hideProc);
+};
+
+// The exit status of a child that could not hide /proc.
+constexpr int kProcNotHidden = 4;
+constexpr const char* kNoNamespace =
+    "no user and mount namespace of its own can be made here to hide /proc";
+
+// Writes text to a file of /proc; false when it cannot.
+bool WriteProcFile(const char* name, const std::string& text) {
+  const int fd = open(name, O_WRONLY | O_CLOEXEC);
+  const bool ok =
+      fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  if (fd >= 0) close(fd);
+  return ok;
+}
+
+// Hides /proc from this process under an empty file system, as where none
+// is mounted: in a user and mount namespace of its own, where its ids stay
+// what they are and the rights the namespace gives are dropped again, so
+// that it may do no more than before. False where that cannot be made.
+bool HideProc() {
+  const std::string uid = std::to_string(geteuid()), gid = std::to_string(getegid());
+  __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+  return prctl(PR_SET_DUMPABLE, 1) == 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+         WriteProcFile("/proc/self/setgroups", "deny") &&
+         WriteProcFile("/proc/self/uid_map", uid + " " + uid + " 1") &&
+         WriteProcFile("/proc/self/gid_map", gid + " " + gid + " 1") &&
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("none", "/proc", "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) == 0 &&
+         syscall(SYS_capset, &header, none) == 0;
+}
+
+// Runs check as AsOrdinaryUser runs it, with /proc hidden when hideProc:
+// the child's exit status, kProcNotHidden when /proc could not be hidden.
+int AsOrdinaryUserWith(bool hideProc, const std::function<bool()>& check) {
+  return test::AsOrdinaryUser([&] {
+    if (hideProc && !HideProc()) _exit(kProcNotHidden);
+    return check();
+  });
+}
 
 // Opens f on path to append to or to rewrite.
 void OpenToWrite(TextFile& f, const std::string& path, bool append, bool keepBackup = false) {
@@ -184,51 +234,6 @@ TEST_F(WriteErrorsTest, AFileItsUserMayNotWriteIsRefusedUnchanged) {
 
 // ---- Names swapped under the program -------------------------------------
 
-// Makes n regular files holding "alt\n" and n pipes in dir, and starts a
-// process that swaps the name between them, a file and then a pipe, each
-// put in by one atomic rename, and ends when it has put in all of them.
-// Each file keeps a second name in dir, to be looked at afterwards.
-pid_t StartSwapping(const std::string& path, const std::string& dir, int n) {
-  std::filesystem::create_directory(dir);
-  for (int i = 0; i < n; ++i) {
-    const std::string file = dir + "/F" + std::to_string(i);
-    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0 || write(fd, "alt\n", 4) != 4 || close(fd) != 0 ||
-        link(file.c_str(), (dir + "/L" + std::to_string(i)).c_str()) != 0 ||
-        mkfifo((dir + "/P" + std::to_string(i)).c_str(), 0600) != 0) {
-      return -1;
-    }
-  }
-  const pid_t pid = fork();
-  if (pid != 0) return pid;
-  alarm(20);
-  for (int i = 0; i < n; ++i) {
-    const std::string number = std::to_string(i);
-    if (rename((dir + "/L" + number).c_str(), path.c_str()) != 0 ||
-        rename((dir + "/P" + number).c_str(), path.c_str()) != 0) {
-      _exit(1);
-    }
-  }
-  _exit(0);
-}
-
-// Whether the swapper still runs; false also when it has failed.
-bool Swapping(pid_t swapper, bool& failed) {
-  int status = 0;
-  if (waitpid(swapper, &status, WNOHANG) == 0) return true;
-  failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-  return false;
-}
-
-// The swapper's files that no longer hold what it wrote.
-int ChangedFiles(const std::string& dir) {
-  int changed = 0;
-  for (const auto& e : std::filesystem::directory_iterator(dir)) {
-    if (e.is_regular_file() && test::ScratchDir::Read(e.path().string()) != "alt\n") ++changed;
-  }
-  return changed;
-}
-
 enum class Op { Exists, Rewrite, Append };
 
 // One test, rewrite with its backup, or append of a line: 'f' when it found
@@ -246,30 +251,121 @@ char Try(Op op, const std::string& path) {
   return closed == 0 ? 'f' : op == Op::Rewrite && closed == kIoFileNotFound ? 'g' : '?';
 }
 
-// Another process swaps the name between files and pipes as fast as it
-// can: no call waits, a rewrite never writes a file in place (the file it
-// meets is replaced by the rename and kept as the backup, or the rewrite is
-// refused), and each call finds a file or refuses a pipe.
-TEST_F(WriteErrorsTest, ANameSwappedBetweenAFileAndAPipeIsJudgedOnWhatWasOpened) {
+// Puts a new entry under path by one rename: a file holding "alt\n", which
+// keeps a second name in dir to be looked at afterwards, or a pipe nobody
+// reads.
+bool PutUnder(const std::string& path, const std::string& dir, bool file) {
+  static int made = 0;
+  const std::string entry = dir + "/" + std::to_string(++made);
+  if (file) {
+    const int fd = open((entry + "F").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0 || write(fd, "alt\n", 4) != 4 || close(fd) != 0 ||
+        link((entry + "F").c_str(), entry.c_str()) != 0) {
+      return false;
+    }
+  } else if (mkfifo(entry.c_str(), 0600) != 0) {
+    return false;
+  }
+  return rename(entry.c_str(), path.c_str()) == 0;
+}
+
+struct Swap {
+  std::string path, dir;
+  bool toFile = false;    // a file comes under the name, else a pipe
+  int steps = 0;          // the steps until the swap, 0 once it was made
+  bool atReopen = false;  // it was made at the reopen
+  bool made = true;       // it was made as asked
+};
+Swap swap;
+
+// Counts one step of a call, and swaps the name at the chosen one.
+void CountStep(bool reopen) {
+  if (swap.steps == 0 || --swap.steps > 0) return;
+  swap.atReopen = reopen;
+  swap.made = PutUnder(swap.path, swap.dir, swap.toFile);
+}
+int SwapAtAStep(const char* what) {
+  CountStep(false);
+  return std::strcmp(what, "fsync") == 0 ? -1 : 0;
+}
+void SwapAtTheReopen(const char*) { CountStep(true); }
+
+// The regular files in dir that no longer hold "alt\n" alone: with a line
+// appended, or anything else.
+struct Changed {
+  int appended = 0, other = 0;
+};
+Changed ChangedFiles(const std::string& dir) {
+  Changed c;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    if (!e.is_regular_file()) continue;
+    const std::string bytes = test::ScratchDir::Read(e.path().string());
+    if (bytes == "alt\nneu\n") {
+      ++c.appended;
+    } else if (bytes != "alt\n") {
+      ++c.other;
+    }
+  }
+  return c;
+}
+
+// The name holds a file or a pipe, and is swapped for the other kind at
+// each step of the call in turn (each system call the file hook is asked
+// for, and the reopen of what the name was opened as), then left as it is:
+// no call waits (the child's alarm would end it), each finds a file or
+// refuses a pipe, a swap at the reopen is judged on what was opened (found
+// through /proc, refused where the name must be opened again), a rewrite
+// writes no file in place (the file it meets is replaced by the rename and
+// kept as the backup), and an append adds its line to each file it found
+// and to no other.
+void WriteErrorsTest::ExpectJudgedOnWhatWasOpened(bool hideProc) {
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
   for (Op op : {Op::Exists, Op::Rewrite, Op::Append}) {
     const std::string what = op == Op::Exists ? "test" : op == Op::Rewrite ? "rewrite" : "append";
-    const std::string path = Path("GUBNAMF." + what), swapped = Path("swap." + what);
-    Put("GUBNAMF." + what, "alt\n");
-    EXPECT_TRUE(test::InBoundedChild([&] {
-      const pid_t swapper = StartSwapping(path, swapped, 1000);
-      if (swapper < 0) return false;
-      int files = 0, pipes = 0, others = 0;
-      bool failed = false;
-      while (Swapping(swapper, failed)) {
-        const char seen = Try(op, path);
-        files += seen == 'f';
-        pipes += seen == 'p';
-        others += seen == '?';
+    const int status = AsOrdinaryUserWith(hideProc, [&] {
+      swap.path = Path("GUBNAMF." + what);
+      swap.dir = Path("swap." + what);
+      if (mkdir(swap.dir.c_str(), 0755) != 0) return false;
+      SetFileFaultHook(SwapAtAStep);
+      SetReopenHook(SwapAtTheReopen);
+      int files = 0, wrong = 0, atReopen = 0;
+      for (bool file : {true, false}) {
+        swap.toFile = !file;
+        swap.steps = 0;
+        for (int step = 1; swap.steps == 0; ++step) {
+          if (!PutUnder(swap.path, swap.dir, file)) return false;
+          swap.steps = step;
+          swap.atReopen = false;
+          swap.made = true;
+          const char seen = Try(op, swap.path);
+          const char opened = hideProc || !file ? 'p' : 'f';
+          files += seen == 'f';
+          wrong += !swap.made || (seen != 'f' && seen != 'p') ||
+                   (swap.atReopen && seen != opened);
+          atReopen += swap.atReopen;
+        }
       }
-      return !failed && files > 0 && pipes > 0 && others == 0;
-    })) << what;
-    EXPECT_EQ(op == Op::Append ? 0 : ChangedFiles(swapped), 0) << what << " wrote in place";
+      const Changed changed = ChangedFiles(swap.dir);
+      return wrong == 0 && atReopen > 0 && changed.other == 0 &&
+             changed.appended == (op == Op::Append ? files : 0);
+    });
+    if (status == kProcNotHidden) {
+      chmod(dir_.c_str(), 0700);
+      GTEST_SKIP() << kNoNamespace;
+    }
+    EXPECT_EQ(status, 0) << what;
   }
+  chmod(dir_.c_str(), 0700);
+}
+
+TEST_F(WriteErrorsTest, ANameSwappedBetweenAFileAndAPipeIsJudgedOnWhatWasOpened) {
+  ExpectJudgedOnWhatWasOpened(false);
+}
+
+// Where /proc is not mounted, the name is opened again: an entry swapped
+// meanwhile is refused, never written.
+TEST_F(WriteErrorsTest, WithoutProcANameSwappedBetweenAFileAndAPipeIsJudgedOnWhatWasOpened) {
+  ExpectJudgedOnWhatWasOpened(true);
 }
 
 std::string devicePath;
@@ -287,7 +383,10 @@ CriticalAnswer PutAFileAndRetry(int, const std::string&, Access) {
 // file put under its name meanwhile is never written in place.
 TEST_F(WriteErrorsTest, ARetriedDeviceIsTheDeviceItWas) {
   devicePath = Path("GERAET");
-  ASSERT_EQ(mknod(devicePath.c_str(), S_IFCHR | 0600, makedev(60, 0)), 0);  // no driver
+  if (mknod(devicePath.c_str(), S_IFCHR | 0600, makedev(60, 0)) != 0) {  // no driver
+    GTEST_SKIP() << "no device can be made here (it needs the super-user): "
+                 << std::strerror(errno);
+  }
   Put("GERAET.NEU", "alt\n");
   EXPECT_TRUE(test::InBoundedChild([] {
     SetCriticalErrorHandler(PutAFileAndRetry);
@@ -335,9 +434,9 @@ TEST_F(WriteErrorsTest, AWriterWaitingForAReaderIsNotLetThrough) {
 
 // What a test, an append and a rewrite give for each kind of entry under
 // the name, as a user without the super-user's rights (a child drops
-// them): the code after the open, and, where it opened, after a line and
-// the close.
-TEST_F(WriteErrorsTest, EveryKindOfEntryKeepsItsOutcome) {
+// them), with /proc hidden when hideProc: the code after the open, and,
+// where it opened, after a line and the close.
+void WriteErrorsTest::ExpectEveryKindKeepsItsOutcome(bool hideProc) {
   Put("DATEI", "alt\n");
   Put("NURLESEN", "alt\n");
   Put("ZIEL", "alt\n");
@@ -377,7 +476,7 @@ TEST_F(WriteErrorsTest, EveryKindOfEntryKeepsItsOutcome) {
   };
   int report[2];
   ASSERT_EQ(pipe(report), 0);
-  const int status = test::AsOrdinaryUser([&] {
+  const int status = AsOrdinaryUserWith(hideProc, [&] {
     close(report[0]);
     std::string wrong;
     for (const Case& c : cases) {
@@ -409,6 +508,11 @@ TEST_F(WriteErrorsTest, EveryKindOfEntryKeepsItsOutcome) {
   }
   close(report[0]);
   chmod(dir_.c_str(), 0700);
+  if (status == kProcNotHidden) {
+    close(reader);
+    close(socket);
+    GTEST_SKIP() << kNoNamespace;
+  }
   EXPECT_EQ(wrong, "");
   EXPECT_EQ(status, 0) << (status == test::kRightsNotDropped ? "the rights could not be dropped"
                                                              : "an outcome differs");
@@ -423,6 +527,14 @@ TEST_F(WriteErrorsTest, EveryKindOfEntryKeepsItsOutcome) {
   EXPECT_STREQ(piped, "neu\nneu\n");
   close(reader);
   close(socket);
+}
+
+TEST_F(WriteErrorsTest, EveryKindOfEntryKeepsItsOutcome) { ExpectEveryKindKeepsItsOutcome(false); }
+
+// Where /proc is not mounted, each entry is opened by its name again, with
+// the same outcomes.
+TEST_F(WriteErrorsTest, WithoutProcEveryKindOfEntryKeepsItsOutcome) {
+  ExpectEveryKindKeepsItsOutcome(true);
 }
 
 }  // namespace

@@ -46,7 +46,11 @@ TEST_F(ProcessTest, AStatusThatCannotBeHadIsLostNotZero) {
   }));
 }
 
+// A program name without a directory is looked for in a PATH of one
+// folder that does not hold it.
 TEST_F(ProcessTest, AFailedStartHasItsDosResult) {
+  test::ScopedEnv env;
+  env.Set("PATH", dir_);
   EXPECT_EQ(ExecOut("/bin/false", ""), kExecOk);
   EXPECT_EQ(ExecOut(Path("NONE"), ""), kExecNotFound);
   EXPECT_EQ(ExitStatus(), 0);  // no status of an earlier run is left

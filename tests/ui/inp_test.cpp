@@ -786,6 +786,30 @@ TEST_F(Backups, MakeBakOfAFileLargerThanTheMemoryLeftHoldsLittleMemory) {
   }
 }
 
+const char* failingStep = "";
+int FailTheStep(const char* what) {
+  return std::strcmp(what, failingStep) == 0 ? ENOSPC : test::SkipFlushesToDisk(what);
+}
+
+// A disk full at a step of the new backup's copy: the old backup stays as
+// it was, no half-made one is left, and the window says that the new one
+// could not be made.
+TEST_F(Backups, AFailedMakeBakKeepsTheOldBackup) {
+  for (const char* step : {"open", "write", "rename"}) {
+    Put("orders.bef", "neuer\n");
+    Put("ORDERS.BAK", "alter\n");
+    failingStep = step;
+    platform::SetFileFaultHook(FailTheStep);
+    test::ScreenAtKey keys;
+    MakeBAK(Path("orders.bef"));
+    platform::SetFileFaultHook(test::SkipFlushesToDisk);
+    EXPECT_EQ(platform::IOResult(), 0) << step;
+    EXPECT_EQ(Get("ORDERS.BAK"), "alter\n") << step;
+    EXPECT_EQ(Listing(), "ORDERS.BAK orders.bef") << step;
+    EXPECT_EQ(keys.Showing(".BAK konnte nicht angelegt werden."), 1) << step;
+  }
+}
+
 TEST_F(Backups, MakeBakLeavesBakFilesAndMissingFilesAlone) {
   Put("ALT.BAK", "x");
   MakeBAK(Path("ALT.BAK"));
