@@ -425,7 +425,7 @@ void Schliessen() {
       platform::WriteLn();
       platform::WriteLn("----------- DATEIENDE ------------");
       platform::WriteLn("<ESC> drücken!");
-      WarteAufEsc();
+      WarteAufGetipptesEsc();
       CloseWindow();
       CursorOn();
       break;

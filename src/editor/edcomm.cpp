@@ -41,9 +41,10 @@ constexpr uint8_t AltCode[36] = {30,  48,  46,  32,  18,  33,  34,  35,  23,  36
                                  50,  49,  24,  25,  16,  19,  31,  20,  22,  47,  17,  45,
                                  21,  44,  129, 120, 121, 122, 123, 124, 125, 126, 127, 128};
 
-// Keys for the type-ahead, which keeps at most 255.
+// Keys for the type-ahead, which keeps at most 255: they run where the key
+// of the command that pushes them stood.
 void Push(const std::string& keys, const KeyOrigin& origin) {
-  TastaturPuffer.Append(keys, origin);
+  TastaturPuffer.Push(keys, origin);
   TastaturPuffer.Cut(255);
 }
 

@@ -41,15 +41,19 @@ void FunktionstastenMenue();
 
 // The Alt-key macro of the first line of AltCharListe whose key part starts
 // with Getippt followed by the key of Scancode: when it equals that, its
-// definition is played back (at most 64 macros between two typed keys);
-// when it is longer, one more key is read (with or without Alt) and the
-// search goes on; nothing when no line fits. A plain key read here leaves
-// Taste at 255, so that Esc never ends the editor.
+// definition is pushed as AnPuffer pushes, unless the key came from that
+// macro (directly or through others); when it is longer, one more key is
+// read (with or without Alt) and the search goes on; nothing when no line
+// fits. A plain key read here leaves Taste at 255, so that Esc never ends
+// the editor.
 void AltTastenMenue(uint8_t Scancode, std::string Getippt);
 // The letter or digit of an Alt key; ':' for a scan code without one.
 char GiveAltChar(uint8_t Scancode);
 
-// Appends s to TastaturPuffer, which keeps at most 255 characters.
+// Pushes s into TastaturPuffer, which keeps at most 255 characters: behind
+// what the command pushed before, in front of the keys that were waiting
+// when its key was read (TypeAhead::Push), so that in a macro s runs where
+// the command's key stands.
 void AnPuffer(const std::string& s);
 
 // F1: the help topic of the markup under the cursor ("Steuerzeichen",

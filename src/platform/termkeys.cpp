@@ -18,7 +18,7 @@ constexpr unsigned char kEsc = 0x1B;
 // The keys that terminals send as escape sequences.
 enum TermKey : uint8_t {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  Home, Up, PgUp, Left, Right, End, Down, PgDn, Ins, Del, Tab,
+  Home, Up, PgUp, Left, Right, End, Down, PgDn, Ins, Del, Tab, Enter,
 };
 
 // The modifiers held with a terminal key.
@@ -37,7 +37,7 @@ constexpr Mods kCtrl{false, true, false};
 struct ScanRow {
   uint8_t plain, shift, ctrl, alt;
 };
-constexpr std::array<ScanRow, 23> kScanChart = {{
+constexpr std::array<ScanRow, 24> kScanChart = {{
     //  plain shift ctrl  alt
     {59, 84, 94, 104},     // F1
     {60, 85, 95, 105},     // F2
@@ -62,6 +62,7 @@ constexpr std::array<ScanRow, 23> kScanChart = {{
     {82, 82, 146, 162},    // Ins
     {83, 83, 147, 163},    // Del
     {0, 15, 148, 165},     // Tab (alone it is the character 9)
+    {0, 0, 0, 0},          // Enter: a character (ToDos)
 }};
 
 // Escape sequences without their modifier parameter: introducer, key
@@ -126,7 +127,13 @@ DecodedKey Ignored(std::size_t n) { return {n, std::nullopt}; }
 DecodedKey Char(std::size_t n, uint8_t ch) { return {n, CharKey(ch)}; }
 
 // The DOS key of a terminal key with modifiers; none when DOS has none.
+// Enter comes as a sequence only with modifiers: with Ctrl it is the
+// character 10, as DOS gives Ctrl-Enter.
 std::optional<DosKey> ToDos(TermKey key, Mods m) {
+  if (key == Enter) {
+    if (!m.ctrl || m.alt) return std::nullopt;
+    return CharKey(10, m.shift);
+  }
   const ScanRow& row = kScanChart[key];
   uint8_t scan = m.alt ? row.alt : m.ctrl ? row.ctrl : m.shift ? row.shift : row.plain;
   if (scan == 0) return std::nullopt;
@@ -173,21 +180,30 @@ Press Lookup(std::size_t consumed, const std::string& form, Mods mods) {
   return NotAKey(consumed);
 }
 
-// Splits "a;b" into two numbers (0 when absent); false for anything else.
-bool ParseParameters(std::string_view params, int& first, int& second) {
-  first = second = 0;
-  int* target = &first;
+// Splits "a;b;c" into up to three numbers (0 when absent); the count of
+// parts, 0 for anything else.
+std::size_t ParseParameters(std::string_view params, std::array<int, 3>& numbers) {
+  numbers = {};
+  std::size_t n = 0;
   for (char c : params) {
-    if (c == ';' && target == &first) {
-      target = &second;
+    if (c == ';' && n + 1 < numbers.size()) {
+      ++n;
     } else if (c >= '0' && c <= '9') {
-      if (*target > 999) return false;
-      *target = *target * 10 + (c - '0');
+      if (numbers[n] > 999) return 0;
+      numbers[n] = numbers[n] * 10 + (c - '0');
     } else {
-      return false;
+      return 0;
     }
   }
-  return true;
+  return n + 1;
+}
+
+// A key with modifiers in the forms of xterm's modifyOtherKeys
+// (ESC [ 27 ; modifier ; code ~) and of CSI u (ESC [ code ; modifier u):
+// of these only Enter is a key here.
+Press ModifiedKey(std::size_t consumed, int code, int modifier) {
+  if (code != 13) return NotAKey(consumed);
+  return Press{consumed, true, Enter, FromXtermModifier(modifier)};
 }
 
 // An escape sequence ESC [ ... or ESC O ...: parameter bytes, then one
@@ -208,9 +224,15 @@ Press DecodeSequence(std::string_view p, bool moreMayCome) {
   unsigned char final = static_cast<unsigned char>(p[i]);
   if (final < 0x20 || final > 0x7E) return NotAKey(i);  // broken: that byte starts a new key
   std::size_t consumed = i + 1;
-  int first = 0;
-  int second = 0;
-  if (!ParseParameters(p.substr(2, i - 2), first, second)) return NotAKey(consumed);
+  std::array<int, 3> numbers;
+  const std::size_t parts = ParseParameters(p.substr(2, i - 2), numbers);
+  if (parts == 0) return NotAKey(consumed);
+  const auto [first, second, third] = numbers;
+  if (p[1] == '[' && final == 'u' && parts <= 2) return ModifiedKey(consumed, first, second);
+  if (p[1] == '[' && final == '~' && first == 27 && parts == 3) {
+    return ModifiedKey(consumed, third, second);
+  }
+  if (parts == 3) return NotAKey(consumed);
   if (final == '~' || final == '$' || final == '^' || final == '@') {
     Mods implied = final == '$'   ? kShift
                    : final == '^' ? kCtrl

@@ -172,7 +172,10 @@ void WarteAufGetipptesEsc() {
   WarteAufEsc();
 }
 
-void WarteaufTaste() { ReadWholeKey(); }
+void WarteaufTaste() {
+  TastaturPuffer.DropPushed();
+  ReadWholeKey();
+}
 
 bool EscPressed() { return LetztesZeichen == Esc; }
 

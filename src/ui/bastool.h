@@ -113,7 +113,10 @@ void WarteAufEsc();         // reads keys until Esc
 // string or macro) are dropped first, so that only an Esc the user types
 // closes it; what the user typed stays.
 void WarteAufGetipptesEsc();
-void WarteaufTaste();       // reads one key (#0 and its scan code count as one)
+// The wait of a window closed by any key (a message, a failure, a help
+// page): the keys commands pushed are dropped first, as for the error
+// windows, then one key is read (#0 and its scan code count as one).
+void WarteaufTaste();
 bool EscPressed();          // LetztesZeichen is Esc
 // Reads keys (upper-cased) until one is in Ja (true) or in Nein or Esc
 // (false); both lists upper-cased; a key in both is yes; others ignored.

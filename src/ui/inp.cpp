@@ -485,7 +485,9 @@ void ReadReal(double& r, uint8_t l, uint8_t n) {
   for (;;) {
     platform::GotoXY(fx, fy);
     ReadStr(s, l);
-    if (ConvertReal(s, value)) break;
+    std::string number = s;  // a decimal comma as the point
+    std::replace(number.begin(), number.end(), ',', '.');
+    if (ConvertReal(number, value)) break;
     Beep();
   }
   r = value;

@@ -105,7 +105,8 @@ std::string GibZahlStr(double InitNumber, int Gesamtstellen, int Nachkommastelle
 int32_t GiveNumber(int32_t InitNumber, int32_t Minimum, int32_t Maximum);
 
 // A text field of l characters preset with RealStrg(r, n), repeated with a
-// Beep until its text converts as a real number; r := the value.
+// Beep until its text converts as a real number, a comma taken as the
+// decimal point; r := the value.
 void ReadReal(double& r, uint8_t l, uint8_t n);
 
 // ---- Messages and file errors ------------------------------------------------------
@@ -117,7 +118,7 @@ void Fehlermeldung(const std::string& a);
 
 // Reads and clears the pending input/output result; Ok := it was 0. On an
 // error a window shows the first 77 characters of a and "Fehlernr.: " with
-// the number, and waits for any key.
+// the number, and waits for any key the user types (WarteaufTaste).
 void IOPruefung(const std::string& a, bool& Ok);
 
 // Reads and clears the pending input/output result; when it is not 0,

@@ -14,21 +14,34 @@ bool CameFrom(const KeyOrigin& origin, std::string_view keys) {
   return false;
 }
 
+TypeAhead::TypeAhead(TypeAhead&& other) noexcept
+    : keys_(std::move(other.keys_)), front_(std::exchange(other.front_, 0)) {
+  other.keys_.clear();
+}
+
+TypeAhead& TypeAhead::operator=(TypeAhead&& other) noexcept {
+  keys_ = std::move(other.keys_);
+  other.keys_.clear();
+  front_ = std::exchange(other.front_, 0);
+  return *this;
+}
+
 // The copy is made aside and then swapped in.
 TypeAhead& TypeAhead::operator=(const TypeAhead& other) {
   std::vector<Key> copy = other.keys_;
   keys_.swap(copy);
+  front_ = other.front_;
   return *this;
 }
 
 TypeAhead& TypeAhead::operator=(std::string_view keys) {
   TypeAhead next;
-  next.Append(keys, LastKeyOrigin());
+  next.Push(keys, LastKeyOrigin());
   return *this = std::move(next);
 }
 
 TypeAhead& TypeAhead::operator+=(std::string_view keys) {
-  Append(keys, LastKeyOrigin());
+  Push(keys, LastKeyOrigin());
   return *this;
 }
 
@@ -38,8 +51,8 @@ void TypeAhead::insert(std::size_t pos, std::string_view keys) {
   Insert(pos, keys, LastKeyOrigin(), false);
 }
 
-void TypeAhead::Append(std::string_view keys, const KeyOrigin& origin) {
-  Insert(keys_.size(), keys, origin, false);
+void TypeAhead::Push(std::string_view keys, const KeyOrigin& origin) {
+  Insert(front_, keys, origin, false);
 }
 
 void TypeAhead::Prepend(std::string_view keys, const KeyOrigin& origin) {
@@ -52,12 +65,21 @@ char TypeAhead::Take(KeyOrigin& origin) {
   const char key = keys_.front().key;
   origin = std::move(keys_.front().origin);
   keys_.erase(keys_.begin());
+  front_ = 0;
   return key;
 }
 
-void TypeAhead::clear() { keys_.clear(); }
+void TypeAhead::clear() {
+  keys_.clear();
+  front_ = 0;
+}
 
-void TypeAhead::DropPushed() { std::erase_if(keys_, [](const Key& k) { return !k.typed; }); }
+void TypeAhead::DropPushed() {
+  front_ = static_cast<std::size_t>(
+      std::count_if(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(front_),
+                    [](const Key& k) { return k.typed; }));
+  std::erase_if(keys_, [](const Key& k) { return !k.typed; });
+}
 
 void TypeAhead::Cut(std::size_t most) {
   std::size_t kept = 0;
@@ -67,6 +89,7 @@ void TypeAhead::Cut(std::size_t most) {
     kept = std::min(next, keys_.size());
   }
   keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(kept), keys_.end());
+  front_ = std::min(front_, kept);
 }
 
 std::string TypeAhead::Text() const {
@@ -89,6 +112,7 @@ void TypeAhead::Insert(std::size_t pos, std::string_view keys, const KeyOrigin& 
   const auto at = keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(pos), keys.size(),
                                Key{'\0', origin, typed});
   for (std::size_t i = 0; i < keys.size(); ++i) at[static_cast<std::ptrdiff_t>(i)].key = keys[i];
+  if (pos <= front_) front_ += keys.size();
 }
 
 }  // namespace gub

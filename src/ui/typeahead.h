@@ -30,25 +30,30 @@ class TypeAhead {
  public:
   TypeAhead() = default;
   TypeAhead(const TypeAhead&) = default;
-  TypeAhead(TypeAhead&&) noexcept = default;
+  TypeAhead(TypeAhead&& other) noexcept;
   TypeAhead& operator=(const TypeAhead& other);
-  TypeAhead& operator=(TypeAhead&&) noexcept = default;
+  TypeAhead& operator=(TypeAhead&& other) noexcept;
 
   // Keys put in without an origin carry that of the key ReadChar delivered
   // last (LastKeyOrigin), so what a command pushes belongs to the key that
-  // ran it.
+  // ran it. = and += push (Push); = drops what was there first.
   TypeAhead& operator=(std::string_view keys);
   TypeAhead& operator+=(std::string_view keys);
   TypeAhead& operator+=(char key);
   void insert(std::size_t pos, std::string_view keys);
 
-  // Keys a command pushes.
-  void Append(std::string_view keys, const KeyOrigin& origin);
+  // Keys a command pushes: behind what was pushed since the key read last
+  // was taken, in front of the keys that were waiting then, so that they
+  // run in the order they are pushed and where the command's key stood (in
+  // a macro, before the macro's rest).
+  void Push(std::string_view keys, const KeyOrigin& origin);
+  // Keys a command pushes in front of all.
   void Prepend(std::string_view keys, const KeyOrigin& origin);
   // Keys the user typed (the second half the key reader keeps of a key, or
   // a key read and left for the next reader), in front, without an origin.
   void PrependTyped(std::string_view keys);
-  // The first key and its origin; the type-ahead must not be empty.
+  // The first key and its origin; the type-ahead must not be empty. What
+  // was there after it is now waiting.
   char Take(KeyOrigin& origin);
 
   bool empty() const { return keys_.empty(); }
@@ -72,9 +77,12 @@ class TypeAhead {
     bool typed;
   };
 
+  // Inserts at pos (at most the end); keys put in at or before the end of
+  // the front count to the front.
   void Insert(std::size_t pos, std::string_view keys, const KeyOrigin& origin, bool typed);
 
   std::vector<Key> keys_;
+  std::size_t front_ = 0;  // the first keys, put in since the last Take
 };
 
 }  // namespace gub

@@ -345,6 +345,16 @@ TEST_F(ManagerTest, DazuAndAbBookOnTheShownAccount) {
   EXPECT_TRUE(keys.Showed(keys.Waits() - 2, "Zug 14"));
 }
 
+// An amount typed with a decimal comma books as with the point.
+TEST_F(ManagerTest, AnAmountWithADecimalCommaBooks) {
+  Put("GUBKV.LOG", kKonten);
+  test::KeyRecorder keys(Keys("oV") + Keys("DEinzahlung\r7,50\r") + Keys("QQ"));
+  Kontoverwaltung();
+  EXPECT_NE(Accounts().find("1.10.94 Einzahlung +10.00:  10.00\n"
+                            "15.12.26 Einzahlung +7.50:  17.50\n"),
+            std::string::npos);
+}
+
 // A booking text with a sign before a digit: the statement shows the amount
 // booked.
 TEST_F(ManagerTest, TheStatementShowsTheAmountBookedWhateverTheText) {

@@ -17,6 +17,7 @@
 #include "support/key_recorder.h"
 #include "support/list_texts.h"
 #include "support/temp_dir.h"
+#include "ui/bastool.h"
 #include "ui/druckjob.h"
 #include "ui/listtool.h"
 #include "ui/stztool.h"
@@ -268,6 +269,17 @@ TEST_F(DruckTest, ALongLineTakesThreeScreenRows) {
   EXPECT_EQ(s.Row(2).substr(0, 80), std::string(79, 'b') + " ");
   EXPECT_EQ(s.Row(3).substr(0, 43), std::string(42, 'c') + " ");
   EXPECT_TRUE(keys_->Showed(0, "----------- DATEIENDE ------------"));
+}
+
+// The end of the screen output waits for the user's Esc: a macro's Esc
+// pushed before it never closes it unseen.
+TEST_F(DruckTest, TheEndOfTheScreenOutputWaitsForTheUsersEsc) {
+  EdKfg.Druckziel = ZielBildschirm;
+  TastaturPuffer += "\x1B";
+  Print({"Zeile"}, "\x1B");
+  EXPECT_EQ(keys_->Used(), 1u);
+  EXPECT_TRUE(keys_->Showed(0, "----------- DATEIENDE ------------"));
+  EXPECT_TRUE(TastaturPuffer.empty());
 }
 
 TEST_F(DruckTest, FailuresPrintNothing) {

@@ -114,8 +114,6 @@ TEST_F(DruckoptTest, AHeaderOrFooterThatWouldNotReadBackIsRefusedWhereItIsTyped)
   }
 }
 
-// Lengths near 2^31 from QX.KFG or a .DVE file: the bounds of the inputs
-// are worked out without overflow.
 // A control-code table far larger than the memory left (a sparse file costs
 // no disk) is refused unread: "Laden gescheitert.", the table as it was.
 TEST_F(DruckoptTest, ATableLargerThanTheMemoryLeftFailsToLoad) {
@@ -135,6 +133,8 @@ TEST_F(DruckoptTest, ATableLargerThanTheMemoryLeftFailsToLoad) {
   EXPECT_EQ(StzName, "QX.STZ");
 }
 
+// Lengths near 2^31 from QX.KFG or a .DVE file: the bounds of the inputs
+// are worked out without overflow.
 TEST_F(DruckoptTest, TheRangesOfLengthsNear2To31) {
   EdKfg.Kopflaenge = EdKfg.Fusslaenge = INT32_MAX;
   // The page length: 2147483647 only; Esc, and Esc at its report of ten

@@ -326,8 +326,8 @@ TEST_F(EdCommTest, MacrosThatReachTheirOwnKeyStopAndTheKeyboardIsReadAgain) {
        {"zq"}},
       {"one through the Alt-key chooser", {"1=^OB^M", "ERKL 1=Eins", "2=q"},
        alt1 + K("z") + alt2, {"zq"}},
-      {"a macro that calls another runs it", {"1=a#0#121b", "2=#0#122", "3=cd"}, alt1,
-       {"abcd"}},
+      {"a macro that calls another runs it where its key stands",
+       {"1=a#0#121b", "2=#0#122", "3=cd"}, alt1, {"acdb"}},
   };
   for (const Case& c : cases) {
     EraseList(AltCharListe);
@@ -420,19 +420,19 @@ TEST_F(EdCommTest, TheCutAt255KeysNeverPartsAnExtendedKeyFromItsScanCode) {
 }
 
 TEST_F(EdCommTest, AMacroTreeBeyondTheTypeAheadLosesWholeKeysOnly) {
-  // Alt-1 .. Alt-8 each call the next level twice, Alt-9 types an a: the
-  // 256 leaves do not all fit, and the cuts drop whole calls, so only a and
-  // the typed z reach the text.
-  Lines macros;
-  for (int level = 1; level <= 8; ++level) {
-    const std::string call = "#0#" + std::to_string(120 + level);
-    macros.push_back(std::to_string(level) + "=" + call + call);
-  }
-  macros.push_back("9=a");
-  Macros(macros);
+  // Alt-1 calls Alt-2 84 times (168 keys); Alt-2 types aa and then 49 F8s,
+  // which have no command (100 keys). Each run of Alt-2 goes in front of
+  // the rest of Alt-1: the first does not fit, and the cut keeps Alt-2 and
+  // 77 whole calls (254 keys: the #0 whose scan code it would cut goes
+  // too); the later ones fit. So 78 runs type their a's and the typed z
+  // reaches the text as a z.
+  std::string calls, f8s;
+  for (int i = 0; i < 84; ++i) calls += "#0y";
+  for (int i = 0; i < 49; ++i) f8s += "#0#66";
+  Macros({"1=" + calls, "2=aa" + f8s});
   Load({""});
   Edit(Ext(platform::kbAlt1) + K("z"));
-  EXPECT_EQ(Text(), Lines{std::string(127, 'a') + "z"});
+  EXPECT_EQ(Text(), Lines{std::string(156, 'a') + "z"});
   EXPECT_EQ(TastaturPuffer, "");
 }
 
@@ -470,6 +470,62 @@ TEST_F(EdCommTest, KeyStringsArePushed) {
   EditText(T_, x_, y_, z_, 1, 79, 25, true, "T");
   EXPECT_EQ(TastaturPuffer, std::string("\0\x21\0\x12", 4));
   TastaturPuffer.clear();
+}
+
+// The keys a command pushes run where its key stands: in front of the rest
+// of the macro that typed the key, in the order the command pushed them.
+TEST_F(EdCommTest, TheKeysACommandPushesRunWhereItsKeyStandsInAMacro) {
+  struct Case {
+    const char* what;
+    Lines macros;
+    Lines expected;  // after Alt-1
+  };
+  F2String = "f2";
+  CtrlKXString = "kx";
+  const std::vector<Case> cases = {
+      {"F2's key string", {"1=Y#0#60Z"}, {"Yf2Z"}},
+      {"^K X's key string", {"1=X^KXZ"}, {"XkxZ"}},
+      {"the chooser's keys of a two-key macro", {"1=^OB^Mz", "ERKL AB=Zwei", "AB=cd"},
+       {"cdz"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EraseList(AltCharListe);
+    Macros(c.macros);
+    Load({""});
+    Edit(Ext(platform::kbAlt1));
+    EXPECT_EQ(Text(), c.expected);
+    EXPECT_EQ(TastaturPuffer, "");
+  }
+}
+
+// A window that shows a failure or a message until any key is answered by
+// the user: the rest of the macro that opened it is dropped, the typed key
+// closes it and goes nowhere else.
+TEST_F(EdCommTest, AMessageWindowStopsTheMacroUntilTheUsersKey) {
+  ScratchDir dir;
+  struct Case {
+    const char* what;
+    Lines text;
+    std::string macro;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"^K R of a missing file", {""}, "A=^KR" + dir.Path("NOPE.TXT") + "#13Hallo",
+       "Datei nicht gefunden. <Esc>"},
+      {"^O O: the character's code", {"b"}, "A=^OOHallo", "ASCII-Code: 98"},
+      {"^O H: the clock", {""}, "A=^OHHallo", " Uhr"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EraseList(AltCharListe);
+    Macros({c.macro});
+    Load(c.text);
+    Edit(Ext(platform::kbAltA) + K("x"));
+    EXPECT_TRUE(rec_->Showed(1, c.shown));  // the wait of the typed x
+    EXPECT_EQ(Text(), c.text);
+    EXPECT_EQ(TastaturPuffer, "");
+  }
 }
 
 TEST_F(EdCommTest, HelpInAMenuAndOnTheCursor) {

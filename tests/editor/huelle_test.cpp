@@ -402,6 +402,33 @@ TEST_F(HuelleTest, F2AnswersThePrintSettingsQuestionWithItsOwnN) {
   EXPECT_FALSE(Exists("H.DVE"));
 }
 
+// F2 in a macro saves the text as it stands where F2 stands: the macro's
+// keys behind it come after the save.
+TEST_F(HuelleTest, F2InAMacroSavesWhereItStands) {
+  struct Case {
+    const char* what;
+    const char* macro;
+    Keys keys;  // after the macro's Alt key
+    const char* saved;
+    bool asked;  // "Text speichern (J/n)?" at the quit
+  };
+  const std::vector<Case> cases = {
+      {"a letter behind F2 changes the text after the save", "7=Y#0#60Z", kQuit + K("n"),
+       "YSchreibbar\r\n", true},
+      {"^K Q behind F2 leaves the saved text for the main menu", "7=X#0#60^KQ", kAltX + K("n"),
+       "XSchreibbar\r\n", false},
+  };
+  const Keys alt7 = {platform::ExtKey(126)};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Put("S.TXT", "Schreibbar\n");
+    Put("QX.KEY", std::string(c.macro) + "\n");
+    Run(alt7 + c.keys, dir_ + "/S.TXT");
+    EXPECT_EQ(Get("S.TXT"), c.saved);
+    EXPECT_EQ(Showed("Text speichern (J/n)?"), c.asked);
+  }
+}
+
 TEST_F(HuelleTest, ATextReadInPartIsNotSavedOverItsFile) {
   std::string big;
   for (int i = 0; i < 3000; ++i) big += "Zeile " + std::to_string(i) + "\n";

@@ -253,6 +253,16 @@ const KeysCase kKeysCases[] = {
     {"\x1bO", {XS(kbAltO)}},  // nothing followed: Alt-Shift-O, not a sequence
     {"\x1b\r", {}},           // Alt-Enter: no DOS key
     {"\x1b\xc3\xa4", {}},     // Alt-ä: no DOS key
+    // Ctrl-Enter as the two forms of modified keys send it
+    {"\x1b[27;5;13~", {C(10)}},  // xterm's modifyOtherKeys
+    {"\x1b[13;5u", {C(10)}},     // CSI u
+    {"\x1b[27;6;13~", {CharKey(10, true)}},  // Ctrl-Shift-Enter
+    {"\x1b[13;6u", {CharKey(10, true)}},
+    {"\x1b[27;3;13~", {}},       // Alt-Enter: no DOS key
+    {"\x1b[13;7u", {}},          // Ctrl-Alt-Enter
+    {"\x1b[27;5;9~", {}},        // other keys of these forms: none
+    {"\x1b[97;5u", {}},
+    {"\x1b[27;5;13~x", {C(10), C('x')}},
     // Not keys
     {"\x1b[99~", {}},
     {"\x1b[1;5E", {}},

@@ -119,7 +119,7 @@ TEST_F(BasToolKeys, TypeAheadComesFirstUntranslatedAndKeepsShift) {
 TEST_F(BasToolKeys, AKeyKnowsTheMacrosItCameFromAndPassesThemToWhatIsPushedAfterIt) {
   const KeyOrigin one = std::make_shared<const MacroRun>(MacroRun{"1", nullptr});
   const KeyOrigin two = std::make_shared<const MacroRun>(MacroRun{"2", one});
-  TastaturPuffer.Append("a", two);
+  TastaturPuffer.Push("a", two);
   TastaturPuffer += "b";  // before any key: as typed
   platform::ScriptExtended(platform::kbF1);
 
@@ -136,7 +136,7 @@ TEST_F(BasToolKeys, AKeyKnowsTheMacrosItCameFromAndPassesThemToWhatIsPushedAfter
   GiveChar();
   GiveChar();  // F1 from the keyboard, its scan code queued behind it
   EXPECT_EQ(LastKeyOrigin(), nullptr);
-  TastaturPuffer.Append("d", two);
+  TastaturPuffer.Push("d", two);
   EXPECT_EQ(GiveChar(), 'd');
   EXPECT_EQ(LastKeyOrigin(), two);
   TastaturPuffer = "e";
@@ -186,6 +186,36 @@ TEST_F(BasToolKeys, WaitForKeyReadsTheScanCodeToo) {
 
   WarteaufTaste();
   EXPECT_EQ(LetztesZeichen, 'z');
+}
+
+// A window closed by any key is closed by a key the user types: what a
+// command pushed before it (a key string's or macro's rest) is dropped, the
+// half of a typed key the key reader keeps answers it.
+TEST_F(BasToolKeys, WaitForKeyIsAnsweredByTheUserNotByPushedKeys) {
+  struct Case {
+    const char* what;
+    std::vector<DosKey> typedBefore;  // read before the wait
+    std::string pushed;
+    std::size_t typedLeft;  // keys of the script the wait leaves
+  };
+  const std::vector<Case> cases = {
+      {"a macro's rest", {}, "Hallo", 1},
+      {"an extended key pushed", {}, std::string("\0<", 2), 1},
+      {"a key string's rest after a typed key", {CharKey('a')}, "\x1bS\r", 1},
+      {"the second half of a typed Home answers it", {ExtKey(platform::kbHome)}, "x", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetBasTool();
+    platform::ScriptReset();
+    for (const DosKey& k : c.typedBefore) platform::ScriptKey(k);
+    platform::ScriptChars("qr");
+    if (!c.typedBefore.empty()) GiveChar();
+    TastaturPuffer += c.pushed;
+    WarteaufTaste();
+    EXPECT_EQ(TastaturPuffer, "");
+    EXPECT_EQ(platform::ScriptRemaining(), c.typedLeft);
+  }
 }
 
 TEST_F(BasToolKeys, AKeyPairTakesTheSecondKeyAfterNulAndWithCtrlQAfterCtrlQ) {

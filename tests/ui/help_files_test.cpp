@@ -144,6 +144,40 @@ TEST_F(ShippedTopicsTest, TheHelpTextIsCodePage437) {
   EXPECT_NE(lines[7].find("Fortsetzen und den Fehler übergehen"), std::string::npos);
 }
 
+// Forms end with Ctrl-Enter, which most terminals send as Enter: the help
+// of the forms that say so, and of the turn's and the print run's forms,
+// names ^J for it.
+TEST_F(ShippedTopicsTest, TheFormsHelpNamesCtrlJForCtrlEnter) {
+  const std::string index = dir_.Path("GUB.IDX");
+  Keywords("GUB.HLP", index);
+  for (const char* topic : {"Masken", "Verarbeitung", "Druckformat", "Markieren beim Ausdruck",
+                            "Spielerkonfiguration"}) {
+    bool named = false;
+    for (const std::string& line : Topic("GUB.HLP", index, topic)) {
+      named = named || line.find("^J") != std::string::npos;
+    }
+    EXPECT_TRUE(named) << topic;
+  }
+}
+
+// The editor's help leads from its text to the macro file's topic, which
+// names the file and the escapes a macro is written with.
+TEST_F(ShippedTopicsTest, TheEditorHelpExplainsTheMacroFile) {
+  const std::string index = dir_.Path("QX.IDX");
+  Keywords("QX.HLP", index);
+  Topic("QX.HLP", index, "Editierebene");
+  bool referred = false;
+  for (int i = 0; i < Verweiszahl; ++i) {
+    referred = referred || Vw[static_cast<std::size_t>(i)].s == "Tastenmakros";
+  }
+  EXPECT_TRUE(referred);
+  std::string topic;
+  for (const std::string& line : Topic("QX.HLP", index, "QX.KEY")) topic += line + "\n";
+  for (const char* named : {"QXU", "=", "#13", "#27", "#0#60", "^K"}) {
+    EXPECT_NE(topic.find(named), std::string::npos) << named;
+  }
+}
+
 // Every form of the forms file: a layout with fields, definitions of
 // fields it has with the types the form reader knows, lists that exist,
 // help keywords that the help file has.

@@ -434,6 +434,30 @@ TEST_F(InpTest, ReadRealRepeatsUntilTheTextConverts) {
   EXPECT_DOUBLE_EQ(r, 1.25);
 }
 
+// A comma is the decimal point as the point is; with both, or two of
+// either, the text does not convert.
+TEST_F(InpTest, ReadRealTakesADecimalComma) {
+  struct Case {
+    const char* typed;
+    double value;
+    int bells;
+  };
+  const std::vector<Case> cases = {
+      {"7,50\r", 7.5, 0},      {"-0,25\r", -0.25, 0},          {"7.50\r", 7.5, 0},
+      {"1,5e2\r", 150, 0},     {"1,000.5\r3\r", 3, 1},         {"1,2,3\r3\r", 3, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Visible(c.typed));
+    platform::ScriptReset();
+    platform::ResetScreen();
+    double r = 0;
+    ScriptChars(c.typed);
+    ReadReal(r, 10, 2);
+    EXPECT_DOUBLE_EQ(r, c.value);
+    EXPECT_EQ(BellCount(), c.bells);
+  }
+}
+
 // ---- Error windows ------------------------------------------------------------------------
 
 // Shows a while its Esc is awaited and returns the rows 10..17.
@@ -575,6 +599,21 @@ TEST_F(InpTest, IOPruefungShowsTextAndNumber) {
   platform::SetIOResult(3);
   ScriptChars("q");  // any key closes it
   IOPruefung("Datei", ok);
+  EXPECT_EQ(MaxScreen, 0);
+}
+
+// The keys a command pushed before the window (a macro's rest) never close
+// it: the key the user types does.
+TEST_F(InpTest, IOPruefungIsAnsweredByTheUserNotByPushedKeys) {
+  bool ok = true;
+  platform::SetIOResult(2);
+  ScriptChars("qr");
+  TastaturPuffer += "Hallo";
+  IOPruefung("Datei", ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(platform::ScriptRemaining(), 1u);
+  EXPECT_EQ(LetztesZeichen, 'q');
+  EXPECT_EQ(TastaturPuffer, "");
   EXPECT_EQ(MaxScreen, 0);
 }
 

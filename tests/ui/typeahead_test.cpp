@@ -1,9 +1,10 @@
-// The type-ahead when the heap fails in the middle of a change: the change
-// is made whole or not at all, and every key is taken with its origin.
+// The type-ahead: where pushed keys go, and a change the heap fails in the
+// middle of made whole or not at all, every key taken with its origin.
 #include "ui/typeahead.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -57,13 +58,13 @@ TEST_F(TypeAheadTest, APushTheHeapCannotServeLeavesEveryKeyWithItsOrigin) {
     Taken whole;
   };
   const std::vector<Case> cases = {
-      {"behind", &TypeAhead::Append, Each(sixteen_, typed_) + Each(forty_, macro_)},
+      {"behind", &TypeAhead::Push, Each(sixteen_, typed_) + Each(forty_, macro_)},
       {"in front", &TypeAhead::Prepend, Each(forty_, macro_) + Each(sixteen_, typed_)},
   };
   for (const Case& c : cases) {
     for (long fault = 0;; ++fault) {
       TypeAhead t;
-      t.Append(sixteen_, typed_);
+      t.Push(sixteen_, typed_);
       platform::FailAllocationAfter(fault);
       bool failed = false;
       try {
@@ -83,12 +84,12 @@ TEST_F(TypeAheadTest, APushTheHeapCannotServeLeavesEveryKeyWithItsOrigin) {
 
 TEST_F(TypeAheadTest, ASavedTypeAheadPutBackIsWholeOrNotAtAll) {
   TypeAhead saved;
-  saved.Append(sixteen_, typed_);
-  saved.Append(forty_, macro_);
+  saved.Push(sixteen_, typed_);
+  saved.Push(forty_, macro_);
   const KeyOrigin other = std::make_shared<const MacroRun>(MacroRun{"2", nullptr});
   for (long fault = 0;; ++fault) {
     TypeAhead t;
-    t.Append("xy", other);
+    t.Push("xy", other);
     platform::FailAllocationAfter(fault);
     bool failed = false;
     try {
@@ -115,9 +116,85 @@ TEST_F(TypeAheadTest, DroppingThePushedKeysKeepsTheTypedOnesInOrder) {
   t.Prepend("xy", macro_);
   t.PrependTyped("ab");
   t.Prepend("p", nullptr);
-  t.Append(std::string("\0\x3c", 2), nullptr);
+  t.Push(std::string("\0\x3c", 2), nullptr);
   t.DropPushed();
   EXPECT_EQ(TakeAll(t), Each("abc", typed_));
+}
+
+// What a command pushes runs in the order it is pushed, in front of the keys
+// that were waiting when the key that ran it was taken; a take makes all
+// that is left waiting. The typed second half of a key stays first; a drop,
+// a cut and a copy put back keep what was pushed since the take in front.
+TEST_F(TypeAheadTest, PushesRunInTheirOrderInFrontOfTheKeysWaitingAtTheTake) {
+  struct Case {
+    const char* what;
+    std::function<void(TypeAhead&)> change;
+    Taken taken;
+  };
+  const auto take = [](TypeAhead& t) {
+    KeyOrigin origin;
+    t.Take(origin);
+  };
+  // A macro's abc, its a taken: b and c wait.
+  const auto macroRunning = [&](TypeAhead& t) {
+    t.Push("abc", macro_);
+    take(t);
+  };
+  const std::vector<Case> cases = {
+      {"two pushes after a take",
+       [&](TypeAhead& t) {
+         macroRunning(t);
+         t.Push("x", nullptr);
+         t.Push("y", nullptr);
+       },
+       Each("xy", typed_) + Each("bc", macro_)},
+      {"a typed half first, a push behind the earlier one",
+       [&](TypeAhead& t) {
+         macroRunning(t);
+         t.Push("x", nullptr);
+         t.PrependTyped("T");
+         t.Push("y", nullptr);
+       },
+       Each("Txy", typed_) + Each("bc", macro_)},
+      {"a second take",
+       [&](TypeAhead& t) {
+         macroRunning(t);
+         t.Push("x", nullptr);
+         take(t);
+         t.Push("y", nullptr);
+       },
+       Each("y", typed_) + Each("bc", macro_)},
+      {"after the pushed keys are dropped",
+       [&](TypeAhead& t) {
+         t.Push("ab", macro_);
+         t.PrependTyped("T");
+         t.DropPushed();
+         t.Push("x", nullptr);
+       },
+       Each("Tx", typed_)},
+      {"after a cut",
+       [&](TypeAhead& t) {
+         t.Push("abcd", macro_);
+         t.Cut(2);
+         t.Push("x", nullptr);
+       },
+       Each("ab", macro_) + Each("x", typed_)},
+      {"a copy put back",
+       [&](TypeAhead& t) {
+         macroRunning(t);
+         t.Push("x", nullptr);
+         const TypeAhead saved = t;
+         t.clear();
+         t = saved;
+         t.Push("y", nullptr);
+       },
+       Each("xy", typed_) + Each("bc", macro_)},
+  };
+  for (const Case& c : cases) {
+    TypeAhead t;
+    c.change(t);
+    EXPECT_EQ(TakeAll(t), c.taken) << c.what;
+  }
 }
 
 }  // namespace
