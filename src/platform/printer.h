@@ -60,10 +60,10 @@ struct PrinterJob {
 };
 
 // Hands one print job to the sink, the text to the spooler, the bytes to
-// a command or file; a command is started, fed and waited for. A failure goes to the critical-error handler (retry repeats the
-// whole job); true when the job was delivered or the error ignored; false
-// with the code pending when it failed. A job without bytes is not handed
-// on.
+// a command or file; a command is started, fed and waited for. A failure
+// goes to the critical-error handler (retry repeats the whole job); true
+// when the job was delivered or the error ignored; false with the code
+// pending when it failed. A job without bytes is not handed on.
 bool PrintJob(const PrinterJob& job);
 // A job of plain bytes (the text is the same bytes).
 bool PrintJob(const std::string& bytes);
