@@ -57,6 +57,8 @@ bool Step(const char* what);
 // ---- files_open.cpp: opening an entry, reading it whole ------------------------
 
 int Blocking(int fd);
+bool ReadSome(int fd, char* bytes, std::size_t size, ssize_t& n);
+std::size_t MemoryLeft();  // what MaxAvail leaves, as a size
 bool ReaderTarget(const std::string& name, std::string& target);
 bool OpenToRead(const std::string& nativePath, int& fd);
 bool LoadFile(const std::string& nativePath, std::string& out, std::size_t limit,
@@ -78,6 +80,8 @@ void Track(const std::string& os);
 void Untrack(const std::string& os);
 bool Tracked(const std::string& os);
 
+bool CopyInPieces(int in, const std::function<bool(std::string_view)>& put,
+                  const std::string* device = nullptr);
 void SyncDirectory(const std::string& target);
 bool SyncFile(int fd);
 void WriteOut(TextFile& f, std::string_view bytes);

@@ -137,6 +137,17 @@ bool OpenToRead(const std::string& nativePath, int& fd) {
   return true;
 }
 
+// read(2) of at most size bytes into bytes, again when a signal
+// interrupts it: n the bytes read (0 at the end); false with errno set.
+bool ReadSome(int fd, char* bytes, std::size_t size, ssize_t& n) {
+  do {
+    n = read(fd, bytes, size);
+  } while (n < 0 && errno == EINTR);
+  return n >= 0;
+}
+
+std::size_t MemoryLeft() { return static_cast<std::size_t>(std::max(0L, MaxAvail())); }
+
 // Reads a whole file of at most limit bytes; false with the code pending. A
 // larger one is refused as ReadWholeFd refuses it: true, tooLarge, out empty.
 bool LoadFile(const std::string& nativePath, std::string& out, std::size_t limit,
@@ -164,8 +175,7 @@ bool LoadFile(const std::string& nativePath, std::string& out, std::size_t limit
 // memory left is not enough memory (8), refused before a byte is read.
 bool LoadFile(const std::string& nativePath, std::string& out) {
   bool tooLarge = false;
-  const long left = std::max(0L, MaxAvail());
-  if (!LoadFile(nativePath, out, static_cast<std::size_t>(left), tooLarge)) return false;
+  if (!LoadFile(nativePath, out, MemoryLeft(), tooLarge)) return false;
   if (tooLarge) SetIOResult(kIoOutOfMemory);
   return !tooLarge;
 }

@@ -18,16 +18,17 @@ namespace gub::platform {
 
 using namespace files_internal;
 
-std::string ReadAllBytes(const std::string& path) {
-  std::string bytes, target;
-  if (ReaderTarget(path, target)) LoadFile(target, bytes);
-  return bytes;
-}
-
 std::string ReadAllBytes(const std::string& path, std::size_t limit, bool& tooLarge) {
   std::string bytes, target;
   tooLarge = false;
   if (ReaderTarget(path, target)) LoadFile(target, bytes, limit, tooLarge);
+  return bytes;
+}
+
+std::string ReadAllBytes(const std::string& path) {
+  bool tooLarge = false;
+  std::string bytes = ReadAllBytes(path, MemoryLeft(), tooLarge);
+  if (tooLarge) SetIOResult(kIoOutOfMemory);
   return bytes;
 }
 
@@ -196,13 +197,8 @@ void LineReader::Fill() {
   if (end_ == buf_.size()) buf_.resize(2 * buf_.size());
   ssize_t n = 0;
   const Attempted r = Attempt(
-      [&] {
-        do {
-          n = read(fd_, buf_.data() + end_, buf_.size() - end_);
-        } while (n < 0 && errno == EINTR);
-        return n >= 0;
-      },
-      path_, Access::Read);
+      [&] { return ReadSome(fd_, buf_.data() + end_, buf_.size() - end_, n); }, path_,
+      Access::Read);
   if (!r.ok || r.ignored || n == 0) {
     atEnd_ = true;
     return;

@@ -151,18 +151,11 @@ bool LinkOrCopy(const std::string& from, const std::string& to) {
     errno = err;
     return false;
   }
-  bool ok = true;
-  std::string piece(kFlushSize, '\0');
-  while (ok) {
-    const ssize_t n = read(in, piece.data(), piece.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0 && SyncFile(out);
-      break;
-    }
-    std::size_t done = 0;
-    ok = WriteWholeFd(out, std::string_view(piece.data(), static_cast<std::size_t>(n)), done);
-  }
+  bool ok = CopyInPieces(in, [&](std::string_view bytes) {
+               std::size_t done = 0;
+               return WriteWholeFd(out, bytes, done);
+             }) &&
+             SyncFile(out);
   int err = errno;
   close(in);
   if (close(out) != 0 && ok) {
@@ -201,6 +194,23 @@ bool CreateTemp(const std::string& target, std::string& os, int& fd) {
 }  // namespace
 
 namespace files_internal {
+
+// Copies in from its position to its end a piece at a time, so that a file
+// of any size holds little memory; put takes each piece, false to stop. A
+// read error fails the copy with errno set, or, with a device named, is
+// offered as Attempt offers it (its code pending; an ignored one fails the
+// copy too). False when a read or a put failed.
+bool CopyInPieces(int in, const std::function<bool(std::string_view)>& put,
+                  const std::string* device) {
+  std::string piece(kFlushSize, '\0');
+  for (;;) {
+    ssize_t n = 0;
+    const auto read = [&] { return ReadSome(in, piece.data(), piece.size(), n); };
+    if (!(device ? Done(Attempt(read, *device, Access::Read)) : read())) return false;
+    if (n == 0) return true;
+    if (!put(std::string_view(piece.data(), static_cast<std::size_t>(n)))) return false;
+  }
+}
 
 // Flushes a directory's entries to disk (after a rename in it); a file
 // system that cannot do it is left as it is.

@@ -251,22 +251,16 @@ void CopyFile(const std::string& from, const std::string& to) {
   TextFile f;
   Assign(f, to);
   Rewrite(f);
-  bool copied = f.mode == TextFile::Mode::Output;
-  std::string piece(kFlushSize, '\0');
-  ssize_t n = in < 0 ? 0 : 1;  // an ignored open error: nothing to read
-  while (copied && n > 0 && f.error == 0) {
-    copied = Done(Attempt(
-        [&] {
-          do {
-            n = read(in, piece.data(), piece.size());
-          } while (n < 0 && errno == EINTR);
-          return n >= 0;
-        },
-        source, Access::Read));
-    if (copied) Write(f, std::string_view(piece.data(), static_cast<std::size_t>(n)));
-  }
+  // An ignored open error leaves nothing to read. A failed read discards the
+  // rewrite with f; a failed write stops the copy, and Close reports it.
+  const auto put = [&](std::string_view bytes) {
+    Write(f, bytes);
+    return f.error == 0;
+  };
+  const bool read = f.mode == TextFile::Mode::Output &&
+                    (in < 0 || CopyInPieces(in, put, &source) || f.error != 0);
   if (in >= 0) close(in);
-  if (copied) Close(f);  // else the rewrite is discarded with f
+  if (read) Close(f);
 }
 
 }  // namespace gub::platform
