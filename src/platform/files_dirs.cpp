@@ -91,12 +91,7 @@ std::string FExpand(const std::string& path) {
 // Opens only a regular file, and only the entry it looked at: no pipe or
 // device is opened, nothing waits.
 bool FileExists(const std::string& path) {
-  struct stat st;
-  const std::string os = Os(ResolveExisting(path));
-  const int at = OpenEntry(os, st);
-  if (at < 0) return false;
-  const int fd = S_ISREG(st.st_mode) ? ReopenEntry(os, at, st, O_RDONLY) : -1;
-  close(at);
+  const int fd = OpenRegular(Os(ResolveExisting(path)));
   if (fd < 0) return false;
   close(fd);
   return true;

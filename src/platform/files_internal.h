@@ -60,15 +60,16 @@ int Blocking(int fd);
 bool ReadSome(int fd, char* bytes, std::size_t size, ssize_t& n);
 std::size_t MemoryLeft();  // what MaxAvail leaves, as a size
 bool ReaderTarget(const std::string& name, std::string& target);
+int OpenRegular(const std::string& os);
 bool OpenToRead(const std::string& nativePath, int& fd);
 bool LoadFile(const std::string& nativePath, std::string& out, std::size_t limit,
               bool& tooLarge);
 bool LoadFile(const std::string& nativePath, std::string& out);
-int OpenEntry(const std::string& os, struct stat& st);
+int OpenEntry(const std::string& os, struct stat& st, int access);
 int ReopenEntry(const std::string& os, int at, const struct stat& st, int flags);
 int OpenDeviceToWrite(const std::string& target, int at, const struct stat& st, int flags);
 int OpenToAppend(const std::string& os, struct stat& st);
-bool MayWrite(const std::string& target);
+bool MayWrite(const std::string& os, int at);
 
 // ---- files_rewrite.cpp: the safe rewrite ---------------------------------------
 

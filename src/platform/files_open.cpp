@@ -59,6 +59,14 @@ bool ReadWholeFd(int fd, std::string& out, std::size_t limit = SIZE_MAX) {
 
 ReopenHook reopenHook = nullptr;
 
+// The test hook's step before an open that is part of a change to the
+// entry (flags: what it is opened, or to be reopened, for), as every
+// system call of a rewrite has one. A reader's opens, and those of a test
+// whether a file exists, have none.
+bool OpenStep(const char* what, int flags) {
+  return (flags & O_ACCMODE) == O_RDONLY || Step(what);
+}
+
 // Opens the name os, flags added, only when it still holds the entry st
 // describes, as where an entry opened as a path only cannot be reopened
 // through /proc: without a controlling terminal and without O_TRUNC (given
@@ -66,6 +74,7 @@ ReopenHook reopenHook = nullptr;
 // that a file put under the name meanwhile is neither cut short nor kept.
 // -1 with errno set when it failed, access denied for another entry.
 int OpenSameEntry(const std::string& os, const struct stat& st, int flags) {
+  if (!OpenStep("reopen", flags)) return -1;
   const int fd = open(os.c_str(), (flags & ~O_TRUNC) | O_NOCTTY | O_CLOEXEC);
   struct stat now;
   if (fd < 0 || (fstat(fd, &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino &&
@@ -109,31 +118,37 @@ bool ReaderTarget(const std::string& name, std::string& target) {
   return true;
 }
 
-// Opens a regular file for reading: false with the code pending; fd stays
-// -1 when the error was ignored (nothing to read). Anything else (a
-// directory, a pipe, a device, a socket) is access denied before a byte is
-// read: stat refuses it unopened, and an entry swapped meanwhile is refused
-// after an open that does not wait for a pipe's writer.
+// Opens the regular file at os for reading, without waiting: the entry
+// the name holds is opened as a path only and judged, and only a regular
+// one is opened to be read; anything else (a directory, a pipe, a device,
+// a socket) is access denied (EACCES), never opened. -1 with errno set when
+// it failed.
+int OpenRegular(const std::string& os) {
+  struct stat st;
+  const int at = OpenEntry(os, st, O_RDONLY);
+  if (at < 0) return -1;
+  int fd = -1;
+  if (S_ISREG(st.st_mode)) {
+    fd = ReopenEntry(os, at, st, O_RDONLY);
+  } else {
+    errno = EACCES;
+  }
+  const int err = errno;
+  close(at);
+  errno = err;
+  return fd;
+}
+
+// Opens a regular file for reading as OpenRegular opens it, its reads
+// waiting: false with the code pending; fd stays -1 when the error was
+// ignored (nothing to read).
 bool OpenToRead(const std::string& nativePath, int& fd) {
   fd = -1;
-  std::string os = Os(nativePath);
-  struct stat st;
-  if (stat(os.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    SetIOResult(kIoAccessDenied);
+  const std::string os = Os(nativePath);
+  if (!Attempt([&] { return (fd = OpenRegular(os)) >= 0; }, nativePath, Access::Read).ok) {
     return false;
   }
-  const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-  if (!Attempt([&] { return (fd = open(os.c_str(), flags)) >= 0; }, nativePath, Access::Read).ok) {
-    return false;
-  }
-  if (fd < 0) return true;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    fd = -1;
-    SetIOResult(kIoAccessDenied);
-    return false;
-  }
-  Blocking(fd);
+  if (fd >= 0) Blocking(fd);
   return true;
 }
 
@@ -180,10 +195,12 @@ bool LoadFile(const std::string& nativePath, std::string& out) {
   return !tooLarge;
 }
 
-// Opens the entry at os as a path only, st its status: what is opened
-// later is this same entry, whatever the name comes to hold meanwhile, and
-// no device or pipe is opened by it. -1 with errno set when it failed.
-int OpenEntry(const std::string& os, struct stat& st) {
+// Opens the entry at os as a path only, st its status, to be opened again
+// for access (O_RDONLY, O_WRONLY or O_RDWR): what is opened later is this
+// same entry, whatever the name comes to hold meanwhile, and no device or
+// pipe is opened by it. -1 with errno set when it failed.
+int OpenEntry(const std::string& os, struct stat& st, int access) {
+  if (!OpenStep("openpath", access)) return -1;
   const int at = open(os.c_str(), O_PATH | O_CLOEXEC);
   if (at >= 0 && fstat(at, &st) != 0) {
     const int err = errno;
@@ -200,6 +217,7 @@ int OpenEntry(const std::string& os, struct stat& st) {
 // as OpenSameEntry opens it. -1 with errno set when it failed.
 int ReopenEntry(const std::string& os, int at, const struct stat& st, int flags) {
   if (reopenHook) reopenHook(os.c_str());
+  if (!OpenStep("reopen", flags)) return -1;
   flags |= O_NONBLOCK;
   const int fd =
       open(("/proc/self/fd/" + std::to_string(at)).c_str(), flags | O_NOCTTY | O_CLOEXEC);
@@ -222,7 +240,7 @@ int OpenDeviceToWrite(const std::string& target, int at, const struct stat& st, 
 // it, never read-write, so that a pipe sees no reader come and go. No open
 // waits. -1 with errno set when it failed.
 int OpenToAppend(const std::string& os, struct stat& st) {
-  const int at = OpenEntry(os, st);
+  const int at = OpenEntry(os, st, O_RDWR);
   if (at < 0) return -1;
   int fd = -1;
   if (!S_ISREG(st.st_mode)) {
@@ -236,15 +254,16 @@ int OpenToAppend(const std::string& os, struct stat& st) {
   return fd;
 }
 
-// Whether the user may write the regular file at target, as an open for
-// writing would find; a link is not asked, since the rewrite replaces the
-// link, not what it names.
-bool MayWrite(const std::string& target) {
-  const std::string os = Os(target);
+// Whether the user may write the regular file that at holds (from
+// OpenEntry of os), as an open for writing would find: asked of the entry
+// opened, or of the name where the system cannot ask an entry. A link is
+// not asked, since the rewrite replaces the link, not what it names.
+bool MayWrite(const std::string& os, int at) {
   struct stat st;
   if (lstat(os.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return true;
-  return faccessat(AT_FDCWD, os.c_str(), W_OK, AT_EACCESS) == 0 ||
-         (errno != EACCES && errno != EPERM);
+  int asked = faccessat(at, "", W_OK, AT_EACCESS | AT_EMPTY_PATH);
+  if (asked != 0 && errno == EINVAL) asked = faccessat(AT_FDCWD, os.c_str(), W_OK, AT_EACCESS);
+  return asked == 0 || (errno != EACCES && errno != EPERM);
 }
 
 }  // namespace files_internal

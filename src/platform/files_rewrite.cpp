@@ -134,14 +134,8 @@ mode_t NewFileMode(const std::string& target) {
 bool LinkOrCopy(const std::string& from, const std::string& to) {
   if (Step("link") && link(from.c_str(), to.c_str()) == 0) return true;
   if (errno != EPERM && errno != ENOTSUP && errno != EMLINK && errno != ENOSYS) return false;
-  const int in = open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int in = OpenRegular(from);
   if (in < 0) return false;
-  struct stat st;
-  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(in);
-    errno = EACCES;
-    return false;
-  }
   Blocking(in);
   const int out =
       Step("open") ? open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
@@ -354,9 +348,10 @@ void Stage(TextFile& f) {
 // target.
 void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::string>& temps) {
   struct stat st;
-  const int at = OpenEntry(Os(target), st);
+  const std::string os = Os(target);
+  const int at = OpenEntry(os, st, O_WRONLY);
   // A file its user may not write is refused as DOS refuses a read-only one.
-  if (at >= 0 && (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && !MayWrite(target)))) {
+  if (at >= 0 && (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && !MayWrite(os, at)))) {
     close(at);
     SetIOResult(kIoAccessDenied);
     return;
