@@ -20,7 +20,6 @@ using namespace files_internal;
 namespace {
 
 uint16_t pending = 0;
-
 CriticalErrorHandler criticalHandler = nullptr;
 
 // errno to the run time's codes; device errors carry their critical code.

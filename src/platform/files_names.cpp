@@ -51,7 +51,6 @@ struct Listing {
   std::unordered_map<std::string, std::set<std::string>> byUpper;  // cp437 names
   std::set<std::string> temps;                                     // names as on disk
 };
-
 Listing listing;
 
 std::string Cp437Name(const char* name, std::size_t length) {

@@ -40,13 +40,9 @@ struct LiveMap {
   char* begin = nullptr;
   std::size_t size = 0;  // whole pages
 };
-
 constexpr int kLiveMaps = 16;
-
 LiveMap liveMaps[kLiveMaps];
-
 uintptr_t pageSize = 4096;
-
 struct sigaction previousBusAction;
 
 // A fault in a live map: zero pages from the faulting page to the map's

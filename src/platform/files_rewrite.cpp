@@ -27,9 +27,7 @@ namespace {
 // Temporary files of rewrites in progress, as native names in fixed
 // storage, so that the exit path and a signal handler can remove them.
 constexpr int kMaxUnfinished = 8;
-
 char unfinished[kMaxUnfinished][PATH_MAX];
-
 volatile sig_atomic_t unfinishedUsed[kMaxUnfinished];
 
 }  // namespace
