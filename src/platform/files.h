@@ -220,11 +220,14 @@ void FinishGroups(const std::string& dir);
 // the temporary file of another program still running.
 void RemoveUnfinishedRewrites();
 
-// Tests only: the hook is asked before each system call of a rewrite or of a
-// group's commit (what: "open", "write", "fsync", "close", "link",
-// "rename", "unlink", "fchmod") and returns 0 to make it, an errno to fail it with, or -1 to count a
-// flush to disk ("fsync") as made without making it. Returns the previous
-// hook; nullptr removes it.
+// Tests only: the hook is asked before each system call of a rewrite, an
+// append or a group's commit (what: "open", "write", "fsync", "close",
+// "link", "rename", "unlink", "fchmod", and for the target's entry
+// "openpath", its name opened as a path only, and "reopen", the entry
+// found opened to be written) and returns 0 to make it, an errno to fail
+// it with, or -1 to count a flush to disk ("fsync") as made without making
+// it. Reads, and tests whether a file exists, are not asked. Returns the
+// previous hook; nullptr removes it.
 using FileFaultHook = int (*)(const char* what);
 FileFaultHook SetFileFaultHook(FileFaultHook hook);
 
