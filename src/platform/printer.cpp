@@ -68,6 +68,9 @@ std::string PerInch(std::size_t count, std::uint64_t points, unsigned minimum) {
   return s;
 }
 
+// The lines of the page in hand, the unended one counted.
+std::size_t PageLines(const SpoolerText& t) { return t.lines + (t.column > 0 ? 1 : 0); }
+
 void EndLine(SpoolerText& t) {
   t.widest = std::max(t.widest, t.column);
   t.column = 0;
@@ -158,7 +161,7 @@ void AppendSpoolerText(SpoolerText& t, std::string_view cp437) {
     } else if (c == '\f') {
       // The feed ends the line in hand: a line feed before it would make
       // a full page spill an empty one.
-      t.longest = std::max(t.longest, t.lines + (t.column > 0 ? 1 : 0));
+      t.longest = std::max(t.longest, PageLines(t));
       t.widest = std::max(t.widest, t.column);
       if (!t.utf8.empty() && t.utf8.back() == '\n') t.utf8.pop_back();
       t.utf8 += '\f';
@@ -185,7 +188,7 @@ void SetSpoolerStyle(SpoolerText& t, PrintStyle style, bool on) {
 }
 
 std::vector<std::string> SpoolerOptions(const SpoolerText& t) {
-  const std::size_t lines = std::max(t.longest, t.lines + (t.column > 0 ? 1 : 0));
+  const std::size_t lines = std::max(t.longest, PageLines(t));
   const std::size_t columns = std::max(t.widest, t.column);
   const std::string margin = std::to_string(kMargin);
   return {"-o", "document-format=text/plain",

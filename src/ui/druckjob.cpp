@@ -184,10 +184,7 @@ void DruckZeichen(char c, bool& convert, bool& quit) {
   if (convert) {
     const std::optional<std::string>& ziel = Umsetzung[static_cast<unsigned char>(c)];
     if (ziel) {
-      if (EdDruckbar(quit)) {
-        Druckjob.bytes += *ziel;
-        platform::AppendSpoolerText(Druckjob.text, std::string_view(&c, 1));
-      }
+      EdDruckCodes(*ziel, std::string_view(&c, 1), quit);
       return;
     }
   }
