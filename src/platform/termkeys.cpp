@@ -37,7 +37,7 @@ constexpr Mods kCtrl{false, true, false};
 struct ScanRow {
   uint8_t plain, shift, ctrl, alt;
 };
-constexpr std::array<ScanRow, 24> kScanChart = {{
+constexpr std::array<ScanRow, 23> kScanChart = {{
     //  plain shift ctrl  alt
     {59, 84, 94, 104},     // F1
     {60, 85, 95, 105},     // F2
@@ -62,8 +62,9 @@ constexpr std::array<ScanRow, 24> kScanChart = {{
     {82, 82, 146, 162},    // Ins
     {83, 83, 147, 163},    // Del
     {0, 15, 148, 165},     // Tab (alone it is the character 9)
-    {0, 0, 0, 0},          // Enter: a character (ToDos)
 }};
+// Enter, the last key, has no scan code: it is a character (ToDos).
+static_assert(kScanChart.size() == Enter);
 
 // Escape sequences without their modifier parameter: introducer, key
 // number, final byte. xterm, rxvt and the Linux console; rxvt's own

@@ -480,11 +480,14 @@ int32_t GiveNumber(int32_t InitNumber, int32_t Minimum, int32_t Maximum) {
 
 void ReadReal(double& r, uint8_t l, uint8_t n) {
   const int fx = platform::WhereX(), fy = platform::WhereY();
-  std::string s = RealStrg(r, n);
+  const std::string preset = RealStrg(r, n);
+  std::string s = preset;
   double value = 0;
   for (;;) {
     platform::GotoXY(fx, fy);
     ReadStr(s, l);
+    // Esc takes the preset back, whatever was refused before it.
+    if (EscPressed()) s = preset;
     std::string number = s;  // a decimal comma as the point
     std::replace(number.begin(), number.end(), ',', '.');
     if (ConvertReal(number, value)) break;

@@ -106,7 +106,8 @@ int32_t GiveNumber(int32_t InitNumber, int32_t Minimum, int32_t Maximum);
 
 // A text field of l characters preset with RealStrg(r, n), repeated with a
 // Beep until its text converts as a real number, a comma taken as the
-// decimal point; r := the value.
+// decimal point; r := the value. Esc ends it on the preset's value, also
+// after a refused text (EscPressed() tells the caller).
 void ReadReal(double& r, uint8_t l, uint8_t n);
 
 // ---- Messages and file errors ------------------------------------------------------

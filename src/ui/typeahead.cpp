@@ -55,10 +55,6 @@ void TypeAhead::Push(std::string_view keys, const KeyOrigin& origin) {
   Insert(front_, keys, origin, false);
 }
 
-void TypeAhead::Prepend(std::string_view keys, const KeyOrigin& origin) {
-  Insert(0, keys, origin, false);
-}
-
 void TypeAhead::PrependTyped(std::string_view keys) { Insert(0, keys, nullptr, true); }
 
 char TypeAhead::Take(KeyOrigin& origin) {

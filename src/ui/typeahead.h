@@ -47,8 +47,6 @@ class TypeAhead {
   // run in the order they are pushed and where the command's key stood (in
   // a macro, before the macro's rest).
   void Push(std::string_view keys, const KeyOrigin& origin);
-  // Keys a command pushes in front of all.
-  void Prepend(std::string_view keys, const KeyOrigin& origin);
   // Keys the user typed (the second half the key reader keeps of a key, or
   // a key read and left for the next reader), in front, without an origin.
   void PrependTyped(std::string_view keys);

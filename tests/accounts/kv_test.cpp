@@ -355,6 +355,15 @@ TEST_F(ManagerTest, AnAmountWithADecimalCommaBooks) {
             std::string::npos);
 }
 
+// Esc at the amount books nothing, also after an amount that was refused.
+TEST_F(ManagerTest, EscAfterARefusedAmountBooksNothing) {
+  Put("GUBKV.LOG", kKonten);
+  test::KeyRecorder keys(Keys("oV") + Keys("DFalle\r\x19" "7,5,0\r") +
+                         std::vector<DosKey>{kEsc} + Keys("QQ"));
+  Kontoverwaltung();
+  EXPECT_EQ(Accounts(), kKonten);
+}
+
 // A booking text with a sign before a digit: the statement shows the amount
 // booked.
 TEST_F(ManagerTest, TheStatementShowsTheAmountBookedWhateverTheText) {

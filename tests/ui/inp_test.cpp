@@ -360,6 +360,7 @@ TEST_F(InpTest, NumberFieldKeys) {
   };
   const std::vector<NumberCase> cases = {
       {"Esc gives the preset", 50, 3, 0, 0, 100, "7\x1b", " 50", 0},
+      {"Esc after a refused value gives the preset", 50, 3, 0, 0, 100, "200\r\x1b", " 50", 1},
       {"preset clamped into the range", 500, 4, 0, -10, 100, "\r", " 100", 0},
       {"comma is a point", 1.5, 6, 2, 0, 1000, "3,25\r", "  3.25", 0},
       {"too many decimals beep", 0, 6, 2, 0, 1000, "1.234\r", "  1.23", 1},
@@ -432,6 +433,17 @@ TEST_F(InpTest, ReadRealRepeatsUntilTheTextConverts) {
   ScriptChars("\x1b");  // the preset converts
   ReadReal(r, 6, 2);
   EXPECT_DOUBLE_EQ(r, 1.25);
+}
+
+// Esc leaves the field with the value it was called with, also after a
+// refused text, and the caller sees the Esc.
+TEST_F(InpTest, ReadRealEscAfterARefusedTextKeepsTheValue) {
+  double r = 2.5;
+  ScriptChars("\x19" "7,5,0\r\x1b");  // ^Y clears the preset
+  ReadReal(r, 10, 2);
+  EXPECT_DOUBLE_EQ(r, 2.5);
+  EXPECT_TRUE(EscPressed());
+  EXPECT_EQ(BellCount(), 1);
 }
 
 // A comma is the decimal point as the point is; with both, or two of

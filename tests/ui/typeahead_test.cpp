@@ -54,12 +54,14 @@ class TypeAheadTest : public ::testing::Test {
 TEST_F(TypeAheadTest, APushTheHeapCannotServeLeavesEveryKeyWithItsOrigin) {
   struct Case {
     const char* what;
-    void (TypeAhead::*push)(std::string_view, const KeyOrigin&);
+    std::function<void(TypeAhead&)> push;
     Taken whole;
   };
   const std::vector<Case> cases = {
-      {"behind", &TypeAhead::Push, Each(sixteen_, typed_) + Each(forty_, macro_)},
-      {"in front", &TypeAhead::Prepend, Each(forty_, macro_) + Each(sixteen_, typed_)},
+      {"behind", [this](TypeAhead& t) { t.Push(forty_, macro_); },
+       Each(sixteen_, typed_) + Each(forty_, macro_)},
+      {"in front", [this](TypeAhead& t) { t.PrependTyped(forty_); },
+       Each(forty_, typed_) + Each(sixteen_, typed_)},
   };
   for (const Case& c : cases) {
     for (long fault = 0;; ++fault) {
@@ -68,7 +70,7 @@ TEST_F(TypeAheadTest, APushTheHeapCannotServeLeavesEveryKeyWithItsOrigin) {
       platform::FailAllocationAfter(fault);
       bool failed = false;
       try {
-        (t.*c.push)(forty_, macro_);
+        c.push(t);
       } catch (const std::bad_alloc&) {
         failed = true;
       }
@@ -109,13 +111,13 @@ TEST_F(TypeAheadTest, ASavedTypeAheadPutBackIsWholeOrNotAtAll) {
 }
 
 // Typed keys stay in their order, whatever was pushed between them; pushed
-// keys go, with an origin or without (pushed by a command of a typed key).
+// keys go, in front of typed ones or behind them.
 TEST_F(TypeAheadTest, DroppingThePushedKeysKeepsTheTypedOnesInOrder) {
   TypeAhead t;
   t.PrependTyped("c");
-  t.Prepend("xy", macro_);
+  t.insert(0, "xy");
   t.PrependTyped("ab");
-  t.Prepend("p", nullptr);
+  t.insert(0, "p");
   t.Push(std::string("\0\x3c", 2), nullptr);
   t.DropPushed();
   EXPECT_EQ(TakeAll(t), Each("abc", typed_));
