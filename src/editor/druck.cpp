@@ -208,9 +208,10 @@ void AbschlussFusszeile() {
   Fussbereich();
 }
 
-// Hands the printer bytes on as one job; a failure ends the run.
+// Hands the printer job on under the text's name, as the status line
+// shows it; a failure ends the run.
 void JobAbschicken() {
-  if (!DruckjobAbschicken()) L->TextDruckQuit = true;
+  if (!DruckjobAbschicken(OnlyFileName(Editdatei))) L->TextDruckQuit = true;
 }
 
 void Seitenvorschub() {

@@ -58,23 +58,44 @@ const std::unordered_map<char32_t, int>& ReverseTable() {
   return table;
 }
 
-void AppendUtf8(std::string& out, char32_t u) {
-  if (u < 0x80) {
-    out += static_cast<char>(u);
-  } else if (u < 0x800) {
-    out += static_cast<char>(0xC0 | (u >> 6));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else if (u < 0x10000) {
-    out += static_cast<char>(0xE0 | (u >> 12));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (u >> 18));
-    out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (u & 0x3F));
+// Each character's UTF-8 bytes, built once from the glyphs: every glyph
+// lies in the Basic Multilingual Plane, so three bytes hold any of them.
+struct Utf8Form {
+  char bytes[3] = {};
+  unsigned char size = 0;
+};
+
+constexpr std::array<Utf8Form, 256> MakeUtf8Forms() {
+  std::array<Utf8Form, 256> forms{};
+  for (std::size_t c = 0; c < 256; ++c) {
+    const char32_t u = kGlyphs[c];
+    Utf8Form& f = forms[c];
+    if (u < 0x80) {
+      f.bytes[0] = static_cast<char>(u);
+      f.size = 1;
+    } else if (u < 0x800) {
+      f.bytes[0] = static_cast<char>(0xC0 | (u >> 6));
+      f.bytes[1] = static_cast<char>(0x80 | (u & 0x3F));
+      f.size = 2;
+    } else {
+      f.bytes[0] = static_cast<char>(0xE0 | (u >> 12));
+      f.bytes[1] = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      f.bytes[2] = static_cast<char>(0x80 | (u & 0x3F));
+      f.size = 3;
+    }
   }
+  return forms;
 }
+
+constexpr bool AllInTheBmp() {
+  for (char32_t u : kGlyphs) {
+    if (u >= 0x10000) return false;
+  }
+  return true;
+}
+static_assert(AllInTheBmp());
+
+constexpr std::array<Utf8Form, 256> kUtf8Forms = MakeUtf8Forms();
 
 // Bytes 32..126 are the same characters in both.
 bool IsPrintableAscii(char c) { return c >= 32 && c < 127; }
@@ -90,6 +111,10 @@ static_assert(AsciiIsSame());
 }  // namespace
 
 char32_t Cp437ToUnicode(unsigned char c) { return kGlyphs[c]; }
+
+std::string_view Cp437CharToUtf8(unsigned char c) {
+  return {kUtf8Forms[c].bytes, kUtf8Forms[c].size};
+}
 
 int UnicodeToCp437(char32_t u) {
   const auto& table = ReverseTable();
@@ -108,7 +133,7 @@ std::string Cp437ToUtf8(std::string_view s) {
     if (b == '\n' || b == '\r' || b == '\t') {
       out += c;
     } else {
-      AppendUtf8(out, b == 0 ? U' ' : kGlyphs[b]);
+      out += Cp437CharToUtf8(b);  // 0 is a blank
     }
   }
   return out;

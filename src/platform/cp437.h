@@ -11,6 +11,9 @@ namespace gub::platform {
 // glyphs of the DOS screen for 0..31 and 127).
 char32_t Cp437ToUnicode(unsigned char c);
 
+// The UTF-8 bytes of that code point, from a table.
+std::string_view Cp437CharToUtf8(unsigned char c);
+
 // The code page 437 byte of a code point; -1 when it has none.
 int UnicodeToCp437(char32_t u);
 

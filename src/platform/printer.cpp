@@ -25,29 +25,6 @@ namespace {
 
 const char kDevice[] = "LPT1";
 
-// What GUB_PRINTER names: a file, or a command with its words; without
-// it the spooler, which takes text.
-struct Sink {
-  bool isFile = false;
-  bool spooler = false;
-  std::string file;
-  std::vector<std::string> command;
-};
-
-Sink CurrentSink() {
-  std::string value = GetEnv("GUB_PRINTER");
-  Sink sink;
-  if (!value.empty() && (value[0] == '/' || value[0] == '.')) {
-    sink.isFile = true;
-    sink.file = NativePath(value);
-  } else {
-    sink.command = SplitAtBlanks(value);
-    sink.spooler = sink.command.empty();
-    if (sink.spooler) sink.command = {"lp"};
-  }
-  return sink;
-}
-
 // The page the spooler's text is laid out for, in points: A4's width and
 // Letter's height, each less two quarter-inch margins.
 constexpr int kMargin = 18;
@@ -150,11 +127,46 @@ int DeliverToCommand(const std::vector<std::string>& command, const std::string&
   return written ? 0 : kCritWriteFault;
 }
 
+// Hands the data to the sink, the command given for a command (the
+// sink's with the spooler's words); critical errors as PrintJob says.
+bool Deliver(const PrinterSink& sink, const std::vector<std::string>& command,
+             const std::string& data) {
+  for (;;) {
+    const int code = sink.kind == PrinterSink::Kind::File ? DeliverToFile(sink.file, data)
+                                                          : DeliverToCommand(command, data);
+    if (code == 0) return true;
+    switch (AskCriticalError(code, kDevice, Access::Write)) {
+      case CriticalAnswer::Retry:
+        continue;
+      case CriticalAnswer::Ignore:
+        return true;
+      case CriticalAnswer::Fail:
+        SetIOResult(static_cast<uint16_t>(kIoWriteProtected + code));
+        return false;
+    }
+  }
+}
+
+// Bytes that are their own text and take a column each: the blank and the
+// printable ASCII characters.
+bool Plain(char c) { return c >= ' ' && c < 127; }
+
 }  // namespace
 
 void AppendSpoolerText(SpoolerText& t, std::string_view cp437) {
-  for (char ch : cp437) {
-    const unsigned char c = static_cast<unsigned char>(ch);
+  std::size_t i = 0;
+  while (i < cp437.size()) {
+    if (!t.bold && !t.underline) {
+      // Unstyled, a run of plain characters is appended as it is.
+      const std::size_t end = static_cast<std::size_t>(
+          std::find_if_not(cp437.begin() + static_cast<std::ptrdiff_t>(i), cp437.end(), Plain) -
+          cp437.begin());
+      t.utf8.append(cp437.substr(i, end - i));
+      t.column += end - i;
+      i = end;
+      if (i == cp437.size()) break;
+    }
+    const unsigned char c = static_cast<unsigned char>(cp437[i++]);
     if (c == '\n') {
       EndLine(t);
       t.utf8 += '\n';
@@ -174,10 +186,13 @@ void AppendSpoolerText(SpoolerText& t, std::string_view cp437) {
       t.utf8 += ' ';
       ++t.column;
     } else if (c > ' ' && c != 127) {
-      const std::string u = Cp437ToUtf8(std::string_view(&ch, 1));
+      const std::string_view u = Cp437CharToUtf8(c);
       if (t.underline) t.utf8 += "_\b";
       t.utf8 += u;
-      if (t.bold) t.utf8 += '\b' + u;
+      if (t.bold) {
+        t.utf8 += '\b';
+        t.utf8 += u;
+      }
       ++t.column;
     }
   }
@@ -205,9 +220,21 @@ bool IsPrinterName(const std::string& name) {
   return upper == "LPT1" || upper == "PRN";
 }
 
-bool PrinterReady() {
-  Sink sink = CurrentSink();
-  if (!sink.isFile) return !FindProgram(sink.command[0]).empty();
+PrinterSink CurrentPrinterSink() {
+  const std::string value = GetEnv("GUB_PRINTER");
+  PrinterSink sink;
+  if (!value.empty() && (value[0] == '/' || value[0] == '.')) {
+    sink.kind = PrinterSink::Kind::File;
+    sink.file = NativePath(value);
+  } else if (std::vector<std::string> words = SplitAtBlanks(value); !words.empty()) {
+    sink.kind = PrinterSink::Kind::Command;
+    sink.command = std::move(words);
+  }
+  return sink;
+}
+
+bool PrinterReady(const PrinterSink& sink) {
+  if (sink.kind != PrinterSink::Kind::File) return !FindProgram(sink.command[0]).empty();
   std::string os = Cp437ToUtf8(sink.file);
   struct stat st;
   if (stat(os.c_str(), &st) == 0) return !S_ISDIR(st.st_mode) && access(os.c_str(), W_OK) == 0;
@@ -215,33 +242,28 @@ bool PrinterReady() {
   return access(Cp437ToUtf8(dir.empty() ? "." : dir).c_str(), W_OK) == 0;
 }
 
+bool PrinterReady() { return PrinterReady(CurrentPrinterSink()); }
+
 bool PrintJob(const PrinterJob& job) {
-  if (job.bytes.empty()) return true;  // nothing printed is no job
-  Sink sink = CurrentSink();
-  if (sink.spooler) {
+  const bool spooler = job.sink.kind == PrinterSink::Kind::Spooler;
+  const std::string& data = spooler ? job.text.utf8 : job.bytes;
+  if (data.empty()) return true;  // nothing printed is no job
+  std::vector<std::string> command = job.sink.command;
+  if (spooler) {
+    if (!job.title.empty()) command.insert(command.end(), {"-t", job.title});
     const std::vector<std::string> options = SpoolerOptions(job.text);
-    sink.command.insert(sink.command.end(), options.begin(), options.end());
+    command.insert(command.end(), options.begin(), options.end());
   }
-  const std::string& data = sink.spooler ? job.text.utf8 : job.bytes;
-  for (;;) {
-    int code =
-        sink.isFile ? DeliverToFile(sink.file, data) : DeliverToCommand(sink.command, data);
-    if (code == 0) return true;
-    switch (AskCriticalError(code, kDevice, Access::Write)) {
-      case CriticalAnswer::Retry:
-        continue;
-      case CriticalAnswer::Ignore:
-        return true;
-      case CriticalAnswer::Fail:
-        SetIOResult(static_cast<uint16_t>(kIoWriteProtected + code));
-        return false;
-    }
-  }
+  return Deliver(job.sink, command, data);
 }
 
 bool PrintJob(const std::string& bytes) {
-  PrinterJob job{bytes, {}};
-  AppendSpoolerText(job.text, bytes);
+  PrinterJob job{CurrentPrinterSink(), {}, {}, {}};
+  if (job.sink.kind == PrinterSink::Kind::Spooler) {
+    AppendSpoolerText(job.text, bytes);
+  } else {
+    job.bytes = bytes;
+  }
   return PrintJob(job);
 }
 

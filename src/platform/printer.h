@@ -16,9 +16,22 @@ namespace gub::platform {
 // "LPT1" or "PRN" in any case: the names that open the printer.
 bool IsPrinterName(const std::string& name);
 
+// What GUB_PRINTER names: a file when it begins with '/' or '.', else
+// another command (its words); unset or blank, the spooler lp (the
+// default).
+struct PrinterSink {
+  enum class Kind { Spooler, Command, File };
+  Kind kind = Kind::Spooler;
+  std::string file;                           // File: its path
+  std::vector<std::string> command = {"lp"};  // Spooler, Command: program and words
+};
+// The sink GUB_PRINTER names now.
+PrinterSink CurrentPrinterSink();
+
 // The sink can take output: a file can be opened for appending, a command
 // is found and executable.
-bool PrinterReady();
+bool PrinterReady(const PrinterSink& sink);
+bool PrinterReady();  // the current sink
 
 // ---- The spooler's text --------------------------------------------------------
 
@@ -51,21 +64,27 @@ std::vector<std::string> SpoolerOptions(const SpoolerText& t);
 
 // ---- Jobs ------------------------------------------------------------------------
 
-// One print job in both forms: the bytes for a command or file named by
-// GUB_PRINTER (code page 437 with the control-code table's codes), the
-// text for the spooler.
+// One print job for its sink, decided as the job starts, in the one form
+// that sink takes: the spooler the text, a command or file the bytes
+// (code page 437 with the control-code table's codes); the other stays
+// empty. The spooler shows the job under its title (code page 437; none
+// when empty).
 struct PrinterJob {
+  PrinterSink sink;
   std::string bytes;
   SpoolerText text;
+  std::string title;
 };
 
-// Hands one print job to the sink, the text to the spooler, the bytes to
-// a command or file; a command is started, fed and waited for. A failure
-// goes to the critical-error handler (retry repeats the whole job); true
-// when the job was delivered or the error ignored; false with the code
-// pending when it failed. A job without bytes is not handed on.
+// Hands one print job to its sink, the text to the spooler (with the
+// title, when there is one), the bytes to a command or file; a command is
+// started, fed and waited for. A failure goes to the critical-error
+// handler (retry repeats the whole job); true when the job was delivered
+// or the error ignored; false with the code pending when it failed. A job
+// whose form is empty is not handed on.
 bool PrintJob(const PrinterJob& job);
-// A job of plain bytes (the text is the same bytes).
+// A job of plain bytes, untitled, to the current sink (the spooler gets
+// their text).
 bool PrintJob(const std::string& bytes);
 
 }  // namespace gub::platform

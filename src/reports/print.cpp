@@ -4,6 +4,7 @@
 
 #include "editor/lad.h"
 #include "game/dekl.h"
+#include "game/rout1.h"
 #include "game/vokabel.h"
 #include "platform/crt.h"
 #include "ui/bastool.h"
@@ -49,6 +50,17 @@ std::string Kopfzeile() {
 }
 
 bool MailDatei() { return Kfg.ModemDisk && Kfg.Medium == Disk; }
+
+// The title of a report's printer job, which holds the report of one
+// tribe: the game, the year and the tribe with its name.
+std::string Jobtitel() {
+  std::string titel = "Spiel " + Strg(all.Spielnr) + " Jahr " + Strg(all.Zugnr) + " Stamm " +
+                      Strg(Seitenspieler);
+  if (IsTribeNumber(Seitenspieler) && !spi[Seitenspieler].Spielername.empty()) {
+    titel += " " + SbnOhnePruefung(Seitenspieler, 1);
+  }
+  return titel;
+}
 
 // Every byte above 127 replaced by its ASCII stand-in, in place.
 void AsciiErsetzen(std::string& t) {
@@ -429,7 +441,7 @@ void Druckabschluss() {
   switch (Kfg.Medium) {
     case Drucker:
       Seitenende();
-      if (!DruckjobAbschicken()) Druckbreak = true;
+      if (!DruckjobAbschicken(Jobtitel())) Druckbreak = true;
       break;
     case Bildschirm:
       if (platform::WhereX() > 1) platform::WriteLn();

@@ -6,9 +6,10 @@
 // Kfg.Rohdruck) or the disk file Ausgabe. Control words (byte 28 and two
 // letters) go to the printer as the bytes of the control-code table.
 //
-// The printer is the platform's sink: the bytes of one report are
-// collected and handed on as one job by Druckabschluss. A job that fails
-// shows "Fehler beim Drucken!" with the device error and sets Druckbreak.
+// The printer is the platform's sink: one report is collected and handed
+// on as one job by Druckabschluss, under a title that names the game, the
+// year and the tribe. A job that fails shows "Fehler beim Drucken!" with
+// the device error and sets Druckbreak.
 #pragma once
 
 #include <cstdint>
@@ -81,7 +82,9 @@ void SetRechterRand(uint16_t r);
 // input/output error is pending (a pending one is shown and cleared).
 void Druckerinitialisieren(bool& Ok);
 
-// Ends one report: printer: the form feed and the job handed on; screen:
+// Ends one report: printer: the form feed and the job handed on under
+// the title "Spiel <game> Jahr <year> Stamm <tribe> <name>" (the name left
+// out when the tribe has none); screen:
 // " --- TASTE DRÜCKEN! --- " and a key; disk: nothing.
 void Druckabschluss();
 

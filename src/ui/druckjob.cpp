@@ -18,8 +18,18 @@ namespace {
 
 constexpr std::size_t kBildschirmstueck = 79;  // echo pieces
 
-platform::PrinterJob Druckjob;  // the current job
-bool DruckerGeprueft = false;   // the sink was found ready for this job
+std::optional<platform::PrinterJob> Druckjob;  // the current job, once started
+bool DruckerGeprueft = false;                  // the sink was found ready for this job
+
+// The current job: its first piece or readiness test starts it, which
+// decides its sink and with it its form.
+platform::PrinterJob& Job() {
+  if (!Druckjob) Druckjob = platform::PrinterJob{platform::CurrentPrinterSink(), {}, {}, {}};
+  return *Druckjob;
+}
+
+// The job is built as the spooler's text (else as the printer's bytes).
+bool Textform() { return Job().sink.kind == platform::PrinterSink::Kind::Spooler; }
 
 // The control words the spooler's text shows: name, style, on or off.
 struct Stilwort {
@@ -57,23 +67,32 @@ std::array<std::optional<std::string>, 256> Umsetzung;
 }  // namespace
 
 bool DruckerBereit() {
-  if (!DruckerGeprueft) DruckerGeprueft = platform::PrinterReady();
+  if (!DruckerGeprueft) DruckerGeprueft = platform::PrinterReady(Job().sink);
   return DruckerGeprueft;
 }
 
 void DruckjobAnhaengen(std::string_view bytes) {
-  Druckjob.bytes += bytes;
-  platform::AppendSpoolerText(Druckjob.text, bytes);
+  if (Textform()) {
+    platform::AppendSpoolerText(Job().text, bytes);
+  } else {
+    Job().bytes += bytes;
+  }
 }
 
 void DruckjobCodes(std::string_view codes, std::string_view text) {
-  Druckjob.bytes += codes;
-  platform::AppendSpoolerText(Druckjob.text, text);
+  if (Textform()) {
+    platform::AppendSpoolerText(Job().text, text);
+  } else {
+    Job().bytes += codes;
+  }
 }
 
 void DruckjobSteuerwort(const std::string& name, std::string_view code) {
-  Druckjob.bytes += code;
-  if (const Stilwort* w = StilVon(name)) platform::SetSpoolerStyle(Druckjob.text, w->stil, w->ein);
+  if (!Textform()) {
+    Job().bytes += code;
+  } else if (const Stilwort* w = StilVon(name)) {
+    platform::SetSpoolerStyle(Job().text, w->stil, w->ein);
+  }
 }
 
 std::string Geraetefehler(uint16_t code) {
@@ -95,10 +114,11 @@ std::string Geraetefehler(uint16_t code) {
   return "Fehler " + Strg(code) + ".";
 }
 
-bool DruckjobAbschicken() {
-  const platform::PrinterJob job = std::move(Druckjob);
-  Druckjob = {};
+bool DruckjobAbschicken(const std::string& titel) {
+  platform::PrinterJob job = std::move(Job());
+  Druckjob.reset();
   DruckerGeprueft = false;
+  job.title = titel;
   if (platform::PrintJob(job)) return true;
   const uint16_t code = platform::IOResult();
   OpenWindowHF(1, 12, 80, 14, "Fehler beim Drucken!", "<Esc> drücken");
@@ -192,7 +212,7 @@ void DruckZeichen(char c, bool& convert, bool& quit) {
 }
 
 void ResetDruckjob() {
-  Druckjob = {};
+  Druckjob.reset();
   DruckerGeprueft = false;
   Umsetzung.fill(std::nullopt);
 }

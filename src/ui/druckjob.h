@@ -1,7 +1,8 @@
 // The printer job shared by the report printer and the editor's printing:
-// collected in both its forms (the printer's bytes and the spooler's text)
-// and handed to the platform's printer sink as one job; the sink is tested
-// for readiness once per job. Also the screen output of
+// collected in the form its sink takes (the printer's bytes or the
+// spooler's text; the sink is the one GUB_PRINTER names when the job's
+// first piece or readiness test starts it) and handed to that sink as one
+// job; the sink is tested for readiness once per job. Also the screen output of
 // printed text and the editor's own output routines, which print to the
 // printer only, stop at the first failure (quit) and always show control
 // words.
@@ -16,10 +17,10 @@ namespace gub {
 // The sink takes output (tested once per job).
 bool DruckerBereit();
 
-// Text appended to the job, the same bytes in both its forms.
+// Text appended to the job, the same bytes in either form.
 void DruckjobAnhaengen(std::string_view bytes);
-// Printer codes (the initialisation, a line or page feed) appended: the
-// bytes as they are, and text for them to the spooler's text ("\n" for a
+// Printer codes (the initialisation, a line or page feed) appended: to the
+// bytes as they are, to the spooler's text the text for them ("\n" for a
 // line feed, "\f" for a page feed, nothing for the initialisation).
 void DruckjobCodes(std::string_view codes, std::string_view text);
 // A control word (its name, as Steuername gives it) with its code from the
@@ -28,9 +29,10 @@ void DruckjobCodes(std::string_view codes, std::string_view text);
 // (wide, italic, narrow have no form there).
 void DruckjobSteuerwort(const std::string& name, std::string_view code);
 
-// Hands the collected bytes on as one job; false (with "Fehler beim
-// Drucken!" and the device error shown) when the job failed.
-bool DruckjobAbschicken();
+// Hands the job on under the title (code page 437; the spooler shows it);
+// false (with "Fehler beim Drucken!" and the device
+// error shown) when the job failed.
+bool DruckjobAbschicken(const std::string& titel);
 
 // The text of a failed job's device error code (150 + critical-error code).
 std::string Geraetefehler(uint16_t code);

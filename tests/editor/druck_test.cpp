@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "support/fake_lp.h"
 #include "support/key_recorder.h"
 #include "support/list_texts.h"
 #include "support/temp_dir.h"
@@ -229,6 +230,16 @@ TEST_F(DruckTest, ThePrinterGetsTheInitialisationAndTheControlBytes) {
   Konvertierungstabelle();
   Print({"\x84\x1C" "FTb\x1C" "ft"});
   EXPECT_EQ(Get("lpt.out"), "\x1B@ae\x1B" "Eb\n\f");
+}
+
+// The spooler shows a text's printer job under the text's name, as the
+// status line shows it.
+TEST_F(DruckTest, ThePrinterJobIsTitledWithTheTextsName) {
+  EdKfg.Druckziel = ZielDrucker;
+  test::FakeLp lp(*scratch_);
+  Print({"Lieber Nachbar"});
+  EXPECT_EQ(lp.Job(), "Lieber Nachbar\f");
+  EXPECT_EQ(lp.Title(), "BRIEF.TXT");
 }
 
 TEST_F(DruckTest, BlockPrintCutsTheFirstAndTheLastLine) {

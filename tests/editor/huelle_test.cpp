@@ -715,7 +715,7 @@ TEST_F(HuelleTest, AConversionFileConvertsWhatTheEditorPrints) {
   for (char c : std::string("\x84\x94\x81\x8D" "ABz")) DruckZeichen(c, convert, quit);
   convert = false;
   DruckZeichen('\x84', convert, quit);
-  ASSERT_TRUE(DruckjobAbschicken());
+  ASSERT_TRUE(DruckjobAbschicken(""));
   EXPECT_FALSE(quit);
   EXPECT_EQ(Get("lpt.out"), "aeoeuexCxyz\x84");
   ResetDruckjob();

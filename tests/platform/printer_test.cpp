@@ -179,8 +179,25 @@ TEST_F(PrinterTest, TheSpoolerGetsTheTextAndACommandTheBytes) {
     EXPECT_EQ(lp.Job(), U8(u8"aä\nend\n"));
   }
   env_.Set("GUB_PRINTER", "tee " + Path("SPOOL"));
+  job.sink = CurrentPrinterSink();
   EXPECT_TRUE(PrintJob(job));
   EXPECT_EQ(Get("SPOOL"), job.bytes);
+}
+
+// The spooler shows a job under its title, given to lp in UTF-8; a
+// command named by GUB_PRINTER gets its own words only.
+TEST_F(PrinterTest, TheSpoolerGetsTheJobsTitle) {
+  test::FakeLp lp(*scratch_);
+  PrinterJob job;
+  AppendSpoolerText(job.text, "x");
+  job.title = "Spiel 1 Jahr 3 Stamm 2 Gr\x81ne W\x94lfe";
+  EXPECT_TRUE(PrintJob(job));
+  EXPECT_EQ(lp.Title(), U8(u8"Spiel 1 Jahr 3 Stamm 2 Grüne Wölfe"));
+  env_.Set("GUB_PRINTER", "lp -o raw");
+  job = {CurrentPrinterSink(), "x", {}, job.title};
+  EXPECT_TRUE(PrintJob(job));
+  EXPECT_EQ(lp.Arguments(), "-o\nraw\n");
+  EXPECT_EQ(IOResult(), 0);
 }
 
 TEST_F(PrinterTest, AnUnreachablePrinterIsNotReady) {

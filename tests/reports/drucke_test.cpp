@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "accounts/kvglb.h"
@@ -13,6 +14,7 @@
 #include "platform/files.h"
 #include "report_fixture.h"
 #include "reports/print.h"
+#include "support/fake_lp.h"
 #include "support/game_world.h"
 #include "support/key_recorder.h"
 
@@ -423,6 +425,27 @@ TEST_F(DruckeTest, SectionsOffPrintOnlyTheEndUnlessTheTribeAsks) {
   EXPECT_EQ(Printed([] { Drucke(2); }),
             Lines({" ", BR + "Echtspielerstämme:" + br, " ", FullSbnMitNr(1, 1),
                    FullSbnMitNr(2, 1), "2 Echtspielerstämme von insgesamt 3."}));
+}
+
+// A report to the printer is one job, which the spooler shows under the
+// game, the year and the tribe with its name (without one, its number).
+TEST_F(DruckeTest, AReportsPrinterJobIsTitledWithGameYearAndTribe) {
+  test::FakeLp lp(*scratch_);
+  Kfg.Medium = Drucker;
+  spi[2].Spielername = "Gr\x81ne W\x94lfe";
+  spi[3].Spielername = "";
+  struct Case {
+    int32_t sp;
+    std::u8string_view title;
+  } cases[] = {
+      {2, u8"Spiel 7 Jahr 5 Stamm 2 Grüne Wölfe"},
+      {3, u8"Spiel 7 Jahr 5 Stamm 3"},
+  };
+  for (const Case& c : cases) {
+    Drucke(c.sp);
+    EXPECT_EQ(lp.Title(), std::string(c.title.begin(), c.title.end())) << c.sp;
+  }
+  EXPECT_FALSE(Druckbreak);
 }
 
 // The golden report of tribe 1 in format K: page head, title, personal

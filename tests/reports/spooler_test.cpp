@@ -95,11 +95,13 @@ constexpr char kPdfPpd[] =
     "*DefaultPaperDimension: Tight\n"
     "*PaperDimension Tight/Tight: \"595 792\"\n";
 
-// Each job lands in <file>-<job id>, whole or not at all.
+// Each job lands in <file>-<job id>, whole or not at all, after the
+// title the server gives its printer in <file>-<job id>.title.
 constexpr char kBackend[] =
     "#!/bin/sh\n"
     "if [ $# -eq 0 ]; then echo 'direct gubjob \"Unknown\" \"GUB test file\"'; exit 0; fi\n"
     "out=\"${DEVICE_URI#gubjob:}-$1\"\n"
+    "printf '%s' \"$3\" > \"$out.title\"\n"
     "cat ${6:+\"$6\"} > \"$out.part\" && mv \"$out.part\" \"$out\"\n";
 
 // A port of 127.0.0.1 that was free a moment ago; 0 when none was found.
@@ -283,6 +285,9 @@ class PrivateSpooler {
   std::string WaitForJob(int n) const { return WaitFor(Job(n), 20); }
   // The PDF of job n, given a minute (the filters run one job at a time).
   std::string WaitForPdf(int n) const { return WaitFor(PdfJob(n), 60); }
+  // The title of job n of the PDF queue, as its printer got it (once
+  // WaitForPdf has seen the job).
+  std::string PdfTitle(int n) const { return test::ScratchDir::Read(PdfJob(n) + ".title"); }
   // The document of job n as the server got it.
   std::string Document(int n) const {
     char name[32];
@@ -521,17 +526,22 @@ TEST_F(DemoSpoolerTest, TheDemoYearsJobsAreTheGoldenPrinterBytes) {
 }
 
 // The demo's year through the default sink to a PDF printer: every report
-// is text whose pages are the printer's pages.
+// is text whose pages are the printer's pages, under a title that names
+// the game, the year and the tribe (the demo's tribes have no names).
 TEST_F(DemoSpoolerTest, TheDemoYearsReportsArePagesOfTextOnAPdfPrinter) {
   SpoolerSession session;
   const std::string why = session.StartPdf(*scratch_);
   if (!why.empty()) GTEST_SKIP() << "no private PDF printer here: " << why;
   Run(Drucker, false);
   EXPECT_FALSE(Druckbreak);
-  for (int sp = 1; sp <= Kfg.SpielerOg; ++sp) ExpectPagesOfText(*session.spooler, *scratch_, sp);
+  for (int sp = 1; sp <= Kfg.SpielerOg; ++sp) {
+    ExpectPagesOfText(*session.spooler, *scratch_, sp);
+    EXPECT_EQ(session.spooler->PdfTitle(sp), "Spiel 1 Jahr 1 Stamm " + std::to_string(sp));
+  }
 }
 
-// A letter of two pages printed from the editor the same way.
+// A letter of two pages printed from the editor the same way, under the
+// text's name.
 TEST_F(LetterSpoolerTest, AnEditorLetterIsPagesOfTextOnAPdfPrinter) {
   SpoolerSession session;
   const std::string why = session.StartPdf(*scratch_);
@@ -547,12 +557,14 @@ TEST_F(LetterSpoolerTest, AnEditorLetterIsPagesOfTextOnAPdfPrinter) {
   AppendLine(letter, "\xC9\xCD\xCD\xCD\xBB " + test::UN + "nächste Woche" + test::un + " " +
                          test::BR + "breit" + test::br);
   for (int i = 1; i <= 90; ++i) AppendLine(letter, "Zeile " + std::to_string(i) + " für Euch.");
+  Editdatei = "/briefe/BR\x9a" "DER.TXT";
   test::KeyRecorder keys({});
   Textdrucken(letter);
   EraseList(letter);
   ResetEditorGlob();
   ResetDruck();
   ExpectPagesOfText(*session.spooler, *scratch_, 1);
+  EXPECT_EQ(session.spooler->PdfTitle(1), "BR\xC3\x9C" "DER.TXT");  // U with diaeresis in UTF-8
 }
 
 }  // namespace

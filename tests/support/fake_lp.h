@@ -1,6 +1,6 @@
 // An `lp` of the test's own, the only one in PATH while held: it keeps its
-// arguments (one a line) and the job it is fed, and ends with the status
-// it was given.
+// arguments (one a line) and the job it is fed, the last call's, and ends
+// with the status it was given.
 #pragma once
 
 #include <filesystem>
@@ -24,6 +24,14 @@ class FakeLp {
   }
 
   std::string Arguments() const { return scratch_.Get("lp.args"); }
+  // The word after -t, the job's title; empty without one.
+  std::string Title() const {
+    const std::string args = "\n" + Arguments();
+    const std::size_t at = args.find("\n-t\n");
+    if (at == std::string::npos) return "";
+    const std::size_t from = at + 4;
+    return args.substr(from, args.find('\n', from) - from);
+  }
   std::string Job() const { return scratch_.Get("lp.job"); }
 
  private:

@@ -42,7 +42,7 @@ TEST_F(DruckjobTest, EditorCharactersGoThroughTheConversionList) {
   for (char c : std::string("\x84\x81x")) DruckZeichen(c, convert, quit);
   convert = false;
   DruckZeichen('\x84', convert, quit);
-  EXPECT_TRUE(DruckjobAbschicken());
+  EXPECT_TRUE(DruckjobAbschicken(""));
   EXPECT_FALSE(quit);
   EXPECT_EQ(Get("lpt.out"), "aeux\x84");
 }
@@ -52,11 +52,11 @@ TEST_F(DruckjobTest, ControlWordsSendOnlyDefinedCodesAndStopAtTheFirstFailure) {
   bool quit = false;
   EdPrtCtrlAusgabe("\x1C" "FT", quit);
   EdPrtCtrlAusgabe("\x1C" "ft", quit);  // no definition: nothing
-  EXPECT_TRUE(DruckjobAbschicken());
+  EXPECT_TRUE(DruckjobAbschicken(""));
   EXPECT_EQ(Get("lpt.out"), "\x1B" "E");
   quit = true;
   EdDruckString("x", quit);
-  EXPECT_TRUE(DruckjobAbschicken());
+  EXPECT_TRUE(DruckjobAbschicken(""));
   EXPECT_EQ(Get("lpt.out"), "\x1B" "E");
 }
 
@@ -85,9 +85,43 @@ TEST_F(DruckjobTest, TheSpoolersTextShowsBoldAndUnderlineAndNoCodes) {
   }
   EdDruckCodes("\r\n", "\n", quit);
   EdDruckCodes("\f", "\f", quit);
-  EXPECT_TRUE(DruckjobAbschicken());
+  EXPECT_TRUE(DruckjobAbschicken(""));
   EXPECT_FALSE(quit);
   EXPECT_EQ(lp.Job(), "f\bf _\bu bks\xC3\xA4\f");
+}
+
+// A job goes to the sink GUB_PRINTER named when it started, in that
+// sink's form, wherever GUB_PRINTER points when it is handed on.
+TEST_F(DruckjobTest, AJobGoesToTheSinkItStartedWith) {
+  test::FakeLp lp(*scratch_);
+  bool quit = false;
+  setenv("GUB_PRINTER", Path("lpt.out").c_str(), 1);
+  EdDruckString("Fl\x84" "che", quit);
+  unsetenv("GUB_PRINTER");
+  EXPECT_TRUE(DruckjobAbschicken("Brief"));
+  EXPECT_EQ(Get("lpt.out"), "Fl\x84" "che");
+  EXPECT_FALSE(Exists("lp.job"));
+
+  EdDruckString("Fl\x84" "che", quit);
+  setenv("GUB_PRINTER", Path("lpt.out").c_str(), 1);
+  EXPECT_TRUE(DruckjobAbschicken("Brief"));
+  EXPECT_EQ(lp.Job(), "Fl\xC3\xA4" "che");  // the a umlaut in UTF-8
+  EXPECT_EQ(Get("lpt.out"), "Fl\x84" "che");
+  EXPECT_FALSE(quit);
+}
+
+// A job is handed on when its form holds something: the initialisation
+// alone is bytes for a printer, but nothing to print for the spooler.
+TEST_F(DruckjobTest, TheInitialisationAloneIsAJobForAPrinterOnly) {
+  bool quit = false;
+  EdDruckCodes("\x1B@", "", quit);
+  EXPECT_TRUE(DruckjobAbschicken("Brief"));
+  EXPECT_EQ(Get("lpt.out"), "\x1B@");
+  test::FakeLp lp(*scratch_);
+  EdDruckCodes("\x1B@", "", quit);
+  EXPECT_TRUE(DruckjobAbschicken("Brief"));
+  EXPECT_FALSE(Exists("lp.args"));
+  EXPECT_FALSE(quit);
 }
 
 }  // namespace
