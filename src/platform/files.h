@@ -174,9 +174,10 @@ void WriteLn(TextFile& f, std::string_view text = {});
 
 // Closes. After Rewrite: every write, the flush to disk and the close are
 // checked, then (with keepBackup, unless the file is a ".BAK" itself) the
-// old file's bytes replace name.BAK (BackupName, or with backupKeepsName
-// the name of the file on disk in its own case) while the old file keeps its name, and
-// the new file takes the name in one atomic rename, and the directory is
+// old file's bytes, with its mode, replace name.BAK (BackupName, or with
+// backupKeepsName the name of the file on disk in its own case; an old
+// backup in another case goes) while the old file keeps its name, and the
+// new file takes the name in one atomic rename, and the directory is
 // flushed. A kill at any instant leaves the old or the new file under the
 // name. On any failure the old file stays as it was, the temporary file is
 // removed and the code is pending.
@@ -272,10 +273,12 @@ class LineSplitter {
 // Replaces a file's contents through the safe rewrite of Rewrite/Close.
 void WriteAllBytes(const std::string& path, const std::string& bytes, bool keepBackup = false);
 
-// Copies the bytes of a file (found as Reset finds it) to another through
-// the safe rewrite of Rewrite/Close, a piece at a time, so that a file of
-// any size needs little memory. On failure the code is pending and the
-// target is as it was.
+// Copies a file (found as Reset finds it) to the name to, as Close makes a
+// rewrite's backup (with a copy, never a link): the copy, a piece at a time
+// so that a file of any size needs little memory, and with the file's mode,
+// takes the name to as given in one rename, and a file of that name in
+// another case goes. On failure the code is pending and the target is as
+// it was.
 void CopyFile(const std::string& from, const std::string& to);
 
 // A text file's bytes as Reset reads them (the printer names refused, a

@@ -81,8 +81,6 @@ void Track(const std::string& os);
 void Untrack(const std::string& os);
 bool Tracked(const std::string& os);
 
-bool CopyInPieces(int in, const std::function<bool(std::string_view)>& put,
-                  const std::string* device = nullptr);
 void SyncDirectory(const std::string& target);
 bool SyncFile(int fd);
 void WriteOut(TextFile& f, std::string_view bytes);

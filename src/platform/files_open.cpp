@@ -72,9 +72,9 @@ bool OpenStep(const char* what, int flags) {
 // through /proc: without a controlling terminal and without O_TRUNC (given
 // only for entries that are not regular files, where it cuts nothing), so
 // that a file put under the name meanwhile is neither cut short nor kept.
-// -1 with errno set when it failed, access denied for another entry.
+// -1 with errno set when it failed, access denied for another entry. The
+// reopen's step was asked before (ReopenEntry).
 int OpenSameEntry(const std::string& os, const struct stat& st, int flags) {
-  if (!OpenStep("reopen", flags)) return -1;
   const int fd = open(os.c_str(), (flags & ~O_TRUNC) | O_NOCTTY | O_CLOEXEC);
   struct stat now;
   if (fd < 0 || (fstat(fd, &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino &&

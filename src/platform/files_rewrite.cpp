@@ -1,7 +1,7 @@
 // The safe rewrite: a temporary file beside the target, written, flushed
 // and closed, then renamed over the target (the old file kept as its
 // backup) or staged for a group; temporary files left by interrupted
-// rewrites are removed.
+// rewrites are removed. A copy of a file takes its name as a backup does.
 
 #include "platform/files.h"
 
@@ -97,6 +97,19 @@ void RemoveStaleTemps(const std::string& target, const std::vector<std::string>&
   }
 }
 
+// Copies in from its position to its end a piece at a time, so that a file
+// of any size holds little memory; put takes each piece, false to stop.
+// False, with errno set for a read error, when a read or a put failed.
+bool CopyInPieces(int in, const std::function<bool(std::string_view)>& put) {
+  std::string piece(kFlushSize, '\0');
+  for (;;) {
+    ssize_t n = 0;
+    if (!ReadSome(in, piece.data(), piece.size(), n)) return false;
+    if (n == 0) return true;
+    if (!put(std::string_view(piece.data(), static_cast<std::size_t>(n)))) return false;
+  }
+}
+
 bool WriteWholeFd(int fd, std::string_view data, std::size_t& done) {
   while (done < data.size()) {
     if (!Step("write")) return false;
@@ -125,24 +138,29 @@ mode_t NewFileMode(const std::string& target) {
   return 0666 & ~mask;
 }
 
-// A second name for the old file's bytes beside it: a hard link, or a copy
-// a piece at a time where the file system has none (so a backup of any
-// size holds little memory); false with errno set. The copy reads only the
-// regular file it opened, without waiting for a pipe put under the name.
-bool LinkOrCopy(const std::string& from, const std::string& to) {
-  if (Step("link") && link(from.c_str(), to.c_str()) == 0) return true;
-  if (errno != EPERM && errno != ENOTSUP && errno != EMLINK && errno != ENOSYS) return false;
+// A second name (os) for the bytes of the file from beside it: a hard link
+// when mayLink and the file system has links, else a copy a piece at a time
+// (so a copy of any size holds little memory) that takes the file's mode,
+// as a link has it; false with errno set. The copy reads only the regular
+// file it opened, without waiting for a pipe put under the name.
+bool LinkOrCopy(const std::string& from, const std::string& to, bool mayLink) {
+  if (mayLink) {
+    if (Step("link") && link(from.c_str(), to.c_str()) == 0) return true;
+    if (errno != EPERM && errno != ENOTSUP && errno != EMLINK && errno != ENOSYS) return false;
+  }
   const int in = OpenRegular(from);
   if (in < 0) return false;
   Blocking(in);
   const int out =
-      Step("open") ? open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666) : -1;
+      Step("open") ? open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600) : -1;
   if (out < 0) {
     const int err = errno;
     close(in);
     errno = err;
     return false;
   }
+  struct stat st;
+  if (fstat(in, &st) == 0 && Step("fchmod")) fchmod(out, st.st_mode & 07777);
   bool ok = CopyInPieces(in, [&](std::string_view bytes) {
                std::size_t done = 0;
                return WriteWholeFd(out, bytes, done);
@@ -161,14 +179,42 @@ bool LinkOrCopy(const std::string& from, const std::string& to) {
   return ok;
 }
 
+// A name for a new temporary file of the target (os): this process's
+// number and a count.
+std::string NewTempName(const std::string& target) {
+  static unsigned long count = 0;
+  return Os(TempPrefix(target)) + std::to_string(getpid()) + "." + std::to_string(++count);
+}
+
+// The file from (native) takes the name to (native, as the program built
+// it) through a second name beside it (os, a link or a copy as LinkOrCopy
+// makes it) renamed over to; the file that to found in another case
+// (found, from Resolve) goes, so that one file of the name remains. False
+// (the code pending, nothing changed) on failure.
+bool PutUnderName(const std::string& from, const std::string& to, const std::string& found,
+                  const std::string& second, bool mayLink) {
+  const std::string source = Os(from), name = Os(to);
+  struct stat st;
+  if (lstat(second.c_str(), &st) == 0 && Step("unlink")) unlink(second.c_str());  // a leftover
+  Track(second);
+  bool ok =
+      Done(Attempt([&] { return LinkOrCopy(source, second, mayLink); }, to, Access::Write)) &&
+      Done(Attempt([&] { return Step("rename") && SysOk(rename(second.c_str(), name.c_str())); },
+                   to, Access::Write));
+  unlink(second.c_str());
+  Untrack(second);
+  if (!ok) return false;
+  if (found != NativePath(to)) unlink(Os(found).c_str());
+  return true;
+}
+
 // Creates a new temporary file for the target (os: its native name, fd open
 // for writing); false with errno set. Its name is this process's number and
 // a count, tracked before the call: a signal while the call creates the file
 // removes it too.
 bool CreateTemp(const std::string& target, std::string& os, int& fd) {
-  static unsigned long count = 0;
   for (;;) {
-    os = Os(TempPrefix(target)) + std::to_string(getpid()) + "." + std::to_string(++count);
+    os = NewTempName(target);
     Track(os);
     if (!Step("open")) {
       Untrack(os);
@@ -187,23 +233,6 @@ bool CreateTemp(const std::string& target, std::string& os, int& fd) {
 
 namespace files_internal {
 
-// Copies in from its position to its end a piece at a time, so that a file
-// of any size holds little memory; put takes each piece, false to stop. A
-// read error fails the copy with errno set, or, with a device named, is
-// offered as Attempt offers it (its code pending; an ignored one fails the
-// copy too). False when a read or a put failed.
-bool CopyInPieces(int in, const std::function<bool(std::string_view)>& put,
-                  const std::string* device) {
-  std::string piece(kFlushSize, '\0');
-  for (;;) {
-    ssize_t n = 0;
-    const auto read = [&] { return ReadSome(in, piece.data(), piece.size(), n); };
-    if (!(device ? Done(Attempt(read, *device, Access::Read)) : read())) return false;
-    if (n == 0) return true;
-    if (!put(std::string_view(piece.data(), static_cast<std::size_t>(n)))) return false;
-  }
-}
-
 // Flushes a directory's entries to disk (after a rename in it); a file
 // system that cannot do it is left as it is.
 void SyncDirectory(const std::string& target) {
@@ -216,10 +245,14 @@ void SyncDirectory(const std::string& target) {
 }
 
 // A file's bytes on disk; a file or system that cannot flush counts as done.
+// The hook is asked once: to flush, to count the flush as made, or to fail.
 bool SyncFile(int fd) {
-  int answer = Ask("fsync");
+  const int answer = Ask("fsync");
   if (answer < 0) return true;
-  if (!Step("fsync")) return false;
+  if (answer > 0) {
+    errno = answer;
+    return false;
+  }
   return fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
 }
 
@@ -264,27 +297,15 @@ void Discard(TextFile& f) {
   ResetState(f);
 }
 
-// The old file's bytes become its ".BAK" while it keeps its name: a second
-// name made beside it replaces the old backup in one rename. The backup is
-// BackupName, or with keepName the file's own name with ".BAK". False (the
-// code pending, nothing changed) on failure.
+// The old file's bytes become its ".BAK" while it keeps its name: a hard
+// link (a copy where the file system has none), made under a second name
+// after the temporary file temp, takes the backup's name as PutUnderName
+// gives it. The backup is BackupName, or with keepName the file's own name
+// with ".BAK". False (the code pending, nothing changed) on failure.
 bool MakeBackup(const std::string& target, const std::string& temp, bool keepName) {
   const PathParts parts = SplitPath(target);
   const std::string backup = keepName ? parts.dir + parts.name + ".BAK" : BackupName(target);
-  const std::string oldBackup = ResolveExisting(backup);
-  const std::string from = Os(target), link = Os(temp) + "b", to = Os(backup);
-  struct stat st;
-  if (lstat(link.c_str(), &st) == 0 && Step("unlink")) unlink(link.c_str());  // a stop's leftover
-  Track(link);
-  bool ok = Done(Attempt([&] { return LinkOrCopy(from, link); }, backup, Access::Write)) &&
-            Done(Attempt([&] { return Step("rename") && SysOk(rename(link.c_str(), to.c_str())); },
-                         backup, Access::Write));
-  unlink(link.c_str());
-  Untrack(link);
-  if (!ok) return false;
-  // An old backup in another case goes, so that one backup remains.
-  if (oldBackup != NativePath(backup)) unlink(Os(oldBackup).c_str());
-  return true;
+  return PutUnderName(target, backup, ResolveExisting(backup), Os(temp) + "b", true);
 }
 
 // Renames a file (native names) over another; false with the code pending.
@@ -343,11 +364,16 @@ void Stage(TextFile& f) {
 }
 
 // Opens f's output: direct for a device, else a temporary file beside the
-// target.
+// target. Only a name that holds no entry is a new file: any other failure
+// to open what it holds fails the rewrite, the entry left as it was.
 void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::string>& temps) {
   struct stat st;
   const std::string os = Os(target);
-  const int at = OpenEntry(os, st, O_WRONLY);
+  int at = -1;
+  const Attempted looked = Attempt(
+      [&] { return (at = OpenEntry(os, st, O_WRONLY)) >= 0 || errno == ENOENT; }, target,
+      Access::Write);
+  if (!looked.ok) return;
   // A file its user may not write is refused as DOS refuses a read-only one.
   if (at >= 0 && (S_ISDIR(st.st_mode) || (S_ISREG(st.st_mode) && !MayWrite(os, at)))) {
     close(at);
@@ -357,6 +383,10 @@ void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::s
   f.mode = TextFile::Mode::Output;
   f.target = target;
   f.data.reserve(kOutputBuffer);
+  if (looked.ignored) {  // nothing can be written, nothing committed
+    f.error = looked.code;
+    return;
+  }
   if (at >= 0 && !S_ISREG(st.st_mode)) {
     f.fd = OpenDeviceToWrite(target, at, st, O_TRUNC);
     close(at);
@@ -384,6 +414,15 @@ void OpenOutput(TextFile& f, const std::string& target, const std::vector<std::s
 std::string BackupName(const std::string& path) {
   PathParts parts = SplitPath(path);
   return parts.dir + UpperFileName(parts.name + ".BAK");
+}
+
+void CopyFile(const std::string& from, const std::string& to) {
+  std::string source;
+  if (!ReaderTarget(from, source)) return;
+  std::vector<std::string> temps;
+  const std::string found = Resolve(to, &temps), name = NativePath(to);
+  RemoveStaleTemps(name, temps);
+  if (PutUnderName(source, name, found, NewTempName(name), false)) SyncDirectory(name);
 }
 
 void RemoveUnfinishedRewrites() {

@@ -1,5 +1,5 @@
 // Text files: Assign, Reset, Rewrite, Append, the lines read and written,
-// Close; the line ends; a whole file written or copied through one.
+// Close; the line ends; a whole file written through one.
 
 #include "platform/files.h"
 
@@ -242,25 +242,6 @@ void WriteAllBytes(const std::string& path, const std::string& bytes, bool keepB
   if (f.mode != TextFile::Mode::Output) return;
   Write(f, bytes);
   Close(f);
-}
-
-void CopyFile(const std::string& from, const std::string& to) {
-  std::string source;
-  int in = -1;
-  if (!ReaderTarget(from, source) || !OpenToRead(source, in)) return;
-  TextFile f;
-  Assign(f, to);
-  Rewrite(f);
-  // An ignored open error leaves nothing to read. A failed read discards the
-  // rewrite with f; a failed write stops the copy, and Close reports it.
-  const auto put = [&](std::string_view bytes) {
-    Write(f, bytes);
-    return f.error == 0;
-  };
-  const bool read = f.mode == TextFile::Mode::Output &&
-                    (in < 0 || CopyInPieces(in, put, &source) || f.error != 0);
-  if (in >= 0) close(in);
-  if (read) Close(f);
 }
 
 }  // namespace gub::platform

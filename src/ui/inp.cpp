@@ -555,9 +555,10 @@ bool Diskfehler() {
 // The old file is copied to its backup rather than renamed: the caller's
 // rewrite goes through a temporary file that takes the name only when it
 // is complete, so a failed write leaves the old file in place. The copy
-// goes a piece at a time, whatever the file's size, through the same safe
-// rewrite: the old backup is replaced only by a whole new one, and stays
-// when the copy fails.
+// goes a piece at a time, whatever the file's size, and takes the backup's
+// name as a rewrite's backup does (the name built here, the file's mode):
+// the old backup is replaced only by a whole new one, and stays when the
+// copy fails.
 void MakeBAK(const std::string& a) {
   const std::string full = platform::UpperFileName(platform::FExpand(a));
   const platform::PathParts parts = platform::SplitPath(full);

@@ -77,6 +77,18 @@ int AsOrdinaryUserWith(bool hideProc, const std::function<bool()>& check) {
   });
 }
 
+// Runs what as test::AsOrdinaryUserReporting runs it, with /proc hidden when
+// hideProc: the child's exit status, kProcNotHidden when /proc could not be
+// hidden.
+int ReportingWith(bool hideProc, const std::function<std::string()>& what, std::string& report) {
+  return test::AsOrdinaryUserReporting(
+      [&] {
+        if (hideProc && !HideProc()) _exit(kProcNotHidden);
+        return what();
+      },
+      report);
+}
+
 // Opens f on path to append to or to rewrite.
 void OpenToWrite(TextFile& f, const std::string& path, bool append, bool keepBackup = false) {
   Assign(f, path);
@@ -474,10 +486,8 @@ void WriteErrorsTest::ExpectEveryKindKeepsItsOutcome(bool hideProc) {
       {"VERWEIS", true, 0, 0},
       {"DATEI", true, 0, 0},
   };
-  int report[2];
-  ASSERT_EQ(pipe(report), 0);
-  const int status = AsOrdinaryUserWith(hideProc, [&] {
-    close(report[0]);
+  std::string wrong;
+  const int status = ReportingWith(hideProc, [&] {
     std::string wrong;
     for (const Case& c : cases) {
       const std::string path = c.name[0] == '/' ? c.name : Path(c.name);
@@ -497,16 +507,8 @@ void WriteErrorsTest::ExpectEveryKindKeepsItsOutcome(bool hideProc) {
         }
       }
     }
-    return write(report[1], wrong.data(), wrong.size()) == static_cast<ssize_t>(wrong.size()) &&
-           wrong.empty();
-  });
-  close(report[1]);
-  std::string wrong;
-  char bytes[4096];
-  for (ssize_t n; (n = read(report[0], bytes, sizeof bytes)) > 0;) {
-    wrong.append(bytes, static_cast<std::size_t>(n));
-  }
-  close(report[0]);
+    return wrong;
+  }, wrong);
   chmod(dir_.c_str(), 0700);
   if (status == kProcNotHidden) {
     close(reader);
@@ -535,6 +537,157 @@ TEST_F(WriteErrorsTest, EveryKindOfEntryKeepsItsOutcome) { ExpectEveryKindKeepsI
 // the same outcomes.
 TEST_F(WriteErrorsTest, WithoutProcEveryKindOfEntryKeepsItsOutcome) {
   ExpectEveryKindKeepsItsOutcome(true);
+}
+
+// ---- The look at the name --------------------------------------------------
+
+// The look at what the name holds (its entry opened as a path only) fails
+// as on a full disk.
+int FailTheLook(const char* what) {
+  return std::strcmp(what, "openpath") == 0 ? ENOSPC : std::strcmp(what, "fsync") == 0 ? -1 : 0;
+}
+
+CriticalAnswer Ignore(int, const std::string&, Access) { return CriticalAnswer::Ignore; }
+
+// Only a name that holds no entry is a new file: when the look at the name
+// fails, a rewrite (with its backup) and an append fail with the error
+// (none is left when it is ignored, but nothing is written), and a missing
+// name, a file and a pipe nobody reads stay as they were.
+TEST_F(WriteErrorsTest, AFailedLookAtTheNameChangesNothing) {
+  Put("DATEI", "alt\n");
+  ASSERT_EQ(mkfifo(Path("ROHR").c_str(), 0600), 0);
+  struct stat before;
+  ASSERT_EQ(stat(Path("DATEI").c_str(), &before), 0);
+  SetFileFaultHook(FailTheLook);
+  for (bool ignored : {false, true}) {
+    SetCriticalErrorHandler(ignored ? Ignore : nullptr);
+    for (const char* name : {"FEHLT", "DATEI", "ROHR"}) {
+      for (bool append : {false, true}) {
+        TextFile f;
+        OpenToWrite(f, Path(name), append, true);
+        const uint16_t opened = IOResult();
+        WriteLn(f, "neu");
+        Close(f);
+        IOResult();
+        EXPECT_EQ(opened, ignored ? 0 : kIoWriteError) << name << (append ? " append" : " rewrite");
+      }
+    }
+    EXPECT_EQ(Listing(), "DATEI ROHR") << (ignored ? "ignored" : "failed");
+  }
+  SetCriticalErrorHandler(nullptr);
+  SetFileFaultHook(test::SkipFlushesToDisk);
+  EXPECT_EQ(Get("DATEI"), "alt\n");
+  struct stat after;
+  ASSERT_EQ(stat(Path("DATEI").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  ASSERT_EQ(stat(Path("ROHR").c_str(), &after), 0);
+  EXPECT_TRUE(S_ISFIFO(after.st_mode));
+}
+
+std::string steps;  // the steps asked, each followed by a blank
+
+int RecordTheStep(const char* what) {
+  steps += std::string(what) + " ";
+  return std::strcmp(what, "fsync") == 0 ? -1 : 0;
+}
+
+// The steps asked by an append of file and a rewrite of pipe (one that is
+// read), each of which opens again the entry it looked at, as a user
+// without the super-user's rights, with /proc hidden when hideProc; status:
+// the child's exit status.
+std::string StepsOfTheWrites(const std::string& file, const std::string& pipe, bool hideProc,
+                             int& status) {
+  std::string report;
+  status = ReportingWith(hideProc, [&] {
+    SetFileFaultHook(RecordTheStep);
+    steps.clear();
+    for (bool append : {true, false}) {
+      TextFile f;
+      OpenToWrite(f, append ? file : pipe, append);
+      WriteLn(f, "neu");
+      Close(f);
+      steps += IOResult() == 0 ? "| " : "failed | ";
+    }
+    return steps;
+  }, report);
+  return report;
+}
+
+// One reopen is one step, whether the entry is opened again through /proc
+// or, where /proc is not mounted, by its name: the steps of a write are the
+// same with /proc and without, so that a test stopping a write at each
+// step stops it at the same calls.
+TEST_F(WriteErrorsTest, WithoutProcAWriteAsksTheSameSteps) {
+  Put("DATEI", "alt\n");
+  ASSERT_EQ(mkfifo(Path("GELESEN").c_str(), 0666), 0);
+  const int reader = open(Path("GELESEN").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  for (const char* name : {"DATEI", "GELESEN"}) ASSERT_EQ(chmod(Path(name).c_str(), 0666), 0);
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  int withStatus = 0, withoutStatus = 0;
+  const std::string withProc =
+      StepsOfTheWrites(Path("DATEI"), Path("GELESEN"), false, withStatus);
+  const std::string withoutProc =
+      StepsOfTheWrites(Path("DATEI"), Path("GELESEN"), true, withoutStatus);
+  chmod(dir_.c_str(), 0700);
+  close(reader);
+  ASSERT_EQ(withStatus, 0) << withProc;
+  EXPECT_EQ(withProc.find("failed"), std::string::npos) << withProc;
+  EXPECT_NE(withProc.find("reopen"), std::string::npos) << withProc;
+  if (withoutStatus == kProcNotHidden) GTEST_SKIP() << kNoNamespace;
+  ASSERT_EQ(withoutStatus, 0) << withoutProc;
+  EXPECT_EQ(withoutProc, withProc);
+}
+
+int stepsToGo = 0;
+
+// The chosen step fails as on a full disk.
+int FailTheChosenStep(const char* what) {
+  if (--stepsToGo == 0) return ENOSPC;
+  return std::strcmp(what, "fsync") == 0 ? -1 : 0;
+}
+
+// A rewrite with its backup, failing as on a full disk at each of its steps
+// in turn: every step until the new file has taken the name stops it with
+// the error and leaves the file as it was, and its backup as it was or
+// made, except the file's mode; a step after (the flush of the directory)
+// harms nothing.
+TEST_F(WriteErrorsTest, ARewriteFailingAtAnyStepBeforeItsNameIsStopped) {
+  const auto rewrite = [&] {
+    for (const char* name : {"DATEI", "DATEI.BAK"}) unlink(Path(name).c_str());  // no links
+    Put("DATEI", "alt\n");
+    Put("DATEI.BAK", "vorher\n");
+    TextFile f;
+    OpenToWrite(f, Path("DATEI"), false, true);
+    WriteLn(f, "neu");
+    Close(f);
+    return IOResult();
+  };
+  steps.clear();
+  SetFileFaultHook(RecordTheStep);
+  ASSERT_EQ(rewrite(), 0);
+  const std::string undisturbed = steps;
+  const std::size_t named = undisturbed.rfind("rename ");  // the new file's rename
+  ASSERT_NE(named, std::string::npos) << undisturbed;
+  std::string wrong;
+  std::size_t at = 0;  // where the step's name begins in undisturbed
+  for (int step = 1; at < undisturbed.size(); ++step) {
+    const std::size_t end = undisturbed.find(' ', at);
+    const std::string what = undisturbed.substr(at, end - at);
+    stepsToGo = step;
+    SetFileFaultHook(FailTheChosenStep);
+    const uint16_t code = rewrite();
+    SetFileFaultHook(test::SkipFlushesToDisk);
+    const std::string seen = std::to_string(code) + " " + Get("DATEI") + Get("DATEI.BAK");
+    const bool stopped = what != "fchmod" && at <= named;
+    const bool right = stopped ? seen == "101 alt\nvorher\n" || seen == "101 alt\nalt\n"
+                               : seen == "0 neu\nalt\n";
+    if (!right || Listing() != "DATEI DATEI.BAK") {
+      wrong += std::to_string(step) + " " + what + ": " + seen + Listing() + "\n";
+    }
+    at = end + 1;
+  }
+  EXPECT_EQ(wrong, "") << undisturbed;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Checks run in a child process: one that can neither hang the test nor
 // take the machine's memory (the child is stopped after a while, and its
 // address space may grow only a little beyond what it holds at the start),
-// and one run as a user without the super-user's rights.
+// and one run as a user without the super-user's rights, also reporting
+// what it saw.
 #pragma once
 
 #include <grp.h>
@@ -11,6 +12,7 @@
 
 #include <fstream>
 #include <functional>
+#include <string>
 
 namespace gub::test {
 
@@ -67,6 +69,29 @@ inline int AsOrdinaryUser(const std::function<bool()>& check) {
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+// Runs what as AsOrdinaryUser runs a check and gives back in report the
+// text it returned (what the child saw; at most a pipe's worth, 64 KiB).
+// The child's exit status as AsOrdinaryUser gives it: 0 once the whole
+// report was written.
+inline int AsOrdinaryUserReporting(const std::function<std::string()>& what,
+                                   std::string& report) {
+  report.clear();
+  int ends[2];
+  if (pipe(ends) != 0) return -1;
+  const int status = AsOrdinaryUser([&] {
+    close(ends[0]);
+    const std::string text = what();
+    return write(ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  });
+  close(ends[1]);
+  char bytes[4096];
+  for (ssize_t n; (n = read(ends[0], bytes, sizeof bytes)) > 0;) {
+    report.append(bytes, static_cast<std::size_t>(n));
+  }
+  close(ends[0]);
+  return status;
 }
 
 }  // namespace gub::test

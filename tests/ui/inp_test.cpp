@@ -3,8 +3,11 @@
 #include "ui/inp.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "support/bounded_child.h"
 #include "support/huge_file.h"
 #include "support/key_recorder.h"
 #include "support/temp_dir.h"
@@ -859,6 +863,74 @@ TEST_F(Backups, AFailedMakeBakKeepsTheOldBackup) {
     EXPECT_EQ(Listing(), "ORDERS.BAK orders.bef") << step;
     EXPECT_EQ(keys.Showing(".BAK konnte nicht angelegt werden."), 1) << step;
   }
+}
+
+// A file system without hard links: "link" fails as such a one fails it.
+int NoHardLinks(const char* what) {
+  return std::strcmp(what, "link") == 0 ? EPERM : test::SkipFlushesToDisk(what);
+}
+
+// Every backup of "orders.bef" (mode 0640), made by MakeBAK or by a rewrite
+// that keeps one (with hard links, or a copy without), follows one rule: the
+// name the program builds ("ORDERS.BAK"; an old backup in another case
+// goes), the old file's bytes and the file's mode, whatever the old backup's
+// mode. As a user without the super-user's rights, for whom an old backup of
+// mode 0444 is read-only.
+TEST_F(Backups, EveryBackupTakesTheBuiltNameAndTheModeOfTheFile) {
+  enum class Way { MakeBak, Rewrite, RewriteWithoutLinks };
+  const char* const kWays[] = {"MakeBAK", "rewrite", "rewrite without links"};
+  const struct {
+    Way way;
+    const char* oldBackup;  // of mode 0444
+  } cases[] = {
+      {Way::MakeBak, nullptr},
+      {Way::MakeBak, "ORDERS.BAK"},
+      {Way::MakeBak, "orders.bak"},
+      {Way::Rewrite, "orders.bak"},
+      {Way::RewriteWithoutLinks, nullptr},
+      {Way::RewriteWithoutLinks, "orders.bak"},
+  };
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  std::string wrong;
+  const int status = test::AsOrdinaryUserReporting([&] {
+    umask(022);
+    std::string wrong;
+    for (const auto& c : cases) {
+      Put("orders.bef", "alt\n");
+      chmod(Path("orders.bef").c_str(), 0640);
+      if (c.oldBackup != nullptr) {
+        Put(c.oldBackup, "vorher\n");
+        chmod(Path(c.oldBackup).c_str(), 0444);
+      }
+      platform::SetFileFaultHook(c.way == Way::RewriteWithoutLinks ? NoHardLinks
+                                                                   : test::SkipFlushesToDisk);
+      test::ScreenAtKey keys;
+      if (c.way == Way::MakeBak) {
+        MakeBAK(Path("orders.bef"));
+      } else {
+        platform::WriteAllBytes(Path("orders.bef"), "neu\n", true);
+      }
+      const uint16_t code = platform::IOResult();
+      struct stat st = {};
+      stat(Path("ORDERS.BAK").c_str(), &st);
+      char mode[8];
+      std::snprintf(mode, sizeof mode, "%o", static_cast<unsigned>(st.st_mode & 07777));
+      const std::string seen = Listing() + ", " + Get("ORDERS.BAK") + mode + ", code " +
+                               std::to_string(code) + ", windows " + std::to_string(keys.Waits());
+      if (seen != "ORDERS.BAK orders.bef, alt\n640, code 0, windows 0") {
+        wrong += std::string(kWays[static_cast<int>(c.way)]) + " over " +
+                 (c.oldBackup != nullptr ? c.oldBackup : "none") + ": " + seen + "\n";
+      }
+      for (const char* name : {"orders.bef", "ORDERS.BAK", "orders.bak"}) {
+        unlink(Path(name).c_str());
+      }
+    }
+    return wrong;
+  }, wrong);
+  chmod(dir_.c_str(), 0700);
+  ASSERT_NE(status, test::kRightsNotDropped) << "the rights could not be dropped";
+  EXPECT_EQ(wrong, "");
+  EXPECT_EQ(status, 0);
 }
 
 TEST_F(Backups, MakeBakLeavesBakFilesAndMissingFilesAlone) {
