@@ -10,8 +10,12 @@
 // once with every line echoed on the screen. Beside each run its floor:
 // the time of writing the same bytes into the same number of files through
 // the same safe rewrite (flushed or not as the run), and the ratio; beside
-// the reading of the turn's files the time of a cat of them. Each run and
-// floor is the best of three, the cat the best of three.
+// the reading of the turn's files the time of a cat of them. Then preset 2
+// to the printer: into a file (and into /dev/null), through a command and
+// to the spooler (a stand-in lp that reads its input and drops it, named
+// as the command and as the spooler), beside the same reports as files
+// and the command. Each run and floor is the best of three, the cat the
+// best of three.
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -21,10 +25,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/check.h"
 #include "game/dekl.h"
@@ -124,38 +129,56 @@ void WriteFiles(const std::filesystem::path& dir) {
 // The files a run writes into the game directory (all but the inputs).
 std::set<std::string> Eingaben;
 
-std::map<std::string, std::string> Ausgaben(const std::filesystem::path& dir) {
-  std::map<std::string, std::string> files;
+std::vector<std::string> Ausgaben(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
-    if (e.is_regular_file() && Eingaben.count(name) == 0) {
-      // An ordinary read, outside the program's memory budget, so the floor holds every byte.
-      std::ifstream in(e.path(), std::ios::binary);
-      files[name].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    if (e.is_regular_file() && Eingaben.count(name) == 0) names.push_back(name);
   }
-  return files;
+  return names;
 }
 
-// The floor of a run: its files' bytes written anew under their names in
-// a directory of their own, through the safe rewrite; its time in ms.
-double Floor(const std::filesystem::path& dir, const std::map<std::string, std::string>& files) {
+// One buffer for every piece the bench reads, so that its memory is the
+// program's, whatever the run wrote.
+char Stueck[131072];
+
+// The floor of a run: its files read a piece at a time and written anew
+// under their names in a directory of their own, through the safe
+// rewrite; the time of the writes in ms.
+double Floor(const std::filesystem::path& dir, const std::vector<std::string>& names) {
   const std::filesystem::path boden = dir / "floor";
   std::filesystem::create_directories(boden);
   const gub::platform::ListingCache listings;
-  const Clock::time_point start = Clock::now();
-  for (const auto& [name, bytes] : files) gub::platform::WriteAllBytes((boden / name).string(), bytes);
-  return Since(start);
+  double ms = 0;
+  const auto timed = [&ms](auto&& write) {
+    const Clock::time_point start = Clock::now();
+    write();
+    ms += Since(start);
+  };
+  for (const std::string& name : names) {
+    const int fd = open((dir / name).c_str(), O_RDONLY);
+    if (fd < 0) continue;
+    gub::platform::TextFile f;
+    timed([&] {
+      gub::platform::Assign(f, (boden / name).string());
+      gub::platform::Rewrite(f);
+    });
+    for (ssize_t n; (n = read(fd, Stueck, sizeof Stueck)) > 0;) {
+      timed([&] { gub::platform::Write(f, std::string_view(Stueck, static_cast<std::size_t>(n))); });
+    }
+    timed([&] { gub::platform::Close(f); });
+    close(fd);
+  }
+  return ms;
 }
 
 // What a cat of the files takes: each read through in pieces; in ms.
 double Cat(const std::vector<std::string>& names) {
-  static char piece[131072];
   const Clock::time_point start = Clock::now();
   for (const std::string& n : names) {
     const int fd = open(n.c_str(), O_RDONLY);
     if (fd < 0) continue;
-    while (read(fd, piece, sizeof piece) > 0) {
+    while (read(fd, Stueck, sizeof Stueck) > 0) {
     }
     close(fd);
   }
@@ -170,23 +193,28 @@ struct Lauf {
   double floor = 0;
 };
 
-// One print run of all tribes with the sections given, and its floor.
-Lauf EinLauf(const std::filesystem::path& dir, const std::string& sections) {
+// The time of one print run of all tribes with the sections given.
+double Druckzeit(const std::string& sections) {
   sync();  // what earlier runs left to write back does not slow this one
   Kfg.Druckerlaubt = sections;
   gub::platform::ScriptReset();
   gub::platform::ScriptChars("*\r\n");  // tag all, Enter, confirm the form
-  Lauf l;
   const Clock::time_point start = Clock::now();
   gub::Druckdurchfuehrung();
-  l.ms = Since(start);
-  const std::map<std::string, std::string> files = Ausgaben(dir);
+  return Since(start);
+}
+
+// One print run of all tribes with the sections given, and its floor.
+Lauf EinLauf(const std::filesystem::path& dir, const std::string& sections) {
+  Lauf l;
+  l.ms = Druckzeit(sections);
+  const std::vector<std::string> names = Ausgaben(dir);
   Bytes = 0;
-  for (const auto& f : files) Bytes += f.second.size();
-  Dateien = files.size();
-  l.floor = Floor(dir, files);
+  for (const std::string& n : names) Bytes += std::filesystem::file_size(dir / n);
+  Dateien = names.size();
+  l.floor = Floor(dir, names);
   // The next run and its floor write new files again.
-  for (const auto& f : files) std::filesystem::remove(dir / f.first);
+  for (const std::string& n : names) std::filesystem::remove(dir / n);
   std::filesystem::remove_all(dir / "floor");
   return l;
 }
@@ -232,6 +260,59 @@ double Measure(const std::filesystem::path& dir, const char* title) {
   return base.ms;
 }
 
+// ---- Preset 2 to the printer ----------------------------------------------------
+
+// A stand-in for the spooler's lp, first in PATH: it reads each job and
+// drops it.
+void StandInLp(const std::filesystem::path& dir) {
+  const std::filesystem::path bin = dir / "lpbin";
+  std::filesystem::create_directories(bin);
+  std::ofstream(bin / "lp") << "#!/bin/sh\nexec cat > /dev/null\n";
+  std::filesystem::permissions(bin / "lp", std::filesystem::perms(0755));
+  const char* path = getenv("PATH");
+  setenv("PATH", (bin.string() + ":" + (path != nullptr ? path : "/usr/bin:/bin")).c_str(), 1);
+}
+
+// Preset 2 to the printer with GUB_PRINTER as given (unset for nullptr),
+// the best of three runs; what a file sink got is removed after each.
+double Druckerlauf(const char* printer, const std::filesystem::path& datei = {}) {
+  if (printer != nullptr) {
+    setenv("GUB_PRINTER", printer, 1);
+  } else {
+    unsetenv("GUB_PRINTER");
+  }
+  double best = 0;
+  for (int k = 0; k < 3; ++k) {
+    const double ms = Druckzeit(kPreset2);
+    if (!datei.empty()) std::filesystem::remove(datei);
+    best = k == 0 ? ms : std::min(best, ms);
+  }
+  return best;
+}
+
+// The printer's routes beside the same reports as files, without the
+// flushes to disk (a printer job is not flushed either).
+void Druckerwege(const std::filesystem::path& dir) {
+  std::printf("preset 2, all 1024 reports to the printer, without the flushes to disk:\n");
+  const double dateien = Run(dir, kPreset2).ms;
+  StandInLp(dir);
+  const std::filesystem::path datei = dir / "DRUCKER.PRN";
+  Kfg.Medium = gub::Drucker;
+  const double inDatei = Druckerlauf(datei.c_str(), datei);
+  const double insLeere = Druckerlauf("/dev/null");
+  const double befehl = Druckerlauf("lp");
+  const double spooler = Druckerlauf(nullptr);
+  Kfg.Medium = gub::Disk;
+  std::printf("  %-40s %8.1f ms\n", "as mail report files", dateien);
+  std::printf("  %-40s %8.1f ms  ratio %5.2f against the files (goal 1.2)\n",
+              "into a file (GUB_PRINTER a path)", inDatei, inDatei / dateien);
+  std::printf("  %-40s %8.1f ms  ratio %5.2f against the files\n",
+              "into /dev/null, the program's own work", insLeere, insLeere / dateien);
+  std::printf("  %-40s %8.1f ms\n", "the bytes to a command (GUB_PRINTER lp)", befehl);
+  std::printf("  %-40s %8.1f ms  ratio %5.2f against the command (goal 1.3)\n",
+              "the text to the spooler (lp)", spooler, spooler / befehl);
+}
+
 int SkipFlush(const char* what) { return std::string(what) == "fsync" ? -1 : 0; }
 
 }  // namespace
@@ -239,7 +320,7 @@ int SkipFlush(const char* what) { return std::string(what) == "fsync" ? -1 : 0; 
 // Arguments: "profile" (or "profile-echo", every line echoed) for one run
 // of preset 2 without the flushes, for a profiler; "profile-read" for 300
 // readings of the turn's files and nothing else; "noflush" to leave out the
-// runs flushed to disk.
+// runs flushed to disk; "printer" for the printer's routes alone.
 int main(int argc, char** argv) {
   const std::string arg = argc > 1 ? argv[1] : "";
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -308,13 +389,18 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dir);
     return 0;
   }
-  if (arg != "noflush") Measure(dir, "files flushed to disk, no echo on the screen:");
+  if (arg != "printer") {
+    if (arg != "noflush") Measure(dir, "files flushed to disk, no echo on the screen:");
+    gub::platform::SetFileFaultHook(SkipFlush);
+    const double ohne = Measure(dir, "without the flushes to disk, no echo on the screen:");
+    gub::Monitoring = true;
+    const double mit = Measure(dir, "without the flushes to disk, every line echoed on the screen:");
+    std::printf("echo: preset 2 %.1f ms against %.1f ms without, ratio %.2f (goal 1.5)\n", mit,
+                ohne, mit / ohne);
+    gub::Monitoring = false;
+  }
   gub::platform::SetFileFaultHook(SkipFlush);
-  const double ohne = Measure(dir, "without the flushes to disk, no echo on the screen:");
-  gub::Monitoring = true;
-  const double mit = Measure(dir, "without the flushes to disk, every line echoed on the screen:");
-  std::printf("echo: preset 2 %.1f ms against %.1f ms without, ratio %.2f (goal 1.5)\n", mit, ohne,
-              mit / ohne);
+  Druckerwege(dir);
   gub::platform::SetFileFaultHook(nullptr);
 
   gub::AusdruckExit();

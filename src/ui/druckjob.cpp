@@ -29,7 +29,9 @@ platform::PrinterJob& Job() {
 }
 
 // The job is built as the spooler's text (else as the printer's bytes).
-bool Textform() { return Job().sink.kind == platform::PrinterSink::Kind::Spooler; }
+bool Textform(const platform::PrinterJob& job) {
+  return job.sink.kind == platform::PrinterSink::Kind::Spooler;
+}
 
 // The control words the spooler's text shows: name, style, on or off.
 struct Stilwort {
@@ -72,26 +74,29 @@ bool DruckerBereit() {
 }
 
 void DruckjobAnhaengen(std::string_view bytes) {
-  if (Textform()) {
-    platform::AppendSpoolerText(Job().text, bytes);
+  platform::PrinterJob& job = Job();
+  if (Textform(job)) {
+    platform::AppendSpoolerText(job.text, bytes);
   } else {
-    Job().bytes += bytes;
+    job.bytes += bytes;
   }
 }
 
 void DruckjobCodes(std::string_view codes, std::string_view text) {
-  if (Textform()) {
-    platform::AppendSpoolerText(Job().text, text);
+  platform::PrinterJob& job = Job();
+  if (Textform(job)) {
+    platform::AppendSpoolerText(job.text, text);
   } else {
-    Job().bytes += codes;
+    job.bytes += codes;
   }
 }
 
 void DruckjobSteuerwort(const std::string& name, std::string_view code) {
-  if (!Textform()) {
-    Job().bytes += code;
+  platform::PrinterJob& job = Job();
+  if (!Textform(job)) {
+    job.bytes += code;
   } else if (const Stilwort* w = StilVon(name)) {
-    platform::SetSpoolerStyle(Job().text, w->stil, w->ein);
+    platform::SetSpoolerStyle(job.text, w->stil, w->ein);
   }
 }
 
