@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "support/utf8_bytes.h"
+
 namespace gub::platform {
 namespace {
 
-// UTF-8 as bytes, whatever the execution character set.
-std::string U8(std::u8string_view s) { return std::string(s.begin(), s.end()); }
+using test::U8;
 
 TEST(Cp437Test, TextAsUtf8) {
   struct Case {

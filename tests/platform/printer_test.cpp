@@ -17,6 +17,7 @@
 #include "support/bounded_child.h"
 #include "support/fake_lp.h"
 #include "support/temp_dir.h"
+#include "support/utf8_bytes.h"
 
 namespace gub::platform {
 namespace {
@@ -83,8 +84,7 @@ TEST_F(PrinterTest, TheDefaultSinkIsTheSpooler) {
   EXPECT_EQ(PrinterReady(), !FindProgram("lp").empty());
 }
 
-// UTF-8 as bytes, whatever the execution character set.
-std::string U8(std::u8string_view s) { return std::string(s.begin(), s.end()); }
+using test::U8;
 
 // The spooler's text of pieces: "+B", "-B", "+U", "-U" switch bold and
 // underline; any other piece is code page 437 text.

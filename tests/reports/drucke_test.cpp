@@ -17,6 +17,7 @@
 #include "support/fake_lp.h"
 #include "support/game_world.h"
 #include "support/key_recorder.h"
+#include "support/utf8_bytes.h"
 
 namespace gub {
 namespace {
@@ -443,7 +444,7 @@ TEST_F(DruckeTest, AReportsPrinterJobIsTitledWithGameYearAndTribe) {
   };
   for (const Case& c : cases) {
     Drucke(c.sp);
-    EXPECT_EQ(lp.Title(), std::string(c.title.begin(), c.title.end())) << c.sp;
+    EXPECT_EQ(lp.Title(), test::U8(c.title)) << c.sp;
   }
   EXPECT_FALSE(Druckbreak);
 }
