@@ -320,7 +320,8 @@ int SkipFlush(const char* what) { return std::string(what) == "fsync" ? -1 : 0; 
 // Arguments: "profile" (or "profile-echo", every line echoed) for one run
 // of preset 2 without the flushes, for a profiler; "profile-read" for 300
 // readings of the turn's files and nothing else; "noflush" to leave out the
-// runs flushed to disk; "printer" for the printer's routes alone.
+// runs flushed to disk; "printer" for the printer's routes alone;
+// "profile-printer" for one run of preset 2 to the printer into /dev/null.
 int main(int argc, char** argv) {
   const std::string arg = argc > 1 ? argv[1] : "";
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -382,6 +383,14 @@ int main(int argc, char** argv) {
   if (arg == "profile-read") return ok ? 0 : 1;
 
   gub::Monitoring = false;
+  if (arg == "profile-printer") {
+    gub::platform::SetFileFaultHook(SkipFlush);
+    setenv("GUB_PRINTER", "/dev/null", 1);
+    Kfg.Medium = gub::Drucker;
+    std::printf("preset 2 to the printer: %.1f ms\n", Druckzeit(kPreset2));
+    std::filesystem::remove_all(dir);
+    return 0;
+  }
   if (arg == "profile" || arg == "profile-echo") {
     gub::Monitoring = arg == "profile-echo";
     gub::platform::SetFileFaultHook(SkipFlush);

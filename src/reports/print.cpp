@@ -124,37 +124,35 @@ void DruckCodes(const std::string& codes, std::string_view text) {
   if (ZumDruckjob(codes)) DruckjobCodes(codes, text);
 }
 
-void Zeilenende() { DruckCodes(Zeilenvorschub[Drucker], "\n"); }
 void Seitenende() { DruckCodes(Seitenvorschub[Drucker], "\f"); }
+
+// A line to the printer channel (margin, text with control words, line
+// feed): with Kfg.Rohdruck its bytes to the raw print file, else to the
+// printer job unless Druckbreak (ZumDruckjob).
+void DruckZeile(std::size_t rand, std::string_view s) {
+  if (Kfg.Rohdruck) {
+    std::string bytes;
+    Druckzeilenbytes(bytes, rand, s, Zeilenvorschub[Drucker]);
+    ZumDruckjob(bytes);
+  } else if (ZumDruckjob({})) {
+    DruckjobZeile(rand, s, Zeilenvorschub[Drucker]);
+  }
+}
 
 void DruckerZeile(std::string_view s, uint16_t L) {
   if (EscWartet()) Druckbreak = true;
-  const std::string rand(L > 0 ? L - 1 : 0, ' ');
+  const std::size_t rand = L > 0 ? L - 1 : 0;
   if (!Druckbreak && ZeilenNr > Kfg.ZeilenProSeite) {
     Seitenende();
     Plus(SeitenNr, 1);
-    DruckString(rand + Kopfzeile());
-    Zeilenende();
-    DruckString(" ");
-    Zeilenende();
+    DruckZeile(rand, Kopfzeile());
+    DruckZeile(0, " ");
     Diskfehler();
     ZeilenNr = 3;
   }
-  DruckString(rand);
+  DruckZeile(rand, s);
   if (Druckbreak) return;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    if (s[i] == Steuer) {
-      PrtCtrlAusgabe(std::string(s.substr(i, Steuerlaenge)));
-      i += Steuerlaenge;
-    } else {
-      const std::size_t ende = std::min(s.find(Steuer, i), s.size());
-      DruckString(s.substr(i, ende - i));
-      i = ende;
-    }
-  }
   Bildschirmmitdrucken(s);
-  Zeilenende();
   Plus(ZeilenNr, 1);
 }
 
@@ -467,16 +465,6 @@ void GibZeileAus(std::string_view s) {
       DiskZeile(s);
       break;
   }
-}
-
-void DruckString(std::string_view bytes) {
-  if (ZumDruckjob(bytes)) DruckjobAnhaengen(bytes);
-}
-
-void PrtCtrlAusgabe(const std::string& wort) {
-  const std::string name = Steuername(wort);
-  const std::string code = GiveSteuerCode(name, CrypticCode);
-  if (ZumDruckjob(code)) DruckjobSteuerwort(name, code);
 }
 
 void Screenausg(std::string_view s) { Screenausgabe(s, BildschirmMitStz); }

@@ -140,16 +140,6 @@ void Abspielen(Aufnahme& a);
 // margin of the current Stringdruck.
 void GibZeileAus(std::string_view s);
 
-// Bytes to the printer channel: the raw print file when Kfg.Rohdruck,
-// else the printer job unless Druckbreak; a printer that is not ready or
-// an ignored critical error shows "Drucker nicht bereit." and sets
-// Druckbreak.
-void DruckString(std::string_view bytes);
-
-// One control word (byte 28 and its letters) to the printer channel: its
-// code, and to the printer job's spooler text its style (DruckjobSteuerwort).
-void PrtCtrlAusgabe(const std::string& wort);
-
 // s on the screen without line end: control words hidden (shown in
 // SteuerAttr with BildschirmMitStz), byte 7 as "<BEL>", 8 as "<DEL>", 10
 // as a line end.

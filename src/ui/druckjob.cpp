@@ -51,6 +51,13 @@ const Stilwort* StilVon(const std::string& name) {
   return nullptr;
 }
 
+// The piece of text that starts at i: a control word (byte 28 and its
+// letters) or the run of text up to the next one.
+std::string_view Stueck(std::string_view text, std::size_t i) {
+  if (text[i] == Steuer) return text.substr(i, Steuerlaenge);
+  return text.substr(i, std::min(text.find(Steuer, i), text.size()) - i);
+}
+
 // The editor's output may join the job: not quit, and the printer ready
 // (else quit with "Drucker nicht bereit.").
 bool EdDruckbar(bool& quit) {
@@ -98,6 +105,40 @@ void DruckjobSteuerwort(const std::string& name, std::string_view code) {
   } else if (const Stilwort* w = StilVon(name)) {
     platform::SetSpoolerStyle(job.text, w->stil, w->ein);
   }
+}
+
+void DruckjobZeile(std::size_t rand, std::string_view text, std::string_view vorschub) {
+  platform::PrinterJob& job = Job();
+  if (!Textform(job)) {
+    Druckzeilenbytes(job.bytes, rand, text, vorschub);
+    return;
+  }
+  platform::AppendSpoolerText(job.text, std::string(rand, ' '));
+  for (std::size_t i = 0; i < text.size();) {
+    const std::string_view stueck = Stueck(text, i);
+    if (stueck[0] != Steuer) {
+      platform::AppendSpoolerText(job.text, stueck);
+    } else if (const Stilwort* w = StilVon(Steuername(std::string(stueck)))) {
+      platform::SetSpoolerStyle(job.text, w->stil, w->ein);
+    }
+    i += stueck.size();
+  }
+  platform::AppendSpoolerText(job.text, "\n");
+}
+
+void Druckzeilenbytes(std::string& out, std::size_t rand, std::string_view text,
+                      std::string_view vorschub) {
+  out.append(rand, ' ');
+  for (std::size_t i = 0; i < text.size();) {
+    const std::string_view stueck = Stueck(text, i);
+    if (stueck[0] != Steuer) {
+      out += stueck;
+    } else {
+      out += GiveSteuerCode(Steuername(std::string(stueck)), CrypticCode);
+    }
+    i += stueck.size();
+  }
+  out += vorschub;
 }
 
 std::string Geraetefehler(uint16_t code) {

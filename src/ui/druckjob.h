@@ -8,6 +8,7 @@
 // words.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,15 @@ void DruckjobCodes(std::string_view codes, std::string_view text);
 // for FT .. ft and underline for UN .. un, nothing for any other word
 // (wide, italic, narrow have no form there).
 void DruckjobSteuerwort(const std::string& name, std::string_view code);
+
+// A printed line appended to the job: rand blanks, the text with its
+// control words (byte 28 and its letters), each as DruckjobSteuerwort
+// takes it with its code from the control-code table, and the line feed's
+// codes (to the spooler's text "\n").
+void DruckjobZeile(std::size_t rand, std::string_view text, std::string_view vorschub);
+// The printer's bytes of such a line, appended to out.
+void Druckzeilenbytes(std::string& out, std::size_t rand, std::string_view text,
+                      std::string_view vorschub);
 
 // Hands the job on under the title (code page 437; the spooler shows it);
 // false (with "Fehler beim Drucken!" and the device

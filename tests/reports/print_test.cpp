@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/vokabel.h"
 #include "platform/crt.h"
 #include "platform/files.h"
+#include "support/fake_lp.h"
 #include "support/key_recorder.h"
 #include "support/screen_fixture.h"
 #include "support/temp_dir.h"
@@ -173,6 +175,51 @@ TEST_F(PrintTest, PrinterGetsMarginsControlCodesAndHeaders) {
   EXPECT_EQ(Get("lpt.out"),
             "\x1B@  a\x1B" "Ebc\r\n\f  GUB 7 * Spieler 3 * Jahr 12 * Seite 2\r\n \r\n  x\r\n\f");
   EXPECT_EQ(ZeilenNr, 4);
+}
+
+// The same lines by each route the printer's output can take: the bytes
+// into a file, the same bytes into the raw print file, the spooler's text
+// (bold overstruck, no codes, the page feed ending its line).
+TEST_F(PrintTest, EachRouteGetsTheLinesInItsOwnForm) {
+  const std::string bytes = "  a\x1B" "Eb\x1B" "Fc\r\n\f  GUB 7 * Spieler 3 * Jahr 12 * Seite 2\r\n \r\n  x\r\n\f";
+  const std::string text = "  ab\bbc\f  GUB 7 * Spieler 3 * Jahr 12 * Seite 2\n \n  x\f";
+  enum class Weg { Datei, Rohdatei, Spooler };
+  for (const Weg weg : {Weg::Datei, Weg::Rohdatei, Weg::Spooler}) {
+    ResetPrint();
+    StzToolUnitInit();
+    AppendLine(Steuerliste, "FT 27 69");
+    AppendLine(Steuerliste, "ft 27 70");
+    Seitenspieler = 3;
+    Kfg.Medium = Drucker;
+    Kfg.LinkerRand = 3;
+    Kfg.Rohdruck = weg == Weg::Rohdatei;
+    if (Kfg.Rohdruck) {
+      platform::Assign(Rohausgabe, Path("RA"));
+      platform::Rewrite(Rohausgabe);
+      RohOffen = true;
+    }
+    std::optional<test::FakeLp> lp;
+    if (weg == Weg::Spooler) lp.emplace(*scratch_);
+    Stringdruck("a" + M + "FTb" + M + "ft" + M + "XYc");
+    ZeilenNr = 85;
+    Stringdruck("x");
+    Druckabschluss();
+    switch (weg) {
+      case Weg::Datei:
+        EXPECT_EQ(Get("lpt.out"), bytes);
+        break;
+      case Weg::Rohdatei:
+        platform::Close(Rohausgabe);
+        EXPECT_EQ(Get("RA"), bytes);
+        break;
+      case Weg::Spooler:
+        EXPECT_EQ(lp->Job(), text);
+        break;
+    }
+    EXPECT_FALSE(Druckbreak);
+  }
+  Kfg.Rohdruck = false;
+  EXPECT_EQ(Get("lpt.out"), bytes) << "only the file route reached the file";
 }
 
 TEST_F(PrintTest, EscStopsThePrinterAtOnce) {
