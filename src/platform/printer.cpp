@@ -244,8 +244,18 @@ bool PrinterReady(const PrinterSink& sink) {
 
 bool PrinterReady() { return PrinterReady(CurrentPrinterSink()); }
 
+bool TakesText(const PrinterSink& sink) { return sink.kind == PrinterSink::Kind::Spooler; }
+
+void AppendToJob(PrinterJob& job, std::string_view codes, std::string_view text) {
+  if (TakesText(job.sink)) {
+    AppendSpoolerText(job.text, text);
+  } else {
+    job.bytes += codes;
+  }
+}
+
 bool PrintJob(const PrinterJob& job) {
-  const bool spooler = job.sink.kind == PrinterSink::Kind::Spooler;
+  const bool spooler = TakesText(job.sink);
   const std::string& data = spooler ? job.text.utf8 : job.bytes;
   if (data.empty()) return true;  // nothing printed is no job
   std::vector<std::string> command = job.sink.command;
@@ -259,11 +269,7 @@ bool PrintJob(const PrinterJob& job) {
 
 bool PrintJob(const std::string& bytes) {
   PrinterJob job{CurrentPrinterSink(), {}, {}, {}};
-  if (job.sink.kind == PrinterSink::Kind::Spooler) {
-    AppendSpoolerText(job.text, bytes);
-  } else {
-    job.bytes = bytes;
-  }
+  AppendToJob(job, bytes, bytes);
   return PrintJob(job);
 }
 

@@ -76,6 +76,12 @@ struct PrinterJob {
   std::string title;
 };
 
+// The spooler takes a job's text, a command or file its bytes.
+bool TakesText(const PrinterSink& sink);
+// Appended to the job's form: the codes to its bytes, the text (code page
+// 437) to its spooler's text; plain text is the same bytes in both.
+void AppendToJob(PrinterJob& job, std::string_view codes, std::string_view text);
+
 // Hands one print job to its sink, the text to the spooler (with the
 // title, when there is one), the bytes to a command or file; a command is
 // started, fed and waited for. A failure goes to the critical-error

@@ -28,11 +28,6 @@ platform::PrinterJob& Job() {
   return *Druckjob;
 }
 
-// The job is built as the spooler's text (else as the printer's bytes).
-bool Textform(const platform::PrinterJob& job) {
-  return job.sink.kind == platform::PrinterSink::Kind::Spooler;
-}
-
 // The control words the spooler's text shows: name, style, on or off.
 struct Stilwort {
   const char* name;
@@ -80,27 +75,15 @@ bool DruckerBereit() {
   return DruckerGeprueft;
 }
 
-void DruckjobAnhaengen(std::string_view bytes) {
-  platform::PrinterJob& job = Job();
-  if (Textform(job)) {
-    platform::AppendSpoolerText(job.text, bytes);
-  } else {
-    job.bytes += bytes;
-  }
-}
+void DruckjobAnhaengen(std::string_view bytes) { platform::AppendToJob(Job(), bytes, bytes); }
 
 void DruckjobCodes(std::string_view codes, std::string_view text) {
-  platform::PrinterJob& job = Job();
-  if (Textform(job)) {
-    platform::AppendSpoolerText(job.text, text);
-  } else {
-    job.bytes += codes;
-  }
+  platform::AppendToJob(Job(), codes, text);
 }
 
 void DruckjobSteuerwort(const std::string& name, std::string_view code) {
   platform::PrinterJob& job = Job();
-  if (!Textform(job)) {
+  if (!platform::TakesText(job.sink)) {
     job.bytes += code;
   } else if (const Stilwort* w = StilVon(name)) {
     platform::SetSpoolerStyle(job.text, w->stil, w->ein);
@@ -109,7 +92,7 @@ void DruckjobSteuerwort(const std::string& name, std::string_view code) {
 
 void DruckjobZeile(std::size_t rand, std::string_view text, std::string_view vorschub) {
   platform::PrinterJob& job = Job();
-  if (!Textform(job)) {
+  if (!platform::TakesText(job.sink)) {
     Druckzeilenbytes(job.bytes, rand, text, vorschub);
     return;
   }
